@@ -8,7 +8,10 @@
 //   build/default/mjclient --data-dir <data dir>
 // Every device gets a player of its own: the first data folder that registers is player 1000001
 // (雀神), the next 1000002 (雀圣) and so on, and a folder the server knows logs in as its own player
-// again (the console names each new player and how many the server knows). A second client of the
+// again (the console names each player and how many the server knows). The players are kept in the
+// data folder's hall_players.json (digests of their passwords and tokens): a server started again
+// on the folder knows them, with the world every player starts with; a token it did not give
+// closes its connection, and the client logs in again. A second client of the
 // same server runs on a folder of its own with a copy of network/servers.json. The players are
 // card friends and friends of one another: one joins another's room by its number from the hall's
 // search. Each player finds the world below.
@@ -35,9 +38,10 @@
 // The gift packages: the player paid 12 yuan four days ago and refused a broke offer, so on the home
 // screen the lucky bag fires 3 s after the package conditions; a returning-player offer of three
 // days opens once by itself, and a treasure bowl is granted 30 s after the login.
-// The pictures the tables name (goods, items, sign-in days, adverts, prizes, table cloths) are drawn
-// into the data folder's hall_images/ at the start and served over the HTTP port, where the
-// settings point the client's downloads.
+// The pictures the tables name (goods, items, sign-in days, adverts, prizes, table cloths, tasks,
+// titles, achievements, ways to pay, packages) are drawn into the data folder's hall_images/ at the
+// start and served over the HTTP port, where the settings point the client's downloads. A request
+// the HTTP side cannot read is answered 400 and closes only its connection.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -323,6 +327,17 @@ void fillMessages(testsupport::LoopbackMessages& messages) {
   messages.setNotice({{"id", 7}, {"model", 1}, {"content", page.dump()}, {"btnTitle", "知道了"}});
 }
 
+// The players of the data folder's earlier runs come back with the world every player has; each
+// new device gets a player of its own. A password changed in the profile is the account's.
+void keepPlayers(testsupport::LoopbackAccounts& accounts, LoopbackHallPlayers& players, testsupport::LoopbackProfile& profile,
+                 const std::filesystem::path& dataDir) {
+  const auto kept = accounts.keepIn(dataDir / testsupport::LoopbackAccountFile::kFileName);
+  if (!kept) std::fprintf(stderr, "%s; the players start afresh\n", kept.error().c_str());
+  for (std::int64_t uid : accounts.uids()) players.welcome(*accounts.accountOf(uid), LoopbackHallPlayers::kKept);
+  accounts.onNewPlayer([&players](const testsupport::LoopbackAccounts::Account& account) { players.welcome(account); });
+  profile.keepPasswordsIn(accounts.passwordBook());
+}
+
 // The server on the ports asked for; none, after saying why, when one of them is taken. Its
 // heartbeat runs on the wall clock unless it is switched off.
 std::unique_ptr<testsupport::LoopbackGameServer> listenAsAsked(const testsupport::LoopbackHallOptions& options) {
@@ -440,14 +455,15 @@ int main(int argc, char** argv) {
   LoopbackHallPlayers players({server, messages, relief, signIn, vipTasks, packages, redEnvelopes, profile, bag, activities,
                                friends, rooms},
                               {kHosts, {kFriendUids[0], kFriendUids[1], kFriendUids[2]}, kGuests, kActDelay});
-  accounts.onNewPlayer([&players](const testsupport::LoopbackAccounts::Account& account) { players.welcome(account); });
+  keepPlayers(accounts, players, profile, options.dataDir);
   writeSettings(options.dataDir, server.httpPort());
   const HallPictures pictures = servePictures(server, ranks, options.dataDir);
   UnknownPictures unknownPictures(pictures);
   openArena(options.dataDir);
   ArenaTeamScript arenaTeam(server);
   std::printf("listening: http %d tcp %d; stopping after %g minutes\n", server.httpPort(), server.tcpPort(), minutes);
-  std::printf("players: none yet; each new device (data folder) gets one, from uid %d on\n", kUid);
+  std::printf("players: %zu kept in %s; each new device (data folder) gets the next uid\n", accounts.uids().size(),
+              (std::filesystem::path(options.dataDir) / testsupport::LoopbackAccountFile::kFileName).c_str());
   std::printf("the room of %s: %d; a stranger's room to apply to: %d\n", kHostNames[0], hostRoom, rooms.roomNumberOf(kStranger));
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 // Every picture, atlas frame, particle, animation frame, layout and font that the code, the layouts,
 // the atlas and particle files and the data tables name is in res/. Names made at run time from a
-// pattern are expanded over their ranges; names the client downloads are listed with the reason.
+// pattern are expanded over their ranges; names the client downloads are listed with the reason,
+// and the local hall server draws a picture for each.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,7 +16,10 @@
 
 #include "platform/base/Table.h"
 #include "platform/render/PlistReader.h"
+#include "services/configs/fromExcel/DataTable.h"
+#include "support/ResourcePaths.h"
 #include "support/SourceTree.h"
+#include "support/hall/HallPictures.h"
 
 namespace {
 
@@ -101,17 +105,23 @@ const std::map<std::string, std::string> kNotResourceNames = {
 };
 
 // Data tables whose pictures the client downloads from the resource server by name instead of
-// shipping them (their records show them through a downloaded-picture address).
+// shipping them (their records show them through a downloaded-picture address), even where res/
+// holds a picture of that name.
 const std::map<std::string, std::string> kDownloadedTables = {
     {"res/config/AchievementConfig.json", "achievement icons"},
     {"res/config/AdConfig.json", "advertisement pictures"},
     {"res/config/DeskConfig.json", "table cloth pictures of the bag and the store"},
     {"res/config/FanLiHongBaoGoodsConfig.json", "rebate goods pictures"},
+    {"res/config/FiveDaysPackageAlertConfig.json", "the five-day offer's picture"},
     {"res/config/GoodsClientConfig.json", "goods icons"},
     {"res/config/PackageConfig.json", "package goods icons"},
+    {"res/config/PackageHuiGuiSignConfig.json", "the returning player's banner"},
     {"res/config/PrivatePackageAlertConfig.json", "package goods icons"},
     {"res/config/ItemConfig.json", "item icons"},
     {"res/config/PayTypeConfig.json", "pay type icons"},
+    {"res/config/SignNewbieClientConfig.json", "sign-in day icons"},
+    {"res/config/SignNormalClientConfig.json", "sign-in day icons"},
+    {"res/config/SignRedClientConfig.json", "sign-in day icons"},
     {"res/config/SpecialOfferGiftConfig.json", "special offer pictures"},
     {"res/config/SpecialPackageConfig.json", "special package pictures"},
     {"res/config/SpecialPackageTwoConfig.json", "special package pictures"},
@@ -324,6 +334,32 @@ TEST(ResourceCheckTest, EveryNamedResourceIsInThePackage) {
   std::printf("%zu of them sounds, each checked under every platform's suffix\n", sounds.size());
   for (const Use& use : unexpanded) ADD_FAILURE() << "a name pattern without a range: " << use.name << " (" << use.origin << ")";
   EXPECT_TRUE(missing.empty()) << missing.size() << " named resources are not in res/:\n" << listing(missing);
+}
+
+// The local hall server serves a picture for every name of the downloaded tables, so that a
+// developer sees a picture where a player would; the names it leaves unserved are listed.
+TEST(ResourceCheckTest, EveryPictureOfTheDownloadedTablesIsServedByTheLocalHall) {
+  const fs::path root(MJ_SOURCE_DIR);
+  std::vector<Use> uses, unexpanded;
+  collectJsonFolder(root / "res" / "config", root, uses, unexpanded);
+  testsupport::useSourceResources();
+  const HallPictures pictures;
+  std::map<std::string, std::string> unserved;
+  std::size_t named = 0;
+  for (const Use& use : uses) {
+    const auto table = kDownloadedTables.find(use.origin);
+    if (table == kDownloadedTables.end()) continue;
+    ++named;
+    if (!pictures.entries().contains(use.name)) unserved.emplace(use.name, use.origin + ", " + table->second);
+  }
+  pf::FileUtils::reset();
+  mj::DataTableHolder::forgetAll();
+  std::printf("%zu picture names of %zu downloaded tables; the local hall serves %zu pictures\n", named,
+              kDownloadedTables.size(), pictures.entries().size());
+  EXPECT_TRUE(unserved.empty()) << unserved.size()
+                                << " names of the downloaded tables are not served by the local hall "
+                                   "(tests/support/hall/HallPictures.cpp):\n"
+                                << listing(unserved);
 }
 
 // A frame name is looked up without its atlas, so two atlases that define it show whichever was

@@ -103,6 +103,12 @@ void LoopbackPeer::connect() {
   send(mj::REQUEST_CONNECT_ENTRY, {{"uid", uid()}, {"token", pf::TableReader::fieldOr(*account_, "token", "")}});
 }
 
+void LoopbackPeer::disconnect() {
+  if (gameFd_ >= 0) ::close(gameFd_);
+  gameFd_ = -1;
+  gameInput_.clear();
+}
+
 void LoopbackPeer::send(const std::string& name, const pf::Table& record) {
   const std::int64_t session = ++session_;
   auto package = socketHost_.request(name, record, session);

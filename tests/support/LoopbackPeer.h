@@ -33,6 +33,8 @@ class LoopbackPeer {
   std::int64_t uid() const;
   // Connects to the account's gate and sends the token's authentication.
   void connect();
+  // Closes the game socket, as a device that loses its network; connect() comes back.
+  void disconnect();
   // Sends a request on the game socket; its answer is kept under its name.
   void send(const std::string& name, const pf::Table& record);
   // Reads what has arrived; false once a socket failed.

@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,14 +18,17 @@
 
 #include "services/configs/EventConfig.h"
 #include "services/network/ProtoConfig.h"
+#include "support/hall/LoopbackAccountFile.h"
 #include "support/hall/LoopbackHallOptions.h"
 #include "support/NetworkFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using testsupport::BusRecorder;
 using testsupport::LoopbackGameServer;
 using testsupport::LoopbackHallOptions;
+using testsupport::LoopbackHttpServer;
 
 // The options a command line is expected to give.
 LoopbackHallOptions given(std::string dataDir, double minutes = LoopbackHallOptions::kDefaultMinutes, int tcpPort = 0,
@@ -100,6 +106,45 @@ TEST(LoopbackHallOptions, TheCommandLineIsReadOrRefusedWithItsReason) {
   }
 }
 
+// The players' file of a folder is read back as written; one the server cannot trust is refused
+// with its reason, never half read.
+TEST(LoopbackAccountFile, WhatIsWrittenIsReadBackAndAFileItCannotTrustIsRefused) {
+  testsupport::TempDir folder;
+  const testsupport::LoopbackAccountFile file(folder.path() / testsupport::LoopbackAccountFile::kFileName);
+  ASSERT_TRUE(file.load().ok());
+  EXPECT_TRUE(file.load().value().empty()) << "no file: no players";
+  const std::string digest = testsupport::LoopbackAccountFile::digestOf("secret");
+  ASSERT_EQ(digest, "2bb80d537b1da3e38bd30361aa855686bde0eacd7162fef6a25fe97bf527a25b");
+  ASSERT_TRUE(file.save({{1000001, "mac_a", digest, digest}, {1000002, "mac_b", digest, digest}}));
+  const auto loaded = file.load();
+  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  ASSERT_EQ(loaded.value().size(), 2u);
+  EXPECT_EQ(loaded.value()[1].uid, 1000002);
+  EXPECT_EQ(loaded.value()[1].device, "mac_b");
+
+  const auto row = [&](std::int64_t uid, const std::string& device, const std::string& password) {
+    return pf::Table{{"uid", uid}, {"device", device}, {"passwordSha256", password}, {"tokenSha256", digest}};
+  };
+  const struct {
+    const char* what;
+    std::string text;
+  } refused[] = {
+      {"not JSON", "{players"},
+      {"no list", R"({"players": 3})"},
+      {"a player without a device", pf::Table{{"players", pf::Table::array({row(1000001, "", digest)})}}.dump()},
+      {"a password in the clear", pf::Table{{"players", pf::Table::array({row(1000001, "mac_a", "secret")})}}.dump()},
+      {"a uid twice", pf::Table{{"players", pf::Table::array({row(1000001, "mac_a", digest), row(1000001, "mac_b", digest)})}}.dump()},
+      {"a device twice", pf::Table{{"players", pf::Table::array({row(1000001, "mac_a", digest), row(1000002, "mac_a", digest)})}}.dump()},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << c.text;
+    const auto result = file.load();
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().find(file.path().string()), std::string::npos) << result.error();
+  }
+}
+
 // A plain TCP client of the server's socket port, for bytes the game client would never send.
 class RawClient {
  public:
@@ -121,10 +166,24 @@ class RawClient {
     char byte = 0;
     return ::recv(fd_, &byte, 1, MSG_DONTWAIT) <= 0;
   }
+  // Keeps what has arrived; true once the server has ended the connection.
+  bool readToEnd() {
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n > 0) {
+        received_.append(buffer, static_cast<std::size_t>(n));
+        continue;
+      }
+      return n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+  }
+  const std::string& received() const { return received_; }
 
  private:
   int fd_ = -1;
   bool connected_ = false;
+  std::string received_;
 };
 
 class LoopbackHallServerTest : public testsupport::NetworkFixture {
@@ -168,6 +227,110 @@ TEST_F(LoopbackHallServerTest, AMalformedFrameClosesOnlyItsOwnConnection) {
     EXPECT_TRUE(served()) << "the game client is still served";
     RawClient next(server->tcpPort());
     EXPECT_TRUE(next.connected()) << "new connections are still taken";
+  }
+}
+
+// Sends the bytes to the HTTP port and reads the answer until the server closes the connection.
+class HttpExchange {
+ public:
+  HttpExchange(int port, const std::string& request) : client_(port) {
+    if (client_.connected()) client_.send(request);
+  }
+  RawClient& client() { return client_; }
+  // The status line and the body of the answer.
+  std::string statusLine() const { return client_.received().substr(0, client_.received().find("\r\n")); }
+  std::string body() const {
+    const auto end = client_.received().find("\r\n\r\n");
+    return end == std::string::npos ? "" : client_.received().substr(end + 4);
+  }
+
+ private:
+  RawClient client_;
+};
+
+std::string post(const std::string& headers) { return "POST /pb?sign=ab HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n"; }
+
+// A request the HTTP side cannot read is answered 400 with its reason and ends its own connection
+// only: the client's posts are served before and after it, and the socket side stays up.
+TEST_F(LoopbackHallServerTest, AMalformedHttpRequestIsAnswered400AndClosesOnlyItsConnection) {
+  const std::string overCap = std::to_string(LoopbackHttpServer::kMaxBodyBytes + 1);
+  const struct {
+    const char* what;
+    std::string request;
+    std::string reason;
+  } cases[] = {
+      {"a bad escape in the query", "GET /pb?sign=%zz HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "a query with a bad percent escape"},
+      {"an escape cut short", "GET /pb?sign=ab%4 HTTP/1.1\r\n\r\n", "a query with a bad percent escape"},
+      {"a length of letters", post("Content-Length: abc\r\n"), "Content-Length is not a number of bytes: \"abc\""},
+      {"a length with a sign", post("Content-Length: -1\r\n"), "Content-Length is not a number of bytes: \"-1\""},
+      {"a length of digits and letters", post("Content-Length: 12abc\r\n"), "Content-Length is not a number of bytes: \"12abc\""},
+      {"a length past any number", post("Content-Length: 99999999999999999999999\r\n"),
+       "Content-Length 99999999999999999999999 is over " + std::to_string(LoopbackHttpServer::kMaxBodyBytes) + " bytes"},
+      {"a length over the cap", post("Content-Length: " + overCap + "\r\n"),
+       "Content-Length " + overCap + " is over " + std::to_string(LoopbackHttpServer::kMaxBodyBytes) + " bytes"},
+      {"two lengths that differ", post("Content-Length: 2\r\nContent-Length: 3\r\n"), "two Content-Length headers that differ"},
+      {"a chunked body", post("Transfer-Encoding: chunked\r\n"), "Transfer-Encoding is not taken; a body needs a Content-Length"},
+      {"a request line of one word", "HELLO\r\n\r\n", "a request line that is not METHOD TARGET HTTP/1.x"},
+      {"a request line of another protocol", "GET / SPDY/3\r\n\r\n", "a request line that is not METHOD TARGET HTTP/1.x"},
+      {"a header line without a colon", post("Host 127.0.0.1\r\n"), "a header line without a name and a colon"},
+      {"a head past its cap and no end", "GET /" + std::string(LoopbackHttpServer::kMaxHeadBytes, 'a'),
+       "its head is over " + std::to_string(LoopbackHttpServer::kMaxHeadBytes) + " bytes"},
+  };
+  connectAs(7);
+  std::vector<int> codes;
+  const auto login = [&] {
+    const std::size_t before = codes.size();
+    auto r = std::make_shared<mj::RequestBase>(pf::Table{{"uid", 5}, {"password", "p"}},
+                                               [&](mj::RequestBase& done) { codes.push_back(done.getCode()); },
+                                               mj::REQUEST_USER_LOGIN);
+    return mj::gHttpClient().sendLoginServer(r).ok && stepUntil([&] { return codes.size() > before; }) && codes.back() == 200;
+  };
+  ASSERT_TRUE(login());
+  std::size_t refused = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpExchange bad(server->httpPort(), c.request);
+    ASSERT_TRUE(bad.client().connected());
+    ASSERT_TRUE(stepUntil([&] { return bad.client().readToEnd(); }, 0.05f, 100)) << "the sender's connection is closed";
+    EXPECT_EQ(bad.statusLine(), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(bad.body(), c.reason);
+    ASSERT_EQ(server->refusedHttpRequests().size(), ++refused);
+    EXPECT_EQ(server->refusedHttpRequests().back().second, c.reason);
+    EXPECT_TRUE(login()) << "the client's posts are still served";
+    EXPECT_TRUE(served()) << "the socket side is still up";
+  }
+}
+
+// The picture folder serves its plain files; any other name, a way out of the folder or a folder
+// inside it is answered 404, never an empty picture.
+TEST_F(LoopbackHallServerTest, APictureNameTheFolderCannotServeIsAnswered404) {
+  testsupport::TempDir root;
+  const std::filesystem::path pictures = root.path() / "pictures";
+  std::filesystem::create_directories(pictures / "sub");
+  std::ofstream(pictures / "coin.png", std::ios::binary) << "PNG-BYTES";
+  std::ofstream(root.path() / "outside.png", std::ios::binary) << "SECRET";
+  server->servePictures(pictures);
+  const struct {
+    const char* name;
+    const char* statusLine;
+    const char* body;
+  } cases[] = {
+      {"coin.png", "HTTP/1.1 200 OK", "PNG-BYTES"},
+      {"", "HTTP/1.1 404 Not Found", "not found"},
+      {".", "HTTP/1.1 404 Not Found", "not found"},
+      {"..", "HTTP/1.1 404 Not Found", "not found"},
+      {"../outside.png", "HTTP/1.1 404 Not Found", "not found"},
+      {"..\\outside.png", "HTTP/1.1 404 Not Found", "not found"},
+      {"sub", "HTTP/1.1 404 Not Found", "not found"},
+      {"missing.png", "HTTP/1.1 404 Not Found", "not found"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpExchange get(server->httpPort(), std::string("GET ") + LoopbackGameServer::kPictureFolder + c.name +
+                                              " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_TRUE(stepUntil([&] { return get.client().readToEnd(); }, 0.05f, 100));
+    EXPECT_EQ(get.statusLine(), c.statusLine);
+    EXPECT_EQ(get.body(), c.body);
   }
 }
 

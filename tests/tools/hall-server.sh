@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The local hall server's command line: --help shows the usage and makes no folder; an unknown
 # option or a bad port is refused with the usage; started again with the ports of its last run it
-# listens there; a malformed frame closes only the connection that sent it.
+# listens there; a malformed frame or HTTP request closes only the connection that sent it.
 set -u
 server="$1"
 work="$(mktemp -d)"
@@ -62,5 +62,25 @@ exec 3>&-
 exec 4<>"/dev/tcp/127.0.0.1/$tcp" || fail "the server took no further connection"
 exec 4>&-
 sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the server ended: $(tail -5 run.log)"
+
+# HTTP: the bytes of one request on a connection of its own; the answer until the server closes.
+http_answer() {
+  exec 5<>"/dev/tcp/127.0.0.1/$http" || fail "no HTTP connection"
+  printf '%b' "$1" >&5
+  timeout 5 cat <&5
+  exec 5>&-
+}
+# Malformed requests are answered 400 with the reason, leave a line on the console and end only
+# their own connection; the pictures are served, and a name that leads out of their folder is not.
+for bad in 'POST /pb HTTP/1.1\r\nContent-Length: abc\r\n\r\n' 'GET /pb?sign=%zz HTTP/1.1\r\n\r\n' \
+           'POST /pb HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n'; do
+  http_answer "$bad" | head -1 | grep -q "^HTTP/1.1 400" || fail "'$bad' is not answered 400"
+done
+[ "$(grep -c "malformed request" run.log)" = 3 ] || fail "the bad requests left no log lines: $(cat run.log)"
+http_answer 'GET /qymj/res/icon_img/icon_task_xueliu.png HTTP/1.1\r\n\r\n' | head -1 | grep -q "^HTTP/1.1 200" ||
+  fail "the task icon is not served"
+http_answer 'GET /qymj/res/icon_img/../network/servers.json HTTP/1.1\r\n\r\n' | head -1 | grep -q "^HTTP/1.1 404" ||
+  fail "a name out of the picture folder is not answered 404"
 kill -0 "$pid" 2>/dev/null || fail "the server ended: $(tail -5 run.log)"
 echo "the hall server's command line and ports hold"

@@ -1,23 +1,70 @@
 #include "support/hall/HallPictures.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "ArtSheet.h"
 #include "platform/base/TableReader.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/PlistReader.h"
 #include "services/configs/ItemIdConfig.h"
+#include "services/configs/fromExcel/AchievementConfigs.h"
+#include "services/configs/fromExcel/ActivityClientConfigs.h"
 #include "services/configs/fromExcel/GoodsClientConfig.h"
+#include "services/configs/fromExcel/HongBaoConfigs.h"
 #include "services/configs/fromExcel/ItemTableConfig.h"
+#include "services/configs/fromExcel/PackageOfferTables.h"
+#include "services/configs/fromExcel/PackageTables.h"
+#include "services/configs/fromExcel/PayTypeConfig.h"
 #include "services/configs/fromExcel/SignClientConfigs.h"
 #include "services/configs/fromExcel/StoreTables.h"
+#include "services/configs/fromExcel/TaskConfig.h"
+#include "services/configs/fromExcel/TitleConfig.h"
 
 namespace {
 
 using artsheet::Image;
 using artsheet::Px;
+using Kind = HallPictures::Kind;
 namespace fs = std::filesystem;
+
+// The tables, besides the items, goods, adverts, sign-in days and cloths, whose pictures the client
+// shows by address: the columns naming them with the size each is shown at, the column of the word
+// written on them, and their kind.
+struct PictureColumn {
+  const char* name;
+  int width = 130;
+  int height = 130;
+};
+struct PictureTable {
+  mj::DataTableHolder& (*table)();
+  std::vector<PictureColumn> columns;
+  const char* label;
+  Kind kind = Kind::kItem;
+};
+const PictureTable kOtherTables[] = {
+    {mj::TaskConfig, {{"icon"}}, "taskContent", Kind::kBadge},
+    {mj::TitleConfig, {{"icon"}}, "name", Kind::kBadge},
+    {mj::AchievementConfig, {{"icon"}}, "name", Kind::kBadge},
+    {mj::PayTypeConfig, {{"icon"}, {"smallIcon", 40, 40}}, "name"},
+    {mj::FanLiHongBaoGoodsConfig, {{"iconUrl"}, {"infoImgUrl", 300, 120}}, "title"},
+    {mj::PackageConfig, {{"icon"}, {"nameImg", 300, 80}, {"infoImg", 300, 120}}, "name"},
+    {mj::SpecialOfferGiftConfig, {{"icon"}, {"nameImg", 300, 80}, {"infoImg", 300, 120}}, "name"},
+    {mj::PrivatePackageAlertConfig, {{"contentImg"}}, "name"},
+    {mj::SpecialPackageConfig, {{"descImage", 600, 300}}, "name"},
+    {mj::SpecialPackageTwoConfig, {{"descImage", 600, 300}}, "name"},
+    {mj::FiveDaysPackageAlertConfig, {{"contentImg", 760, 480}}, "name"},
+    {mj::PackageHuiGuiSignConfig, {{"image", 560, 150}}, "name"},
+};
+
+// The names the client's addresses give where a row names no picture: the catalogue's default
+// icon, the advert's loading picture, the achievements' and the messages' default icons.
+const char* const kFallbacks[] = {"icon_item_default.png", "icon_d_load.png", "icon_cj_default.png", "icon_new_default.png"};
 
 const Px kGold{255, 214, 96, 255};
 const Px kBrown{96, 40, 10, 255};
@@ -40,7 +87,7 @@ bool isJpeg(const std::string& file) { return file.ends_with(".jpg") || file.end
 // drawn small.
 HallPictures::Entry itemPicture(const std::string& file, const std::string& label, int itemId) {
   const int side = file.starts_with("icon_small_") ? 40 : file.starts_with("icon_middle_") ? 60 : 130;
-  return {label, itemId, false, side, side};
+  return {label, itemId, Kind::kItem, side, side};
 }
 
 // The felt colour a cloth's file name says ("table_bg_blue_v4.jpg"); one of its own from the name
@@ -96,6 +143,48 @@ void envelope(Image& img, double scale) {
   artsheet::fillEllipse(img, img.width() / 2.0, y + h * 0.45, w * 0.18, w * 0.18, kGold);
 }
 
+// A five-pointed star of outer radius r round (cx, cy), point up.
+void star(Image& img, double cx, double cy, double r, Px colour) {
+  constexpr double kPi = 3.14159265358979323846;
+  std::vector<std::pair<double, double>> corners;
+  for (int i = 0; i < 10; ++i) {
+    const double angle = -kPi / 2 + i * kPi / 5, radius = i % 2 == 0 ? r : r * 0.45;
+    corners.emplace_back(cx + radius * std::cos(angle), cy + radius * std::sin(angle));
+  }
+  for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
+    for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x) {
+      bool inside = false;  // even-odd rule over the polygon's edges
+      for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const auto [xi, yi] = corners[i];
+        const auto [xj, yj] = corners[j];
+        if ((yi > y + 0.5) != (yj > y + 0.5) && x + 0.5 < (xj - xi) * (y + 0.5 - yi) / (yj - yi) + xi) inside = !inside;
+      }
+      if (inside) img.setPixel(x, y, colour);
+    }
+}
+
+// A medal: a gold-rimmed disc of the name's colour with a light star on it.
+void badge(Image& img, std::uint32_t hash, double scale) {
+  const Px face{static_cast<unsigned char>(110 + hash % 120), static_cast<unsigned char>(70 + (hash >> 8) % 120),
+                static_cast<unsigned char>(60 + (hash >> 16) % 120), 255};
+  const double cx = img.width() / 2.0, cy = img.height() * 0.4, r = 36 * scale;
+  artsheet::fillEllipse(img, cx, cy, r + 4 * scale, r + 4 * scale, kGold);
+  artsheet::fillEllipse(img, cx, cy, r, r, face);
+  star(img, cx, cy + r * 0.05, r * 0.75, artsheet::mix(face, kCream, 0.7));
+}
+
+// The label at the size asked, smaller where it would not fit the picture's width.
+void fittedText(Image& img, const std::string& label, int size, Px colour, int cx, int cy) {
+  pf::TextStyle style;
+  style.fontSize = size;
+  const int room = img.width() - 10;
+  for (int width = pf::TextLayout::render(label, style).width; width > room && style.fontSize > 8;
+       width = pf::TextLayout::render(label, style).width) {
+    style.fontSize = std::max(8, style.fontSize * room / width);
+  }
+  artsheet::drawText(img, label, style.fontSize, colour, cx, cy);
+}
+
 void box(Image& img, std::uint32_t hash, double scale) {
   const Px body{static_cast<unsigned char>(90 + hash % 140), static_cast<unsigned char>(90 + (hash >> 8) % 140),
                 static_cast<unsigned char>(90 + (hash >> 16) % 140), 255};
@@ -110,7 +199,7 @@ void box(Image& img, std::uint32_t hash, double scale) {
 // its label along the bottom.
 Image draw(const std::string& file, const HallPictures::Entry& entry) {
   const int w = entry.width, h = entry.height;
-  if (entry.cloth) return cloth(file, w, h);
+  if (entry.kind == Kind::kCloth) return cloth(file, w, h);
   const int side = std::min(w, h);
   const double scale = side / 130.0;
   const std::uint32_t hash = hashOf(file);
@@ -118,22 +207,61 @@ Image draw(const std::string& file, const HallPictures::Entry& entry) {
   if (entry.itemId == mj::ItemId::kGold) coins(img, 3 + static_cast<int>(hash % 4), scale);
   else if (entry.itemId == mj::ItemId::kDiamond) gem(img, scale);
   else if (entry.itemId == mj::ItemId::kHongBao) envelope(img, scale);
+  else if (entry.kind == Kind::kBadge) badge(img, hash, scale);
   else box(img, hash, scale);
   // Gold, diamonds and red envelopes need no word; the name of any other item tells it apart.
   const bool currency = entry.itemId == mj::ItemId::kGold || entry.itemId == mj::ItemId::kDiamond || entry.itemId == mj::ItemId::kHongBao;
   const bool wide = w > h;  // an advert names its goods whatever they are
-  if (side >= 60 && !entry.label.empty() && (!currency || wide)) artsheet::drawText(img, entry.label, side / 7, kBrown, w / 2, h * 7 / 8);
+  if (side >= 60 && !entry.label.empty() && (!currency || wide)) fittedText(img, entry.label, side / 7, kBrown, w / 2, h * 7 / 8);
   return img;
 }
 
 // The bytes of the packaged picture of that name, or nothing.
 std::string packaged(const std::string& file) {
   const auto& files = pf::FileUtils::getInstance();
-  for (const char* folder : {"image/icon/", "image/bag/", "image/table/"}) {
+  for (const char* folder : {"image/icon/", "image/bag/", "image/table/", "image/title/", "image/pay/", "image/offer/"}) {
     if (!files.isFileExist(folder + file)) continue;
     if (auto bytes = files.readFile(folder + file)) return *bytes;
   }
   return {};
+}
+
+// Where a frame of the package's atlases lies: its sheet and its rectangle there.
+struct FramePlace {
+  std::string sheet;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The frames of the atlases under texture/ on the search paths, by name. A rotated frame is left
+// out: the sheets the resource generator makes have none.
+std::map<std::string, FramePlace> packagedFrames() {
+  std::map<std::string, FramePlace> frames;
+  auto& files = pf::FileUtils::getInstance();
+  for (const std::string& root : files.getSearchPaths()) {
+    if (!files.isDirectoryExist(root + "texture/")) continue;
+    for (const std::string& path : files.listFiles(root + "texture/")) {
+      if (!path.ends_with(".plist")) continue;
+      const auto plist = pf::PlistReader::parse(files.getStringFromFile(path));
+      if (!plist || !plist.value().contains("frames") || !plist.value()["frames"].is_object()) continue;
+      const std::string sheet = fs::path(path).parent_path() / plist.value()["metadata"].value("textureFileName", std::string());
+      for (const auto& [name, frame] : plist.value()["frames"].items()) {
+        FramePlace place{sheet};
+        const std::string rect = frame.value("frame", std::string());
+        const bool read = std::sscanf(rect.c_str(), "{{%d,%d},{%d,%d}}", &place.x, &place.y, &place.w, &place.h) == 4;
+        if (read && !frame.value("rotated", false)) frames.try_emplace(name, place);
+      }
+    }
+  }
+  return frames;
+}
+
+// The frame cut out of its sheet; nothing when the sheet cannot be read.
+std::optional<Image> cutFrame(const FramePlace& place) {
+  const auto sheet = Image::decode(pf::FileUtils::getInstance().getDataFromFile(place.sheet));
+  if (!sheet || place.w <= 0 || place.h <= 0) return std::nullopt;
+  Image frame(place.w, place.h);
+  frame.blendFrom(*sheet, -place.x, -place.y);
+  return frame;
 }
 
 }  // namespace
@@ -143,9 +271,8 @@ HallPictures::HallPictures(const std::map<std::string, std::string>& extra) {
   nameGoods();
   nameSignDays();
   nameCloths();
-  // The fallbacks the client's addresses name where a row names no picture: the catalogue's default
-  // icon and the advert's loading picture.
-  for (const char* fallback : {"icon_item_default.png", "icon_d_load.png"}) name(fallback, itemPicture(fallback, "", 0));
+  nameOtherTables();
+  for (const char* fallback : kFallbacks) name(fallback, itemPicture(fallback, "", 0));
   for (const auto& [file, label] : extra) name(file, itemPicture(file, label, 0));
 }
 
@@ -170,7 +297,7 @@ void HallPictures::nameGoods() {
       const std::string label = kept ? text(*kept, "name") : text(row, "name");
       name(text(row, "icon"), itemPicture(text(row, "icon"), label, item));
       // An advert's picture: as wide as the home advert shows it, with the goods' name.
-      name(text(row, "image"), {text(row, "name"), item, false, 704, 336});
+      name(text(row, "image"), {text(row, "name"), item, Kind::kItem, 704, 336});
     }
   }
 }
@@ -185,8 +312,18 @@ void HallPictures::nameSignDays() {
 
 void HallPictures::nameCloths() {
   for (const pf::Table& row : mj::DeskConfig().get().rows()) {
-    name(text(row, "smallImage"), {"", 0, true, 190, 300});
-    name(text(row, "bigImage"), {"", 0, true, 1138, 640});
+    name(text(row, "smallImage"), {"", 0, Kind::kCloth, 190, 300});
+    name(text(row, "bigImage"), {"", 0, Kind::kCloth, 1138, 640});
+  }
+}
+
+void HallPictures::nameOtherTables() {
+  for (const PictureTable& table : kOtherTables) {
+    for (const pf::Table& row : table.table().get().rows()) {
+      for (const PictureColumn& column : table.columns) {
+        name(text(row, column.name), {text(row, table.label), 0, table.kind, column.width, column.height});
+      }
+    }
   }
 }
 
@@ -194,6 +331,7 @@ std::vector<std::string> HallPictures::write(const fs::path& folder) const {
   std::vector<std::string> failed;
   std::error_code error;
   fs::create_directories(folder, error);
+  const std::map<std::string, FramePlace> frames = packagedFrames();
   for (const auto& [file, entry] : entries_) {
     const fs::path path = folder / file;
     if (const std::string bytes = packaged(file); !bytes.empty()) {
@@ -201,7 +339,9 @@ std::vector<std::string> HallPictures::write(const fs::path& folder) const {
       if (!(out << bytes)) failed.push_back(file);
       continue;
     }
-    if (!draw(file, entry).saveToFile(path.string())) failed.push_back(file);
+    const auto frame = frames.find(file);
+    const auto cut = frame == frames.end() ? std::nullopt : cutFrame(frame->second);
+    if (!(cut ? *cut : draw(file, entry)).saveToFile(path.string())) failed.push_back(file);
   }
   return failed;
 }

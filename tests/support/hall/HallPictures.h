@@ -5,23 +5,27 @@
 #include <vector>
 
 // The pictures that the local hall server's tables name and the client downloads from the icon
-// folder (store goods, items of the bag, sign-in days, the home adverts, prizes, table cloths):
-// each is drawn from what the tables say of it, the same every run, so that a developer sees a
-// picture where a player would. A name that the client also packages (under res/image/) is served
-// as that picture.
+// folder (store goods, items of the bag, sign-in days, the home adverts, prizes, table cloths, the
+// daily tasks, titles and achievements, the ways to pay, the packages' pictures): each is drawn
+// from what the tables say of it, the same every run, so that a developer sees a picture where a
+// player would. A name that the client also packages (a file under res/image/, or a frame of an
+// atlas under res/texture/) is served as that picture.
 class HallPictures {
  public:
-  // What a picture shows: the short word written on it and the kind of its emblem, or a cloth.
+  // A goods or item picture (an emblem of its item), a table cloth (felt of the colour its name
+  // says), or the badge of a task, title or achievement.
+  enum class Kind { kItem, kCloth, kBadge };
+  // What a picture shows: the short word written on it and the kind of its emblem.
   struct Entry {
     std::string label;
     int itemId = 0;  // the item it stands for; 0 for none
-    bool cloth = false;  // a table cloth: felt of the colour its name says
+    Kind kind = Kind::kItem;
     int width = 130;
     int height = 130;
   };
 
-  // Names every picture of the client's item, goods, advert, sign-in and table-cloth tables (read
-  // through the search paths) and the extra names given with their labels.
+  // Names every picture of the client's tables whose pictures it downloads by name (read through
+  // the search paths), the fallbacks its addresses name, and the extra names given with their labels.
   explicit HallPictures(const std::map<std::string, std::string>& extra = {});
 
   const std::map<std::string, Entry>& entries() const { return entries_; }
@@ -34,6 +38,7 @@ class HallPictures {
   void nameGoods();
   void nameSignDays();
   void nameCloths();
+  void nameOtherTables();
 
   std::map<std::string, Entry> entries_;
 };

@@ -1,5 +1,8 @@
 #include "support/hall/LoopbackAccounts.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/base/TableReader.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
@@ -14,9 +17,32 @@ constexpr int kNoDevice = 400;
 }  // namespace
 
 LoopbackAccounts::LoopbackAccounts(LoopbackGameServer& server, pf::Table answer, std::int64_t firstUid)
-    : template_(std::move(answer)), nextUid_(firstUid) {
+    : template_(std::move(answer)),
+      nextUid_(firstUid),
+      authenticator_(std::make_shared<LoopbackGameServer::Authenticator>(
+          [this](std::int64_t uid, const std::string& token) { return admits(uid, token); })) {
   server.setAnswerer(mj::REQUEST_USER_REGISER, [this](const LoopbackGameServer::Received& r) { return answerRegister(r); });
   server.setAnswerer(mj::REQUEST_USER_LOGIN, [this](const LoopbackGameServer::Received& r) { return answerLogin(r); });
+  server.setAuthenticator(authenticator_);
+}
+
+pf::Result<std::size_t> LoopbackAccounts::keepIn(const std::filesystem::path& file) {
+  file_.emplace(file);
+  const auto kept = file_->load();
+  if (!kept) return pf::Result<std::size_t>::failure(kept.error());
+  for (const LoopbackAccountFile::Entry& e : kept.value()) {
+    accounts_[e.uid] = {e.uid, e.device, "", "", e.passwordDigest, e.tokenDigest};
+    devices_[e.device] = e.uid;
+    nextUid_ = std::max(nextUid_, e.uid + 1);
+  }
+  return pf::Result<std::size_t>::success(kept.value().size());
+}
+
+void LoopbackAccounts::save() const {
+  if (!file_) return;
+  std::vector<LoopbackAccountFile::Entry> entries;
+  for (const auto& [uid, a] : accounts_) entries.push_back({uid, a.device, a.passwordDigest, a.tokenDigest});
+  if (!file_->save(entries)) std::fprintf(stderr, "the players could not be kept in %s\n", file_->path().c_str());
 }
 
 std::vector<std::int64_t> LoopbackAccounts::uids() const {
@@ -35,12 +61,41 @@ const LoopbackAccounts::Account* LoopbackAccounts::accountOfDevice(const std::st
   return found == devices_.end() ? nullptr : accountOf(found->second);
 }
 
+bool LoopbackAccounts::admits(std::int64_t uid, const std::string& token) const {
+  const Account* account = accountOf(uid);
+  return account && !token.empty() && account->tokenDigest == LoopbackAccountFile::digestOf(token);
+}
+
+bool LoopbackAccounts::isPassword(std::int64_t uid, const std::string& password) const {
+  const Account* account = accountOf(uid);
+  return account && !password.empty() && account->passwordDigest == LoopbackAccountFile::digestOf(password);
+}
+
+void LoopbackAccounts::changePassword(std::int64_t uid, const std::string& password) {
+  const auto found = accounts_.find(uid);
+  if (found == accounts_.end() || password.empty()) return;
+  found->second.password = password;
+  found->second.passwordDigest = LoopbackAccountFile::digestOf(password);
+  save();
+}
+
+LoopbackProfile::PasswordBook LoopbackAccounts::passwordBook() {
+  return {[this](std::int64_t uid, const std::string& password) { return isPassword(uid, password); },
+          [this](std::int64_t uid, const std::string& password) { changePassword(uid, password); }};
+}
+
 const LoopbackAccounts::Account& LoopbackAccounts::playerOf(const std::string& device) {
   if (const Account* known = accountOfDevice(device)) return *known;
   const std::int64_t uid = nextUid_++;
   Account& account = accounts_[uid];
-  account = {uid, device, "pw-" + std::to_string(uid), "tok-" + std::to_string(uid)};
+  account.uid = uid;
+  account.device = device;
+  account.password = LoopbackAccountFile::newSecret();
+  account.passwordDigest = LoopbackAccountFile::digestOf(account.password);
+  account.token = LoopbackAccountFile::newSecret();
+  account.tokenDigest = LoopbackAccountFile::digestOf(account.token);
   devices_[device] = uid;
+  save();
   if (welcome_) welcome_(account);
   return account;
 }
@@ -50,18 +105,27 @@ pf::Table LoopbackAccounts::answerRegister(const LoopbackGameServer::Received& r
   if (device.empty()) device = pf::TableReader::fieldOr(request.record, "udid", "");
   if (device.empty()) return {{"code", kNoDevice}, {"errorMsg", "没有设备号"}};
   const bool known = accountOfDevice(device) != nullptr;
-  return answerFor(playerOf(device), known ? mj::NetCode::USR::ALREADY_REGISTER : kOk);
+  playerOf(device);
+  return answerFor(accounts_[devices_[device]], known ? mj::NetCode::USR::ALREADY_REGISTER : kOk);
 }
 
 pf::Table LoopbackAccounts::answerLogin(const LoopbackGameServer::Received& request) {
-  const Account* account = accountOf(pf::TableReader::fieldOr(request.record, "uid", std::int64_t{0}));
-  if (!account || account->password != pf::TableReader::fieldOr(request.record, "password", "")) {
-    return {{"code", mj::NetCode::USR::LOGIN_PASSWORD_ERROR}};
-  }
-  return answerFor(*account, kOk);
+  const std::int64_t uid = pf::TableReader::fieldOr(request.record, "uid", std::int64_t{0});
+  const std::string password = pf::TableReader::fieldOr(request.record, "password", "");
+  if (!isPassword(uid, password)) return {{"code", mj::NetCode::USR::LOGIN_PASSWORD_ERROR}};
+  Account& account = accounts_[uid];
+  account.password = password;
+  return answerFor(account, kOk);
 }
 
-pf::Table LoopbackAccounts::answerFor(const Account& account, int code) const {
+pf::Table LoopbackAccounts::answerFor(Account& account, int code) {
+  if (account.password.empty()) {
+    account.password = LoopbackAccountFile::newSecret();
+    account.passwordDigest = LoopbackAccountFile::digestOf(account.password);
+  }
+  account.token = LoopbackAccountFile::newSecret();
+  account.tokenDigest = LoopbackAccountFile::digestOf(account.token);
+  save();
   pf::Table answer = template_;
   answer.update(pf::Table{{"code", code}, {"uid", account.uid}, {"password", account.password}, {"token", account.token}});
   return answer;

@@ -31,6 +31,16 @@ void LoopbackGameServer::poll(int waitMs) {
   }
   http_.poll(0);
   sendDueHeartbeats();
+  presence_.update(onlineUids());
+}
+
+std::set<std::int64_t> LoopbackGameServer::onlineUids() {
+  std::set<std::int64_t> uids;
+  for (const auto& [connection, uid] : connectionUids_) {
+    const auto* c = tcp_.connection(connection);
+    if (c && c->open) uids.insert(uid);
+  }
+  return uids;
 }
 
 bool LoopbackGameServer::clientConnected() {
@@ -67,9 +77,9 @@ bool LoopbackGameServer::onTcpRequest(int connection, const std::string& package
   r.session = message.value().session;
   r.record = message.value().record;
   r.connection = connection;
-  // A real server checks the token; here the authentication names the connection's player.
-  if (r.name == mj::REQUEST_CONNECT_ENTRY) {
-    if (const auto uid = pf::TableReader::fieldAs<std::int64_t>(r.record, "uid")) connectionUids_[connection] = *uid;
+  if (r.name == mj::REQUEST_CONNECT_ENTRY && !authenticate(connection, r.record)) {
+    received_.push_back(r);
+    return false;
   }
   r.uid = uidOf(connection);
   received_.push_back(r);
@@ -91,6 +101,20 @@ void LoopbackGameServer::refuseFrame(int connection, const std::string& why) {
                why.c_str());
   refusedFrames_.emplace_back(connection, why);
   tcp_.close(connection);
+}
+
+// The authentication names the connection's player, when the authenticator (if any) takes its token.
+bool LoopbackGameServer::authenticate(int connection, const pf::Table& record) {
+  const auto uid = pf::TableReader::fieldAs<std::int64_t>(record, "uid");
+  const auto check = authenticator_.lock();
+  if (check && !(uid && (*check)(*uid, pf::TableReader::fieldOr(record, "token", std::string())))) {
+    std::fprintf(stderr, "loopback server: connection %d authenticated as uid %lld with a token this server did not give; it is closed\n",
+                 connection, static_cast<long long>(uid.value_or(0)));
+    tcp_.close(connection);
+    return false;
+  }
+  if (uid) connectionUids_[connection] = *uid;
+  return true;
 }
 
 void LoopbackGameServer::startHeartbeats(std::function<double()> clock, double every) {
@@ -255,12 +279,15 @@ void LoopbackGameServer::servePicture(LoopbackHttpServer& http, const LoopbackHt
   }
   const std::string name = e.path.substr(folder.size());
   picturesAsked_.push_back(name);
-  // Only plain file names of the folder: no way out of it.
+  // Only plain file names of the folder: no way out of it, and no folder served as a picture.
   const bool plain = !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
                      name != "." && name != "..";
+  std::error_code error;
   std::ifstream in;
-  if (plain && !pictures_.empty()) in.open(pictures_ / name, std::ios::binary);
-  if (!in) {
+  if (plain && !pictures_.empty() && std::filesystem::is_regular_file(pictures_ / name, error)) {
+    in.open(pictures_ / name, std::ios::binary);
+  }
+  if (!in.is_open()) {
     http.answer(e.id, 404, "not found");
     return;
   }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/base/Table.h"
 #include "platform/sproto/SprotoHost.h"
 #include "support/hall/LoopbackHttpServer.h"
+#include "support/hall/LoopbackPresence.h"
 #include "support/hall/LoopbackTcpServer.h"
 
 namespace testsupport {
@@ -67,6 +69,8 @@ class LoopbackGameServer {
   void servePictures(std::filesystem::path folder) { pictures_ = std::move(folder); }
   // The names of the pictures asked for, in order, served or not.
   const std::vector<std::string>& picturesAsked() const { return picturesAsked_; }
+  // The HTTP requests answered 400 for what could not be read, with the reason.
+  const std::vector<std::pair<int, std::string>>& refusedHttpRequests() const { return http_.refusedRequests(); }
   // HTTP posts to `host` fail with this status (0: answer normally).
   void setHttpStatus(const std::string& host, int status) { httpStatus_[host] = status; }
 
@@ -78,6 +82,13 @@ class LoopbackGameServer {
   // The uid a connection authenticated with, and the open connection of a uid.
   std::optional<std::int64_t> uidOf(int connection) const;
   std::optional<int> connectionOf(std::int64_t uid);
+  // Who is connected, updated at the end of every poll.
+  LoopbackPresence& presence() { return presence_; }
+  // Checks the token of every authentication ("usr_auth_token") while the authenticator lives: a
+  // refused one names no player, and its connection is closed before any answer, upon which the
+  // client logs in again over HTTP. Without one every token is taken.
+  using Authenticator = std::function<bool(std::int64_t uid, const std::string& token)>;
+  void setAuthenticator(std::weak_ptr<const Authenticator> authenticator) { authenticator_ = std::move(authenticator); }
   // Pushes to one connection; while a request is being answered, the push goes right after the
   // answer, as a server that changes its state first and tells the others afterwards.
   void pushTo(int connection, const std::string& name, const pf::Table& record);
@@ -123,6 +134,9 @@ class LoopbackGameServer {
   // False when the package is refused and its connection closed.
   bool onTcpRequest(int connection, const std::string& package);
   void refuseFrame(int connection, const std::string& why);
+  // False when the authentication is refused and its connection closed.
+  bool authenticate(int connection, const pf::Table& record);
+  std::set<std::int64_t> onlineUids();
   void sendDueHeartbeats();
   void onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& exchange);
   void servePicture(LoopbackHttpServer& http, const LoopbackHttpServer::Exchange& exchange);
@@ -141,6 +155,8 @@ class LoopbackGameServer {
   std::filesystem::path pictures_;
   std::vector<std::string> picturesAsked_;
   std::map<int, std::int64_t> connectionUids_;
+  LoopbackPresence presence_;
+  std::weak_ptr<const Authenticator> authenticator_;
   bool answering_ = false;
   std::vector<std::pair<int, std::string>> afterAnswer_;  // connection, framed push
   std::vector<std::pair<int, std::string>> refusedFrames_;

@@ -71,7 +71,7 @@ void LoopbackHallPlayers::answerProfiles() {
   s_.server.setAnswerer(mj::REQUEST_USER_INFO, profile);
 }
 
-void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& account) {
+void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& account, Arrival arrival) {
   const int uid = static_cast<int>(account.uid);
   const std::size_t index = players_.size();
   Player& player = players_.emplace_back();
@@ -80,11 +80,10 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
   player.logins = std::make_unique<testsupport::LoginWatch>(s_.server, uid);
   // Red envelopes: 6.88 yuan and one withdrawal under way.
   s_.redEnvelopes.setAccount(uid, {.red = 688, .withdrawals = {{.time = 1600000000, .red = 1000, .status = 0}}});
-  // The profile: achievements of the first titles under way, the password the account has.
+  // The profile: achievements of the first titles under way (the password is the account's).
   s_.profile.setProgress(uid, 102, {.progress = 5});
   s_.profile.setProgress(uid, 201, {.progress = 5, .done = true});
   s_.profile.setProgress(uid, 103, {.progress = 6});
-  s_.profile.setPassword(uid, account.password);
   // Mails sent shortly before the client's clock starts (the login answer's time).
   s_.messages.addMail(uid, {.id = 1, .timestamp = 1600000000 - 3600, .title = "欢迎", .message = "欢迎来到雀悦麻将！"});
   s_.messages.addMail(uid, {.id = 2,
@@ -126,7 +125,8 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
     s_.rooms.makeFriends(uid, other.uid);
     s_.friends.befriend(uid, other.uid);
   }
-  std::printf("a new player, %s (uid %d, device %s): his room %d; the hall knows %zu player%s\n", player.nickname.c_str(), uid,
+  std::printf("%s, %s (uid %d, device %s): his room %d; the hall knows %zu player%s\n",
+              arrival == kKept ? "a player kept from the last run" : "a new player", player.nickname.c_str(), uid,
               account.device.c_str(), s_.rooms.roomNumberOf(uid), players_.size(), players_.size() == 1 ? "" : "s");
   std::fflush(stdout);
 }

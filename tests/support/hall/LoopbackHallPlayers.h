@@ -55,8 +55,10 @@ class LoopbackHallPlayers {
 
   LoopbackHallPlayers(Services services, Cast cast);
 
-  // Gives the new player his world and tells the console about him.
-  void welcome(const testsupport::LoopbackAccounts::Account& account);
+  // A player new to the hall, or one kept from an earlier run of the server on its folder.
+  enum Arrival { kNew, kKept };
+  // Gives the player his world and tells the console about him.
+  void welcome(const testsupport::LoopbackAccounts::Account& account, Arrival arrival = kNew);
   // Runs every player's timetable and his guests at `seconds` of the hall's clock.
   void step(double seconds);
   std::size_t size() const { return players_.size(); }

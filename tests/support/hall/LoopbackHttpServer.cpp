@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "platform/base/Result.h"
 
 namespace testsupport {
 namespace {
@@ -17,22 +22,116 @@ std::string trim(const std::string& s) {
   return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
-std::string urlDecode(const std::string& s) {
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%XX" and "+" decoded; nothing when a '%' is not followed by two hexadecimal digits.
+std::optional<std::string> urlDecode(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size()) {
-      out.push_back(static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16)));
-      i += 2;
-    } else {
+    if (s[i] != '%') {
       out.push_back(s[i] == '+' ? ' ' : s[i]);
+      continue;
     }
+    if (i + 2 >= s.size() || hexValue(s[i + 1]) < 0 || hexValue(s[i + 2]) < 0) return std::nullopt;
+    out.push_back(static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
+    i += 2;
   }
   return out;
+}
+
+// "a=b&c=d" into the map; false at the first bad escape.
+bool readQuery(std::string_view query, std::map<std::string, std::string>& into) {
+  while (!query.empty()) {
+    const std::size_t amp = std::min(query.find('&'), query.size());
+    const std::string_view pair = query.substr(0, amp);
+    query.remove_prefix(std::min(amp + 1, query.size()));
+    if (pair.empty()) continue;
+    const std::size_t eq = pair.find('=');
+    const auto key = urlDecode(pair.substr(0, eq));
+    const auto value = eq == std::string_view::npos ? std::optional<std::string>("") : urlDecode(pair.substr(eq + 1));
+    if (!key || !value) return false;
+    into[*key] = *value;
+  }
+  return true;
+}
+
+// A body length: decimal digits only, at most the cap.
+pf::Result<std::size_t> lengthOf(const std::string& text) {
+  const std::string shown = text.substr(0, 40);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    return pf::Result<std::size_t>::failure("Content-Length is not a number of bytes: \"" + shown + "\"");
+  }
+  // More digits than the cap has can only be more than the cap.
+  const bool tooLong = text.size() > std::to_string(LoopbackHttpServer::kMaxBodyBytes).size();
+  if (tooLong || std::stoul(text) > LoopbackHttpServer::kMaxBodyBytes) {
+    return pf::Result<std::size_t>::failure("Content-Length " + shown + " is over " +
+                                            std::to_string(LoopbackHttpServer::kMaxBodyBytes) + " bytes");
+  }
+  return pf::Result<std::size_t>::success(std::stoul(text));
+}
+
+struct Head {
+  LoopbackHttpServer::Exchange exchange;
+  std::size_t bodyLength = 0;
+};
+
+pf::Result<Head> refused(std::string why) { return pf::Result<Head>::failure(std::move(why)); }
+
+// The request line "METHOD TARGET HTTP/1.x" into the method, path and query.
+std::optional<std::string> readRequestLine(const std::string& line, LoopbackHttpServer::Exchange& e) {
+  const auto sp1 = line.find(' ');
+  const auto sp2 = sp1 == std::string::npos ? sp1 : line.find(' ', sp1 + 1);
+  if (sp1 == 0 || sp2 == std::string::npos || sp2 == sp1 + 1 || !line.substr(sp2 + 1).starts_with("HTTP/1.")) {
+    return "a request line that is not METHOD TARGET HTTP/1.x";
+  }
+  e.method = line.substr(0, sp1);
+  const std::string target = line.substr(sp1 + 1, sp2 - sp1 - 1);
+  const auto q = target.find('?');
+  e.path = target.substr(0, q);
+  if (q != std::string::npos && !readQuery(std::string_view(target).substr(q + 1), e.query)) {
+    return "a query with a bad percent escape";
+  }
+  return std::nullopt;
+}
+
+// The head of a request (without its blank line), or why it is refused.
+pf::Result<Head> readHead(const std::string& head) {
+  Head out;
+  LoopbackHttpServer::Exchange& e = out.exchange;
+  const std::size_t lineEnd = std::min(head.find("\r\n"), head.size());
+  if (auto why = readRequestLine(head.substr(0, lineEnd), e)) return refused(*why);
+  std::optional<std::string> declared;
+  for (std::size_t pos = lineEnd + 2; pos < head.size();) {
+    const std::size_t end = std::min(head.find("\r\n", pos), head.size());
+    const std::string line = head.substr(pos, end - pos);
+    pos = end + 2;
+    const auto colon = line.find(':');
+    if (colon == std::string::npos || colon == 0) return refused("a header line without a name and a colon");
+    const std::string name = lower(trim(line.substr(0, colon)));
+    const std::string value = trim(line.substr(colon + 1));
+    if (name == "transfer-encoding") return refused("Transfer-Encoding is not taken; a body needs a Content-Length");
+    if (name == "content-length" && declared && *declared != value) return refused("two Content-Length headers that differ");
+    if (name == "content-length") declared = value;
+    e.headers[name] = value;
+  }
+  if (declared) {
+    const auto length = lengthOf(*declared);
+    if (!length) return refused(length.error());
+    out.bodyLength = length.value();
+  }
+  e.host = e.headers["host"].substr(0, e.headers["host"].rfind(':'));
+  return pf::Result<Head>::success(std::move(out));
 }
 
 const char* reason(int status) {
   switch (status) {
     case 200: return "OK";
+    case 400: return "Bad Request";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -52,47 +151,40 @@ void LoopbackHttpServer::poll(int waitMs) {
 }
 
 // One request per connection is enough for the clients under test; answers close the connection.
+// A request that cannot be read is answered 400 on its own connection, which is closed: one bad
+// client never ends the server.
 void LoopbackHttpServer::parse(int connection, std::string& input) {
-  auto headerEnd = input.find("\r\n\r\n");
-  if (headerEnd == std::string::npos) return;
-  Exchange e;
-  e.connection = connection;
-  std::size_t lineEnd = input.find("\r\n");
-  std::string requestLine = input.substr(0, lineEnd);
-  auto sp1 = requestLine.find(' ');
-  auto sp2 = requestLine.find(' ', sp1 + 1);
-  e.method = requestLine.substr(0, sp1);
-  std::string target = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
-  auto q = target.find('?');
-  e.path = target.substr(0, q);
-  if (q != std::string::npos) {
-    std::string query = target.substr(q + 1);
-    std::size_t start = 0;
-    while (start <= query.size()) {
-      auto amp = query.find('&', start);
-      std::string pair = query.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
-      auto eq = pair.find('=');
-      if (!pair.empty()) e.query[urlDecode(pair.substr(0, eq))] = eq == std::string::npos ? "" : urlDecode(pair.substr(eq + 1));
-      if (amp == std::string::npos) break;
-      start = amp + 1;
+  const auto headEnd = input.find("\r\n\r\n");
+  if (headEnd == std::string::npos || headEnd > kMaxHeadBytes) {
+    if (headEnd != std::string::npos || input.size() > kMaxHeadBytes) {
+      refuse(connection, input, "its head is over " + std::to_string(kMaxHeadBytes) + " bytes");
     }
+    return;
   }
-  std::size_t pos = lineEnd + 2;
-  while (pos < headerEnd) {
-    std::size_t end = input.find("\r\n", pos);
-    std::string line = input.substr(pos, end - pos);
-    auto colon = line.find(':');
-    if (colon != std::string::npos) e.headers[lower(trim(line.substr(0, colon)))] = trim(line.substr(colon + 1));
-    pos = end + 2;
+  auto head = readHead(input.substr(0, headEnd));
+  if (!head) {
+    refuse(connection, input, head.error());
+    return;
   }
-  std::size_t length = e.headers.count("content-length") ? std::stoul(e.headers["content-length"]) : 0;
-  if (input.size() < headerEnd + 4 + length) return;
-  e.body = input.substr(headerEnd + 4, length);
-  input.erase(0, headerEnd + 4 + length);
-  e.host = e.headers["host"].substr(0, e.headers["host"].rfind(':'));
+  const std::size_t length = head.value().bodyLength;
+  if (input.size() < headEnd + 4 + length) return;
+  Exchange e = std::move(head.value().exchange);
+  e.connection = connection;
+  e.body = input.substr(headEnd + 4, length);
+  input.erase(0, headEnd + 4 + length);
   e.id = static_cast<int>(exchanges_.size()) + 1;
   exchanges_.push_back(std::move(e));
   if (handler_) handler_(*this, exchanges_.back());
+}
+
+void LoopbackHttpServer::refuse(int connection, std::string& input, const std::string& why) {
+  std::fprintf(stderr, "loopback server: HTTP connection %d sent a malformed request (%s); it is answered 400 and closed\n",
+               connection, why.c_str());
+  refused_.emplace_back(connection, why);
+  input.clear();
+  tcp_.send(connection, "HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain\r\nContent-Length: " +
+                            std::to_string(why.size()) + "\r\nConnection: close\r\n\r\n" + why);
+  tcp_.close(connection);
 }
 
 LoopbackHttpServer::Exchange* LoopbackHttpServer::exchange(int id) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/hall/LoopbackTcpServer.h"
@@ -10,9 +11,14 @@
 namespace testsupport {
 
 // An HTTP/1.1 server on loopback for tests. Each request becomes an exchange that the handler may
-// answer at once or leave waiting, to be answered later in any order (or never).
+// answer at once or leave waiting, to be answered later in any order (or never). A request it
+// cannot read (a bad request line, percent escape or header line, a length that is no number or
+// over the cap, a head over its cap, a Transfer-Encoding) is answered 400 with the reason and its
+// connection closed; the server serves the others on.
 class LoopbackHttpServer {
  public:
+  static constexpr std::size_t kMaxHeadBytes = 16 * 1024;
+  static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
   struct Exchange {
     int id = 0;
     std::string method;
@@ -47,14 +53,18 @@ class LoopbackHttpServer {
   std::vector<int> waiting() const;  // exchanges not yet answered, in order of arrival
   const std::vector<Exchange>& exchanges() const { return exchanges_; }
   Exchange* exchange(int id);
+  // The connections answered 400, with the reason.
+  const std::vector<std::pair<int, std::string>>& refusedRequests() const { return refused_; }
 
  private:
   void parse(int connection, std::string& input);
+  void refuse(int connection, std::string& input, const std::string& why);
   void reply(int exchangeId, int status, const std::string& headers, const std::string& body);
 
   LoopbackTcpServer tcp_;
   Handler handler_;
   std::vector<Exchange> exchanges_;
+  std::vector<std::pair<int, std::string>> refused_;
 };
 
 }  // namespace testsupport

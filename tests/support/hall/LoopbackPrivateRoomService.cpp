@@ -1,7 +1,6 @@
 #include "support/hall/LoopbackPrivateRoomService.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "services/configs/PrivateHallConfig.h"
 #include "services/network/NetCode.h"
@@ -54,6 +53,7 @@ LoopbackPrivateRoomService::LoopbackPrivateRoomService(LoopbackGameServer& serve
   on(mj::REQUSET_PRIVATE_READY, &LoopbackPrivateRoomService::readyRequest);
   on(mj::REQUSET_PRIVATE_SEARCH_ROOM, &LoopbackPrivateRoomService::searchRoom);
   initTable();
+  initPresence();
 }
 
 void LoopbackPrivateRoomService::on(const char* name, Handler handler) {
@@ -238,7 +238,7 @@ pf::Table LoopbackPrivateRoomService::playerTable(const Room& room, const Member
   const Player& p = player(member.uid);
   pf::Table table = {{"uid", p.uid},       {"nickname", p.nickname},      {"gold", p.gold},
                      {"owe", p.owe},       {"position", member.position}, {"atroom", member.atroom},
-                     {"ready", member.ready}, {"silence", member.silence}, {"online", true},
+                     {"ready", member.ready}, {"silence", member.silence}, {"online", !isAway(member.uid)},
                      {"status", member.position == kWatch ? 2 : 1}};
   auto onlook = room.onlook.find(member.uid);
   if (onlook != room.onlook.end()) table["onlookUid"] = onlook->second;
@@ -538,22 +538,9 @@ pf::Table LoopbackPrivateRoomService::cardFriendList(int sender, const pf::Table
   return answer;
 }
 
-// A friend's presence: as a test set it, else online while connected or in a room, playing while
-// seated in a running game, watching while an onlooker, free otherwise.
 pf::Table LoopbackPrivateRoomService::friendTable(int uid) {
   const Player& p = player(uid);
-  bool online = server_.connectionOf(uid).has_value();
-  int status = st(mj::CardFriendStatusConfig::kFree);
-  if (Room* room = roomWith(uid)) {
-    online = true;
-    const Member* member = memberOf(*room, uid);
-    if (member->position == kWatch) {
-      status = st(mj::CardFriendStatusConfig::kWatch);
-    } else if (room->status == st(PrivateRoomStatus::kPlay)) {
-      status = st(mj::CardFriendStatusConfig::kPlay);
-    }
-  }
-  if (p.presence) std::tie(online, status) = *p.presence;
+  const auto [online, status] = presenceOf(uid);
   return {{"uid", uid}, {"nickname", p.nickname}, {"gold", p.gold}, {"online", online}, {"status", status}};
 }
 

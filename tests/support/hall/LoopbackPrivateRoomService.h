@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,7 +27,9 @@ namespace testsupport {
 // (refused with fail 1 when the host lets no stranger apply, fail 2 when the searcher's card-friend
 // list is full), game records, payback and hearts; and the hall's pushes: a room's head count to its
 // host, a player's presence to his card friends, a deletion to the friend deleted. A player who owes
-// gold is refused every entry but as an onlooker (OWE_GOLD) until he pays it back.
+// gold is refused every entry but as an onlooker (OWE_GOLD) until he pays it back. A player whose
+// connection drops is away: his room and his card friends hear him offline, and online again when
+// he logs in again.
 //
 // Scripted players have no connection: the test moves them (enter, leave, ready, confirm, answer a
 // hand view) and they act through the same rules as the connected player.
@@ -279,6 +282,22 @@ class LoopbackPrivateRoomService {
 
   std::map<int, std::vector<pf::Table>> applications_;  // by host
   std::map<int, std::set<int>> invitations_;            // by guest: the hosts who invited him
+
+  // ==== who is away: dropped connections and their return (LoopbackPrivateRoomPresence.cpp) ====
+ public:
+  // A player whose last connection closed since he logged in: his seat shows him offline until he
+  // authenticates again.
+  bool isAway(int uid) const { return away_.count(uid) != 0; }
+
+ private:
+  void initPresence();
+  // His room and his card friends hear the change ({uid, online, status}), each once.
+  void onPresence(int uid, bool online);
+  // What the server stores of a player's presence: {online, status}.
+  std::pair<bool, int> presenceOf(int uid);
+
+  std::set<int> away_;
+  std::shared_ptr<const LoopbackPresence::Listener> presenceListener_;
 
   // ==== hand views and voice clips (LoopbackPrivateRoomHandView.cpp) ====
  public:

@@ -50,9 +50,15 @@ pf::Table LoopbackProfile::passwordFor(const LoopbackGameServer::Received& reque
   const std::int64_t uid = uidOf(request);
   const std::string old = pf::TableReader::fieldOr(request.record, "oldPassword", std::string());
   const std::string fresh = pf::TableReader::fieldOr(request.record, "newPassword", std::string());
-  if (auto it = passwords_.find(uid); it != passwords_.end() && it->second != old) return {{"code", kPasswordError}};
+  const auto kept = passwords_.find(uid);
+  const bool right = book_ ? book_->isRight(uid, old) : kept == passwords_.end() || kept->second == old;
+  if (!right) return {{"code", kPasswordError}};
   if (fresh.empty()) return {{"code", 500}};
-  passwords_[uid] = fresh;
+  if (book_) {
+    book_->change(uid, fresh);
+  } else {
+    passwords_[uid] = fresh;
+  }
   return {{"code", 200}};
 }
 

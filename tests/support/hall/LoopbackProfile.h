@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ class LoopbackProfile {
   // without them pays nothing.
   void setReward(int id, pf::Table items) { rewards_[id] = std::move(items); }
   void setPassword(std::int64_t uid, std::string password) { passwords_[uid] = std::move(password); }
+  // Where the login server keeps the passwords, when it does: the password request checks the old
+  // one there and changes it there, so that the next login takes the new one.
+  struct PasswordBook {
+    std::function<bool(std::int64_t uid, const std::string& password)> isRight;
+    std::function<void(std::int64_t uid, const std::string& password)> change;
+  };
+  void keepPasswordsIn(PasswordBook book) { book_ = std::move(book); }
   // The set-info fields a uid has been given, by field name.
   const pf::Table& profileOf(std::int64_t uid) { return profiles_[uid]; }
   // Refuses the next set-info requests with this code (0: accept).
@@ -50,6 +59,7 @@ class LoopbackProfile {
   std::map<std::int64_t, std::map<int, Progress>> progress_;
   std::map<int, pf::Table> rewards_;
   std::map<std::int64_t, std::string> passwords_;
+  std::optional<PasswordBook> book_;
   std::map<std::int64_t, pf::Table> profiles_;
   int infoCode_ = 0;
 };

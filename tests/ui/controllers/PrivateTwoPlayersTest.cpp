@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "services/configs/PrivateHallConfig.h"
 #include "services/network/BuildConfig.h"
 #include "support/hall/LoopbackAccounts.h"
 #include "support/LoopbackPeer.h"
@@ -61,39 +62,43 @@ class PrivateTwoPlayersTest : public PrivateTableFixture {
     return 0;
   }
 
+  // The own player opens his room; the second device registers, connects, finds the room by its
+  // number and enters it; the answer of his entry.
+  pf::Table seatPeer() {
+    testsupport::tap(*root().getRoomSpriteNode()->getAddButton());
+    EXPECT_TRUE(framesUntil([&] { return table() && table()->getRoomStatus() == static_cast<int>(S::kWait); }));
+    const int rid = service->roomNumberOf(kOwn);
+    peer = std::make_unique<testsupport::LoopbackPeer>(server->httpPort(), buildConfig().SignSalt);
+    peer->registerDevice(kPeerDevice);
+    EXPECT_TRUE(peerUntil([&] { return peer->account().has_value(); }));
+    peer->connect();
+    EXPECT_TRUE(peerUntil([&] { return !peer->answers(REQUEST_CONNECT_ENTRY).empty(); }));
+    peer->send(REQUSET_PRIVATE_SEARCH_ROOM, {{"rid", rid}});
+    EXPECT_TRUE(peerUntil([&] { return !peer->answers(REQUSET_PRIVATE_SEARCH_ROOM).empty(); }));
+    peer->send(REQUEST_PRIVATE_ENTER_ROOM, {{"fromuid", peer->uid()}, {"touid", kOwn}, {"type", 0}, {"position", 0}});
+    EXPECT_TRUE(peerUntil([&] { return !peer->answers(REQUEST_PRIVATE_ENTER_ROOM).empty(); }));
+    return peer->answers(REQUEST_PRIVATE_ENTER_ROOM).empty() ? pf::Table() : peer->answers(REQUEST_PRIVATE_ENTER_ROOM)[0];
+  }
+
   std::unique_ptr<testsupport::LoopbackAccounts> accounts;
   std::unique_ptr<testsupport::LoopbackPeer> peer;
 };
 
 TEST_F(PrivateTwoPlayersTest, ASecondDeviceIsAPlayerOfItsOwnJoinsTheRoomByItsNumberAndBothSeeEachOtherSeated) {
   ASSERT_NO_FATAL_FAILURE(enterHall());
-  testsupport::tap(*root().getRoomSpriteNode()->getAddButton());
-  ASSERT_TRUE(framesUntil([&] { return table() && table()->getRoomStatus() == static_cast<int>(S::kWait); }));
-  const int rid = service->roomNumberOf(kOwn);
+  const pf::Table entered = seatPeer();
+  ASSERT_EQ(entered["code"], 200);
 
-  // The second device registers and is a player of its own.
-  peer = std::make_unique<testsupport::LoopbackPeer>(server->httpPort(), buildConfig().SignSalt);
-  peer->registerDevice(kPeerDevice);
-  ASSERT_TRUE(peerUntil([&] { return peer->account().has_value(); }));
+  // The second device is a player of its own, and the host's card friend.
   const std::int64_t peerUid = peer->uid();
   EXPECT_EQ((*peer->account())["code"], 200);
   EXPECT_EQ(peerUid, kOwn + 1);
   EXPECT_EQ(accounts->accountOfDevice(kPeerDevice)->uid, peerUid);
   EXPECT_EQ(accounts->accountOf(kOwn)->device, bridge->uuid) << "the client's own device is the first player";
-
-  // It connects, finds the room by its number and enters it.
-  peer->connect();
-  ASSERT_TRUE(peerUntil([&] { return !peer->answers(REQUEST_CONNECT_ENTRY).empty(); }));
-  peer->send(REQUSET_PRIVATE_SEARCH_ROOM, {{"rid", rid}});
-  ASSERT_TRUE(peerUntil([&] { return !peer->answers(REQUSET_PRIVATE_SEARCH_ROOM).empty(); }));
   const pf::Table found = peer->answers(REQUSET_PRIVATE_SEARCH_ROOM)[0];
   EXPECT_EQ(found["uid"], kOwn);
   EXPECT_EQ(found["nickname"], kNickname);
   EXPECT_EQ(found["friend"], true);
-  peer->send(REQUEST_PRIVATE_ENTER_ROOM, {{"fromuid", peerUid}, {"touid", kOwn}, {"type", 0}, {"position", 0}});
-  ASSERT_TRUE(peerUntil([&] { return !peer->answers(REQUEST_PRIVATE_ENTER_ROOM).empty(); }));
-  const pf::Table entered = peer->answers(REQUEST_PRIVATE_ENTER_ROOM)[0];
-  ASSERT_EQ(entered["code"], 200);
 
   // The second sees the host at the first seat and himself at the next.
   EXPECT_EQ(positionIn(entered["room"], kOwn), 1);
@@ -107,6 +112,33 @@ TEST_F(PrivateTwoPlayersTest, ASecondDeviceIsAPlayerOfItsOwnJoinsTheRoomByItsNum
   ASSERT_NE(headOf(kOwn), nullptr) << "the own head";
   frames(0.5);
   testsupport::screenshot("private_two_players");
+}
+
+// A seated player whose connection drops is shown offline at the other's desk, and back once his
+// device logs in again; his seat is kept meanwhile.
+TEST_F(PrivateTwoPlayersTest, ASeatedPlayerWhoseConnectionDropsShowsOfflineAtTheOthersDeskAndBackWhenHeReturns) {
+  ASSERT_NO_FATAL_FAILURE(enterHall());
+  ASSERT_EQ(seatPeer()["code"], 200);
+  const int peerUid = static_cast<int>(peer->uid());
+  ASSERT_TRUE(peerUntil([&] { return headOf(peerUid) != nullptr; }));
+  const auto shownOffline = [&] {
+    const auto head = headOf(peerUid);
+    return head && head->getOfflineSprite() && head->getOfflineSprite()->isVisible();
+  };
+  EXPECT_FALSE(shownOffline());
+
+  peer->disconnect();
+  ASSERT_TRUE(framesUntil(shownOffline)) << "his head shows him offline";
+  const auto rooms = gMgr().getPrivateManager();
+  EXPECT_FALSE(rooms->getDeskPlayerData(peerUid)->getOnline());
+  EXPECT_EQ(rooms->getDeskPlayerData(peerUid)->getStatus(), static_cast<int>(CardFriendStatusConfig::kOffline));
+  EXPECT_EQ(service->positionOf(kOwn, peerUid), 2) << "his seat is kept";
+  testsupport::screenshot("private_two_players_away");
+
+  peer->connect();
+  ASSERT_TRUE(peerUntil([&] { return !shownOffline(); })) << "his head shows him back";
+  EXPECT_TRUE(rooms->getDeskPlayerData(peerUid)->getOnline());
+  EXPECT_EQ(rooms->getDeskPlayerData(peerUid)->getStatus(), static_cast<int>(CardFriendStatusConfig::kFree));
 }
 
 }  // namespace

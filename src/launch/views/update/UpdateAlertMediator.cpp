@@ -171,6 +171,18 @@ void UpdateAlertMediator::showAward() {
   }
 }
 
+namespace {
+
+// The bounds of every picture the client downloads: its size and its time.
+HttpLimits bannerLimits() {
+  HttpLimits limits;
+  limits.maxResponseBytes = DownloadManager::kMaxImageBytes;
+  limits.timeoutSeconds = DownloadManager::kDefaultTimeoutSeconds;
+  return limits;
+}
+
+}  // namespace
+
 // A banner already cached shows at once; otherwise it is fetched, within the bounds of every picture
 // the client downloads, and only an answer with status 200 whose bytes decode as an image is written
 // and shown.
@@ -179,9 +191,6 @@ void UpdateAlertMediator::loadBanner() {
   if (!url || !findViewByName("Panel_banner")) return;
   const std::string path = bannerPath(*url);
   if (pf::FileUtils::getInstance().isFileExist(path)) return showBanner(path);
-  HttpLimits limits;
-  limits.maxResponseBytes = DownloadManager::kMaxImageBytes;
-  limits.timeoutSeconds = DownloadManager::kDefaultTimeoutSeconds;
   LaunchUtils::createHTTPRequest(
       [this, path, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (alive.expired() || request->getStatusCode() != 200) return;
@@ -190,7 +199,7 @@ void UpdateAlertMediator::loadBanner() {
         LaunchUtils::createDirectory(pf::FileUtils::getInstance().getWritablePath() + kBannerDir);
         if (LaunchUtils::writeFile(path, body)) showBanner(path);
       },
-      *url, "GET", {}, "", limits);
+      *url, "GET", {}, "", bannerLimits());
 }
 
 void UpdateAlertMediator::showBanner(const std::string& path) {

@@ -1,0 +1,98 @@
+#include "support/hall/LoopbackAccountFile.h"
+
+#include <openssl/evp.h>
+
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "platform/base/Table.h"
+#include "platform/base/TableReader.h"
+
+namespace testsupport {
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+bool isDigest(const std::string& text) {
+  return text.size() == 64 && text.find_first_not_of(kHex) == std::string::npos;
+}
+
+pf::Result<LoopbackAccountFile::Entry> entryOf(const pf::Table& row) {
+  using pf::TableReader;
+  LoopbackAccountFile::Entry entry;
+  entry.uid = TableReader::fieldOr(row, "uid", std::int64_t{0});
+  entry.device = TableReader::fieldOr(row, "device", std::string());
+  entry.passwordDigest = TableReader::fieldOr(row, "passwordSha256", std::string());
+  entry.tokenDigest = TableReader::fieldOr(row, "tokenSha256", std::string());
+  if (entry.uid <= 0 || entry.device.empty() || !isDigest(entry.passwordDigest) || !isDigest(entry.tokenDigest)) {
+    return pf::Result<LoopbackAccountFile::Entry>::failure("a player without a uid, a device or the digests: " + row.dump());
+  }
+  return pf::Result<LoopbackAccountFile::Entry>::success(std::move(entry));
+}
+
+}  // namespace
+
+pf::Result<std::vector<LoopbackAccountFile::Entry>> LoopbackAccountFile::load() const {
+  using Loaded = pf::Result<std::vector<Entry>>;
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) return Loaded::success({});
+  std::ifstream in(path_, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const pf::Table table = pf::Table::parse(text.str(), nullptr, false);
+  if (!in || table.is_discarded() || !table.is_object() || !table.value("players", pf::Table()).is_array()) {
+    return Loaded::failure(path_.string() + " is not a list of players");
+  }
+  std::vector<Entry> entries;
+  std::set<std::int64_t> uids;
+  std::set<std::string> devices;
+  for (const pf::Table& row : table["players"]) {
+    auto entry = entryOf(row);
+    if (!entry) return Loaded::failure(path_.string() + ": " + entry.error());
+    if (!uids.insert(entry.value().uid).second || !devices.insert(entry.value().device).second) {
+      return Loaded::failure(path_.string() + " names uid " + std::to_string(entry.value().uid) + " or its device twice");
+    }
+    entries.push_back(std::move(entry).value());
+  }
+  return Loaded::success(std::move(entries));
+}
+
+bool LoopbackAccountFile::save(const std::vector<Entry>& entries) const {
+  pf::Table players = pf::Table::array();
+  for (const Entry& e : entries) {
+    players.push_back({{"uid", e.uid}, {"device", e.device}, {"passwordSha256", e.passwordDigest}, {"tokenSha256", e.tokenDigest}});
+  }
+  const std::filesystem::path written = path_.string() + ".new";
+  {
+    std::ofstream out(written, std::ios::binary | std::ios::trunc);
+    if (!(out << pf::Table{{"players", players}}.dump(2) << '\n')) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(written, path_, error);
+  return !error;
+}
+
+std::string LoopbackAccountFile::digestOf(const std::string& secret) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(secret.data(), secret.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    hex.push_back(kHex[digest[i] >> 4]);
+    hex.push_back(kHex[digest[i] & 0x0f]);
+  }
+  return hex;
+}
+
+std::string LoopbackAccountFile::newSecret() {
+  std::random_device entropy;
+  std::string secret;
+  while (secret.size() < 32) {
+    for (std::uint32_t bits = entropy(), nibble = 0; nibble < 8; ++nibble, bits >>= 4) secret.push_back(kHex[bits & 0xf]);
+  }
+  return secret;
+}
+
+}  // namespace testsupport
