@@ -15,8 +15,10 @@ constexpr double kFinalAfterLast = 3;
 
 }  // namespace
 
-LoopbackArenaTeamScript::LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player)
+LoopbackArenaTeamScript::LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player,
+                                                 std::function<void(int uid, long long gold)> won)
     : arena_(server), match_(server), player_(player) {
+  match_.setOnRedEnvelope(std::move(won));
   arena_.addPlayer(player_, "雀神", 50000);
   arena_.setLevel(player_, 2, 1050, 128, 85);
   arena_.addPlayer(kHost, "幺鸡", 40000);

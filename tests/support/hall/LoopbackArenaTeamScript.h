@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,8 @@ class LoopbackArenaTeamScript {
   static constexpr int kMate = 5000002;  // joins that team after the player
   static constexpr int kRoom = 5031;
 
-  LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player);
+  // `won` is told each member's red-envelope gold at the final settlement.
+  LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player, std::function<void(int uid, long long gold)> won);
   // Runs the timetable at `seconds`; `connectedAt` is the player's first login.
   void step(double seconds, double connectedAt);
 

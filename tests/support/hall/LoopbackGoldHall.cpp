@@ -113,14 +113,13 @@ std::string LoopbackGoldHall::nicknameOf(int uid) const {
   return kOtherNames[static_cast<std::size_t>(uid - kFirstOther) % std::size(kOtherNames)];
 }
 
-std::variant<int, int> LoopbackGoldHall::roomFor(int uid, int hall, int room) const {
+LoopbackGoldHall::RoomChoice LoopbackGoldHall::roomFor(int uid, int hall, int room) const {
   const long long gold = wallet_.count(uid, mj::ItemId::kGold);
   if (room != 0) {
     const pf::Table* row = goldRoom(room);
-    if (!row || (hall != 0 && hallOf(room) != hall)) return std::variant<int, int>(std::in_place_index<1>, Seat::NOT_ENTER);
+    if (!row || (hall != 0 && hallOf(room) != hall)) return {.refusal = Seat::NOT_ENTER};
     const int status = goldStatus(*row, gold);
-    if (status != 0) return std::variant<int, int>(std::in_place_index<1>, status);
-    return room;
+    return status != 0 ? RoomChoice{.refusal = status} : RoomChoice{.room = room};
   }
   // The hall only: its highest room that the gold fits.
   std::optional<int> chosen;
@@ -131,8 +130,7 @@ std::variant<int, int> LoopbackGoldHall::roomFor(int uid, int hall, int room) co
     if (status == 0) chosen = TableReader::fieldOr(row, "roomId", 0);
     if (status != 0 && !chosen) refusal = status;
   }
-  if (!chosen) return std::variant<int, int>(std::in_place_index<1>, refusal);
-  return *chosen;
+  return chosen ? RoomChoice{.room = *chosen} : RoomChoice{.refusal = refusal};
 }
 
 // The others are kept from one round to the next at the same table, but for one who went broke.
@@ -249,9 +247,9 @@ void LoopbackGoldHall::step(double seconds) {
 pf::Table LoopbackGoldHall::enter(int sender, const pf::Table& request) {
   const Table* sitting = tableOf(sender);
   if (sitting && sitting->referee->isRunning()) return code(Seat::ALREADY_ENTER);
-  const auto room = roomFor(sender, field(request, "hall"), field(request, "room"));
-  if (room.index() == 1) return code(std::get<1>(room));
-  deal(seat(sender, std::get<0>(room), true));
+  const RoomChoice choice = roomFor(sender, field(request, "hall"), field(request, "room"));
+  if (choice.refusal != 0) return code(choice.refusal);
+  deal(seat(sender, choice.room, true));
   return code(kOk);
 }
 
@@ -260,18 +258,18 @@ pf::Table LoopbackGoldHall::ready(int sender, const pf::Table& request) {
   if (!table || table->closed) return code(Seat::NOT_ENTER);
   if (table->referee->isRunning()) return code(Seat::SEAT_START);
   const int asked = field(request, "room");
-  const auto room = roomFor(sender, hallOf(table->room), asked != 0 ? asked : table->room);
-  if (room.index() == 1) return code(std::get<1>(room));
-  deal(seat(sender, std::get<0>(room), false));
+  const RoomChoice choice = roomFor(sender, hallOf(table->room), asked != 0 ? asked : table->room);
+  if (choice.refusal != 0) return code(choice.refusal);
+  deal(seat(sender, choice.room, false));
   return code(kOk);
 }
 
 pf::Table LoopbackGoldHall::change(int sender, const pf::Table& request) {
   const Table* sitting = tableOf(sender);
   if (sitting && sitting->referee->isRunning()) return code(Seat::SEAT_START);
-  const auto room = roomFor(sender, field(request, "hall"), field(request, "room"));
-  if (room.index() == 1) return code(std::get<1>(room));
-  deal(seat(sender, std::get<0>(room), true));
+  const RoomChoice choice = roomFor(sender, field(request, "hall"), field(request, "room"));
+  if (choice.refusal != 0) return code(choice.refusal);
+  deal(seat(sender, choice.room, true));
   return code(kOk);
 }
 

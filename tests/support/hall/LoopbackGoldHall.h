@@ -2,7 +2,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "platform/base/Table.h"
@@ -64,8 +63,12 @@ class LoopbackGoldHall {
   void on(const char* name, Handler handler, bool ownsAll = false);
   Table* tableOf(int uid);
   const Table* tableOf(int uid) const;
-  // The room the request may play in, or the code that refuses it.
-  std::variant<int, int> roomFor(int uid, int hall, int room) const;
+  // The room a request may play in, or the code that refuses it.
+  struct RoomChoice {
+    int room = 0;
+    int refusal = 0;
+  };
+  RoomChoice roomFor(int uid, int hall, int room) const;
   Table& seat(int uid, int room, bool newOthers);
   void deal(Table& table);
   LoopbackRoundReferee::Hooks hooksFor(Table& table);

@@ -74,7 +74,9 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
       players_({server, messages_, relief_, signIn_, vipTasks_, packages_, redEnvelopes_, profile_, bag_, activities_, friends_,
                 rooms_, wallet_, goldHall_},
                {kHosts, {kFriendUids[0], kFriendUids[1], kFriendUids[2]}, kGuests, kActDelay}),
-      arenaTeam_(server, kFirstUid) {
+      arenaTeam_(server, kFirstUid, [this](int uid, long long gold) {
+        wallet_.add(uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", gold}}}));
+      }) {
   fillWorld();
   accounts_.onNewPlayer([this](const testsupport::LoopbackAccounts::Account& account) { players_.welcome(account); });
   // Every answerer is in place: the claims now pay into the players' bags.
