@@ -45,7 +45,7 @@ struct Arguments {
 pf::Result<Options> LoopbackHallOptions::parse(const std::vector<std::string>& args) {
   Options options;
   std::vector<std::string> positional;
-  Arguments in{args};
+  Arguments in{args, 0, std::nullopt};
   while (in.next < args.size()) {
     std::string arg = args[in.next++];
     in.inlineValue.reset();

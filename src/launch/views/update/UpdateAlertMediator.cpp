@@ -179,6 +179,9 @@ void UpdateAlertMediator::loadBanner() {
   if (!url || !findViewByName("Panel_banner")) return;
   const std::string path = bannerPath(*url);
   if (pf::FileUtils::getInstance().isFileExist(path)) return showBanner(path);
+  HttpLimits limits;
+  limits.maxResponseBytes = DownloadManager::kMaxImageBytes;
+  limits.timeoutSeconds = DownloadManager::kDefaultTimeoutSeconds;
   LaunchUtils::createHTTPRequest(
       [this, path, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (alive.expired() || request->getStatusCode() != 200) return;
@@ -187,7 +190,7 @@ void UpdateAlertMediator::loadBanner() {
         LaunchUtils::createDirectory(pf::FileUtils::getInstance().getWritablePath() + kBannerDir);
         if (LaunchUtils::writeFile(path, body)) showBanner(path);
       },
-      *url, "GET", {}, "", {DownloadManager::kMaxImageBytes, DownloadManager::kDefaultTimeoutSeconds});
+      *url, "GET", {}, "", limits);
 }
 
 void UpdateAlertMediator::showBanner(const std::string& path) {
