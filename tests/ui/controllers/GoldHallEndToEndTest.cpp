@@ -19,9 +19,7 @@ class GoldHallEndToEndTest : public HallClientFixture {
  protected:
   void SetUp() override {
     HallClientFixture::SetUp();
-    ASSERT_NO_FATAL_FAILURE(logIn());
-    ASSERT_NO_FATAL_FAILURE(enterHome());
-    ASSERT_TRUE(framesUntil([] { return homeGold() == std::to_string(kStartGold); }));
+    ASSERT_NO_FATAL_FAILURE(logInAtHome());
   }
   static std::shared_ptr<SeatData> round() { return OwnSeatPlay::round(); }
   // The hall's room that fits the gold is entered and the round dealt.

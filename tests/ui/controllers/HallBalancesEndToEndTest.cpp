@@ -21,9 +21,7 @@ class HallBalancesEndToEndTest : public HallClientFixture {
  protected:
   void SetUp() override {
     HallClientFixture::SetUp();
-    ASSERT_NO_FATAL_FAILURE(logIn());
-    ASSERT_NO_FATAL_FAILURE(enterHome());
-    ASSERT_TRUE(framesUntil([] { return homeGold() == std::to_string(kStartGold); }));
+    ASSERT_NO_FATAL_FAILURE(logInAtHome());
     profiles = server->receivedNamed(REQUEST_USER_SELF_INFO).size();
   }
   static PrivateManager& rooms() { return *gMgr().getPrivateManager(); }

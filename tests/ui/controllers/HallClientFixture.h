@@ -41,6 +41,13 @@ class HallClientFixture : public LoginScreenFixture {
     ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getGold() == kStartGold; }));
     ASSERT_EQ(gMgr().getUserManager()->getUserData()->getUid(), kOwn);
   }
+  // Logged in and at home, whose header shows the gold the player starts with.
+  void logInAtHome() {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(enterHome());
+    ASSERT_TRUE(framesUntil([] { return homeGold() == std::to_string(kStartGold); }));
+    frames(1);  // the player looks at home
+  }
   // The home screen, entered without a transition; none while another screen runs.
   void enterHome() {
     ASSERT_TRUE(app_->enterScene("HomeScene", std::nullopt, "", 0));

@@ -99,7 +99,7 @@ class ReconnectFixture : public Base {
   }
   // No dialog, no connecting indicator, logged in: the player saw nothing of the loss.
   void expectNothingShown(ControllerBase& screen) {
-    EXPECT_TRUE(testsupport::openDialogIds(screen).empty());
+    EXPECT_EQ(testsupport::openDialogIds(screen), std::vector<int>{});
     EXPECT_EQ(screen.getLoadingRootLayer()->getLoadingLayer(), nullptr);
     EXPECT_TRUE(loginManager().getIsLogin());
   }
