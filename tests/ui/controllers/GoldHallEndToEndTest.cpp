@@ -28,17 +28,29 @@ class GoldHallEndToEndTest : public HallClientFixture {
     ASSERT_EQ(online->quickEnterRoomWithHallId(hallId, true).value_or(-2), 0) << "a room of hall " << hallId << " fits";
     ASSERT_TRUE(app_->enterScene("GameOnlineScene", std::nullopt, "", 0));
     frames(0.5);
+    const auto before = round();
     ASSERT_TRUE(online->startGame());
-    ASSERT_TRUE(framesUntil([] { return round() != nullptr; }));
+    ASSERT_TRUE(framesUntil([&] { return round() != nullptr && round() != before; })) << "the start of a round";
   }
-  // The round has ended and its settlement came: the player's gold is the hall's.
+  // The round has ended and its settlement came: the player's gold is the hall's. Frames of a
+  // quarter second: a Sichuan round played to the wall's end takes minutes of the table's time.
   void waitForTheSettlement(int maxFrames) {
-    ASSERT_TRUE(framesUntil([] { return round() && round()->getStatus() == kSeatEnd; }, maxFrames));
+    int frame = 0;
+    while (!(round() && round()->getStatus() == kSeatEnd) && frame++ < maxFrames) this->frame(0.25f);
+    ASSERT_TRUE(round() && round()->getStatus() == kSeatEnd) << refereeState() << " after " << frame << " frames";
     ASSERT_TRUE(framesUntil([this] { return gMgr().getUserManager()->getGold() == hallGold(); }));
+  }
+  std::string refereeState() const {
+    const auto* referee = hall->goldHall().refereeOf(kOwn);
+    if (!referee) return "no table";
+    return "action " + std::to_string(referee->getNumber()) + ", awaited " + std::to_string(referee->getAwaited().value_or(0)) +
+           ", own seat hosted " + std::to_string(referee->isHosted(kOwn).value_or(false)) + ", client's last " +
+           (round() && round()->getLastActionData() ? round()->getLastActionData()->tostring() : std::string("none"));
   }
   void backHome() {
     OwnSeatPlay::controller()->exitScene();
     ASSERT_TRUE(framesUntil([] { return homeController() != nullptr; }));
+    frames(1);  // the player reads the header
   }
 };
 
@@ -48,7 +60,7 @@ TEST_F(GoldHallEndToEndTest, AGoldRoundWonAtTheTableShowsItsGoldInTheHomeHeader)
   ASSERT_TRUE(framesUntil([] { return OwnSeatPlay::mayDiscard(kOwn); }, 3000)) << "the deal is over";
   OwnSeatPlay::tapTheWin([this](const std::function<bool()>& done) { return framesUntil(done); },
                          [this](double seconds) { frames(seconds); });
-  ASSERT_NO_FATAL_FAILURE(waitForTheSettlement(4000));
+  ASSERT_NO_FATAL_FAILURE(waitForTheSettlement(4 * 60));
   constexpr long long kWon = 3 * 4000;  // each other seat pays the room's base
   EXPECT_EQ(hallGold(), kStartGold + kWon);
   ASSERT_NO_FATAL_FAILURE(backHome());
@@ -65,7 +77,7 @@ TEST_F(GoldHallEndToEndTest, EveryOnlineHallDealsARoundThatAutoPlayPlaysToItsSet
     ASSERT_NO_FATAL_FAILURE(sitDown(hallId));
     EXPECT_EQ(round()->getPlayerDataArr().size(), hallId == 201 ? 2u : 4u);
     ASSERT_TRUE(gMgr().getSeatManager()->requestHost(kOwn).ok);
-    ASSERT_NO_FATAL_FAILURE(waitForTheSettlement(64 * 120));
+    ASSERT_NO_FATAL_FAILURE(waitForTheSettlement(4 * 600));
     EXPECT_NE(hallGold(), before) << "the round moved the gold";
     ASSERT_NO_FATAL_FAILURE(backHome());
     EXPECT_TRUE(framesUntil([this] { return homeGold() == std::to_string(hallGold()); }, 64)) << homeGold();

@@ -34,7 +34,8 @@ class HallBalancesEndToEndTest : public HallClientFixture {
     ASSERT_TRUE(rooms().requestDealSettingInfo(true).ok);
     ASSERT_TRUE(framesUntil([this] { return seriesStatusIs(S::kRoundOver); }, 64 * 30)) << "the first game";
     ASSERT_TRUE(rooms().requestReady().ok);
-    ASSERT_TRUE(framesUntil([this] { return seriesStatusIs(S::kWait); }, 64 * 30)) << "the second game ends the series";
+    ASSERT_TRUE(framesUntil([this] { return !hall->rooms().recordsOf(kOwn).empty(); }, 64 * 30))
+        << "the second game ends the series, which the player's records list";
   }
 
   std::size_t profiles = 0;
