@@ -110,6 +110,7 @@ TEST_F(LoopbackGoldHallTest, AnEnterIsRefusedOutsideTheRoomsGoldBoundsAndAHallAl
     EXPECT_EQ(start["room"]["room"], c.seatedIn);
     EXPECT_EQ(start["players"].size(), c.hall == 201 ? 2u : 4u);
     EXPECT_EQ(start["bid"], uid) << "the player is the banker";
+    EXPECT_EQ(start["players"][0]["nickname"], "雀神") << "the player's own name";
     EXPECT_EQ(start["players"][1]["isRobot"], false) << "the others are people to the client: the server plays them";
     // A round under way is not entered again; the player may not leave it but may give it up.
     EXPECT_EQ(codeOf(mj::REQUEST_SEAT_ENTER, seatRequest(c.hall, c.seatedIn)), Seat::ALREADY_ENTER);

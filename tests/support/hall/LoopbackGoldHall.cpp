@@ -54,7 +54,8 @@ int statusOf(long long delta) { return delta > 0 ? mj::kWinStatus : delta < 0 ? 
 
 }  // namespace
 
-LoopbackGoldHall::LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet) : server_(server), wallet_(wallet) {
+LoopbackGoldHall::LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet, std::function<std::string(int uid)> nickname)
+    : server_(server), wallet_(wallet), nickname_(std::move(nickname)) {
   on(mj::REQUEST_SEAT_ENTER, &LoopbackGoldHall::enter, true);
   on(mj::REQUEST_SEAT_READY, &LoopbackGoldHall::ready, true);
   on(mj::REQUEST_SEAT_CHANGE, &LoopbackGoldHall::change, true);
@@ -109,7 +110,7 @@ long long LoopbackGoldHall::goldOf(int uid) const {
 }
 
 std::string LoopbackGoldHall::nicknameOf(int uid) const {
-  if (uid < kFirstOther) return "雀友";
+  if (uid < kFirstOther) return nickname_(uid);
   return kOtherNames[static_cast<std::size_t>(uid - kFirstOther) % std::size(kOtherNames)];
 }
 

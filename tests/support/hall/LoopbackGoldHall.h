@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Table.h"
@@ -32,7 +34,8 @@ class LoopbackGoldHall {
   static constexpr double kGrace = 5;
   static constexpr int kFirstOther = 3200001;
 
-  LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet);
+  // `nickname` names a player of the hall as his table shows him.
+  LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet, std::function<std::string(int uid)> nickname);
 
   // The server's turn clock at `seconds` of the hall's clock: a seat whose owner's time is up is
   // played.
@@ -90,6 +93,7 @@ class LoopbackGoldHall {
 
   LoopbackGameServer& server_;
   LoopbackWallet& wallet_;
+  std::function<std::string(int)> nickname_;
   std::map<int, std::unique_ptr<Table>> tables_;  // by player
   std::map<int, long long> othersGold_;
   int nextOther_ = kFirstOther;

@@ -68,7 +68,7 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
       friends_(server),
       rooms_(server),
       wallet_(server, bag_, rooms_),
-      goldHall_(server, wallet_),
+      goldHall_(server, wallet_, [this](int uid) { return players_.nicknameOfUid(uid); }),
       stranger_(rooms_, kStranger),
       hostTable_(rooms_, hostUids(), kActDelay),
       players_({server, messages_, relief_, signIn_, vipTasks_, packages_, redEnvelopes_, profile_, bag_, activities_, friends_,

@@ -48,6 +48,13 @@ LoopbackHallPlayers::Player* LoopbackHallPlayers::playerOf(int uid) {
   return nullptr;
 }
 
+std::string LoopbackHallPlayers::nicknameOfUid(int uid) const {
+  for (const Player& player : players_) {
+    if (player.uid == uid) return player.nickname;
+  }
+  return {};
+}
+
 std::optional<double> LoopbackHallPlayers::connectedAt(int uid) const {
   for (const Player& player : players_) {
     if (player.uid == uid) return player.connectedAt;

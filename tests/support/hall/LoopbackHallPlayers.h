@@ -67,6 +67,8 @@ class LoopbackHallPlayers {
   std::optional<double> connectedAt(int uid) const;
   // The nickname of the hall's index-th player (from 0).
   static std::string nicknameOf(std::size_t index);
+  // The nickname of a player of the hall; empty for a uid the hall does not know.
+  std::string nicknameOfUid(int uid) const;
 
  private:
   struct Player {
