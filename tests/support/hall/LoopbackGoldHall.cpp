@@ -274,8 +274,8 @@ pf::Table LoopbackGoldHall::change(int sender, const pf::Table& request) {
   return code(kOk);
 }
 
-// Between rounds, or once his seat no longer plays, the player may go; the table is kept for a
-// round still under way, which the server plays out.
+// Between rounds the player may go; during a round only a forced leave lets him, whose seat the
+// server then plays out.
 pf::Table LoopbackGoldHall::leave(int sender, const pf::Table&) {
   Table* table = tableOf(sender);
   if (table->referee->isRunning()) return code(Seat::LEVAE_FAILURE);
