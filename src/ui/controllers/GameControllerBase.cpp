@@ -6,6 +6,7 @@
 #include "services/configs/IdConfig.h"
 #include "ui/controllers/ScreenNameController.h"
 #include "ui/controllers/components/EquipNodeProtocal.h"
+#include "ui/controllers/components/FriendComponent.h"
 #include "ui/controllers/components/EquipPickerProtocal.h"
 #include "ui/controllers/components/ItemDetailProtocal.h"
 #include "ui/controllers/components/PackageAlertProtocal.h"
@@ -114,6 +115,9 @@ const std::vector<GameControllerBase::TableEvent>& GameControllerBase::getTableE
 
 void GameControllerBase::initEventListener() {
   ControllerBase::initEventListener();
+  // No friend-room invitation opens over a round: the table takes none (a private table has its
+  // own rule).
+  if (auto* friends = findComponent<FriendComponent>()) unregMsg(friends, "onPublishPrivateInviteRoom");
   for (const auto& [name, handler] : getTableEvents()) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
            name);

@@ -256,6 +256,7 @@ void LoopbackArenaMatchScript::pushFinalSettle() {
     for (int uid : teams_[team]) {
       auto& settlement = members_.at(uid).settlement;
       if (settlement) (*settlement)["redEnvelopeGold"] = won ? share : 0;
+      if (settlement && won && share > 0 && onRedEnvelope_) onRedEnvelope_(uid, share);
     }
   }
   const pf::Table record = situation();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -81,6 +82,8 @@ class LoopbackArenaMatchScript {
   pf::Table situation() const;
   // The final settlement push, once every table has settled; the winners' red-envelope gold.
   void pushFinalSettle();
+  // Told, at the final settlement, each member's share of the entry gold that his team won.
+  void setOnRedEnvelope(std::function<void(int uid, long long gold)> onRedEnvelope) { onRedEnvelope_ = std::move(onRedEnvelope); }
   // The team ids that won the last final settlement.
   const std::vector<long long>& winners() const { return winners_; }
 
@@ -126,6 +129,7 @@ class LoopbackArenaMatchScript {
   bool robotsFlagged_ = false;
   LoopbackArenaService* teamService_ = nullptr;
   std::string teamId_;
+  std::function<void(int, long long)> onRedEnvelope_;
 };
 
 }  // namespace testsupport

@@ -14,9 +14,9 @@ constexpr int kHearts = 40;
 constexpr int kGuests = 3;
 constexpr int kGuestsApart = 10;
 constexpr int kWatch = 5;
-constexpr auto kInviteAfter = std::chrono::seconds(8);
-constexpr auto kVipAfter = std::chrono::seconds(20);
-constexpr auto kBowlAfter = std::chrono::seconds(30);
+constexpr double kInviteAfter = 8;
+constexpr double kVipAfter = 20;
+constexpr double kBowlAfter = 30;
 constexpr const char* kGuestNames[kGuests] = {"南风", "西风", "北风"};
 
 // A bowl of seven days, not yet activated.
@@ -48,7 +48,14 @@ LoopbackHallPlayers::Player* LoopbackHallPlayers::playerOf(int uid) {
   return nullptr;
 }
 
-std::optional<std::chrono::steady_clock::time_point> LoopbackHallPlayers::connectedAt(int uid) const {
+std::string LoopbackHallPlayers::nicknameOfUid(int uid) const {
+  for (const Player& player : players_) {
+    if (player.uid == uid) return player.nickname;
+  }
+  return {};
+}
+
+std::optional<double> LoopbackHallPlayers::connectedAt(int uid) const {
   for (const Player& player : players_) {
     if (player.uid == uid) return player.connectedAt;
   }
@@ -63,9 +70,11 @@ void LoopbackHallPlayers::answerProfiles() {
     const Player* player = playerOf(request.record.value("uid", asker));
     if (!player) return pf::Table{{"code", 200}};
     const auto& vip = s_.vipTasks.playerOf(player->uid);
+    // A player whose gold-table round runs is named its room, so that his client takes him back to it.
     return pf::Table{{"code", 200}, {"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
-                     {"gold", s_.rooms.goldOf(player->uid).value_or(kGold)}, {"nickname", player->nickname}, {"gameId", 0},
-                     {"roomId", 0}, {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
+                     {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
+                     {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
+                     {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
   };
   s_.server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
   s_.server.setAnswerer(mj::REQUEST_USER_INFO, profile);
@@ -110,6 +119,8 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
   s_.friends.say(cast_.friendUids[0], uid, "f2-" + std::to_string(uid), 1600000000 - 60, "来一局");
   // The friend rooms: his own with its guests, 东家's, and every other player's.
   s_.rooms.addPlayer(uid, player.nickname, kGold, 0, kHearts);
+  s_.rooms.setDiamond(uid, kDiamonds);
+  s_.bag.setCount(uid, mj::ItemId::kHeart, kHearts);
   s_.rooms.setGift(uid, 30);
   s_.rooms.makeFriends(uid, cast_.host);
   std::vector<int> guests;
@@ -133,8 +144,8 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
 
 void LoopbackHallPlayers::step(double seconds) {
   for (Player& player : players_) {
-    greetLogin(player);
-    runTimetable(player);
+    greetLogin(player, seconds);
+    runTimetable(player, seconds);
     bringGuests(player, seconds);
     handOverSeat(player);
   }
@@ -142,19 +153,19 @@ void LoopbackHallPlayers::step(double seconds) {
 
 // Every login of the player hears the system information with the relief, the sign-in and the
 // tasks, a reconnection and a restarted client too; the timetable runs from the first one.
-void LoopbackHallPlayers::greetLogin(Player& player) {
+void LoopbackHallPlayers::greetLogin(Player& player, double seconds) {
   const std::optional<int> login = player.logins->newLogin();
   if (!login) return;
-  if (!player.connectedAt) player.connectedAt = std::chrono::steady_clock::now();
+  if (!player.connectedAt) player.connectedAt = seconds;
   pf::Table info = s_.messages.systemInfoFields(player.uid);
   info.update(pf::Table{{"tasks", s_.vipTasks.tasksOf(player.uid)}});
   s_.relief.pushSystemInfo(*login, player.uid, info);
   s_.signIn.pushSystemInfo(s_.server, *login, player.uid);
 }
 
-void LoopbackHallPlayers::runTimetable(Player& player) {
+void LoopbackHallPlayers::runTimetable(Player& player, double seconds) {
   if (!player.connectedAt) return;
-  const auto since = std::chrono::steady_clock::now() - *player.connectedAt;
+  const double since = seconds - *player.connectedAt;
   if (!player.invited && since > kInviteAfter) {
     s_.rooms.invite(cast_.host, player.uid);
     player.invited = true;

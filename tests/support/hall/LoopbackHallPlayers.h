@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "support/hall/LoopbackBagScript.h"
 #include "support/hall/LoopbackFriends.h"
 #include "support/hall/LoopbackGameServer.h"
+#include "support/hall/LoopbackGoldHall.h"
 #include "support/hall/LoopbackMessages.h"
 #include "support/hall/LoopbackPackageOffers.h"
 #include "support/hall/LoopbackPrivateRoomService.h"
@@ -20,6 +20,7 @@
 #include "support/hall/LoopbackRelief.h"
 #include "support/hall/LoopbackSignIn.h"
 #include "support/hall/LoopbackVipTasks.h"
+#include "support/hall/LoopbackWallet.h"
 #include "support/hall/ScriptedPrivatePlayers.h"
 
 // The players of the loopback hall, one for every device (data folder) that registers: each gets
@@ -44,6 +45,8 @@ class LoopbackHallPlayers {
     testsupport::LoopbackActivities& activities;
     testsupport::LoopbackFriends& friends;
     testsupport::LoopbackPrivateRoomService& rooms;
+    testsupport::LoopbackWallet& wallet;
+    testsupport::LoopbackGoldHall& gold;
   };
   // The scripted people every player meets: 东家, whose room invites him, and the friends' uids.
   struct Cast {
@@ -62,17 +65,19 @@ class LoopbackHallPlayers {
   // Runs every player's timetable and his guests at `seconds` of the hall's clock.
   void step(double seconds);
   std::size_t size() const { return players_.size(); }
-  // When the player first logged in; none before.
-  std::optional<std::chrono::steady_clock::time_point> connectedAt(int uid) const;
+  // When the player first logged in, in seconds of the hall's clock; none before.
+  std::optional<double> connectedAt(int uid) const;
   // The nickname of the hall's index-th player (from 0).
   static std::string nicknameOf(std::size_t index);
+  // The nickname of a player of the hall; empty for a uid the hall does not know.
+  std::string nicknameOfUid(int uid) const;
 
  private:
   struct Player {
     int uid = 0;
     std::string nickname;
     std::unique_ptr<testsupport::LoginWatch> logins;
-    std::optional<std::chrono::steady_clock::time_point> connectedAt;
+    std::optional<double> connectedAt;
     bool vipRaised = false;
     bool bowlGranted = false;
     bool invited = false;
@@ -81,8 +86,8 @@ class LoopbackHallPlayers {
   };
   void answerProfiles();
   Player* playerOf(int uid);
-  void greetLogin(Player& player);
-  void runTimetable(Player& player);
+  void greetLogin(Player& player, double seconds);
+  void runTimetable(Player& player, double seconds);
   void bringGuests(Player& player, double seconds);
   // A guest of the player's room stands up for another player watching there between series.
   void handOverSeat(Player& player);

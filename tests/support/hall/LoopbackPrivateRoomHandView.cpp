@@ -5,6 +5,7 @@
 
 #include "platform/base/TableReader.h"
 #include "services/network/NetCode.h"
+#include "services/configs/ItemIdConfig.h"
 #include "services/network/ProtoConfig.h"
 #include "support/hall/LoopbackPrivateRoomService.h"
 
@@ -77,6 +78,7 @@ pf::Table LoopbackPrivateRoomService::dealApplyHandCard(int sender, const pf::Ta
     if (!lackHeart) {
       viewer.heart -= kHeartOnlook;
       room->onlook[onlooker] = sender;
+      balanceChanged(onlooker, mj::ItemId::kHeart, viewer.heart, -kHeartOnlook);
     }
   } else {
     room->rejects[onlooker].push_back(sender);

@@ -73,10 +73,11 @@ void LoopbackPrivateRoomService::chargeHearts(const Room& room) {
     p.heart -= cost - missing;
     if (missing > 0) {
       p.diamond = std::max(0LL, p.diamond - 2LL * missing);
+      // The diamonds go with the table's gold push.
       pushGold(p.uid);
+      if (onBalance_) onBalance_(p.uid, mj::ItemId::kDiamond, p.diamond);
     }
-    pushToPlayer(p.uid, mj::ON_USER_ITEMS,
-                 {{"uid", p.uid}, {"items", pf::Table::array({{{"id", mj::ItemId::kHeart}, {"count", p.heart}}})}});
+    balanceChanged(p.uid, mj::ItemId::kHeart, p.heart, -(cost - missing));
   }
 }
 

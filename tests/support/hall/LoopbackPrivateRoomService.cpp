@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/configs/ItemIdConfig.h"
 #include "services/configs/PrivateHallConfig.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
@@ -260,6 +261,11 @@ pf::Table LoopbackPrivateRoomService::roomTable(Room& room) {
 
 void LoopbackPrivateRoomService::pushToPlayer(int uid, const std::string& name, const pf::Table& record) {
   if (const auto connection = server_.connectionOf(uid)) server_.pushTo(*connection, name, record);
+}
+
+void LoopbackPrivateRoomService::balanceChanged(int uid, int itemId, long long total, long long add) {
+  pushToPlayer(uid, mj::ON_USER_ITEMS, {{"uid", uid}, {"items", pf::Table::array({{{"id", itemId}, {"count", total}, {"add", add}}})}});
+  if (onBalance_) onBalance_(uid, itemId, total);
 }
 
 void LoopbackPrivateRoomService::pushToRoom(const Room& room, const std::string& name, const pf::Table& record) {
@@ -581,6 +587,7 @@ pf::Table LoopbackPrivateRoomService::payback(int sender, const pf::Table&) {
   const long long paid = std::min(p.gold, p.owe);
   p.gold -= paid;
   p.owe -= paid;
+  if (paid > 0) balanceChanged(sender, mj::ItemId::kGold, p.gold, -paid);
   return {{"code", kOk}, {"gold", p.gold}};
 }
 

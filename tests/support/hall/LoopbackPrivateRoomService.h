@@ -90,6 +90,9 @@ class LoopbackPrivateRoomService {
   // ---- pushes a test starts ----
   void pushPlayerNumber(int host);
   void pushGold(int uid);
+  // Told each new total of a player's gold, diamonds or hearts that the rooms changed (a game's
+  // settlement, a series' hearts, a payback, a hand view), after it was pushed to him.
+  void setOnBalance(std::function<void(int uid, int itemId, long long total)> onBalance) { onBalance_ = std::move(onBalance); }
 
   // ---- scripted players ----
   int enter(int uid, int host, int position = 0);
@@ -162,6 +165,8 @@ class LoopbackPrivateRoomService {
   pf::Table friendTable(int uid);
   void pushToRoom(const Room& room, const std::string& name, const pf::Table& record);
   void pushToPlayer(int uid, const std::string& name, const pf::Table& record);
+  // A new total of the player's, pushed to him as the items push ({id, count, add}).
+  void balanceChanged(int uid, int itemId, long long total, long long add);
   int freeDeskPosition(const Room& room) const;
   bool allSeatedReady(const Room& room) const;
   void startGame(Room& room);
@@ -209,6 +214,7 @@ class LoopbackPrivateRoomService {
   int playCost_ = kHeartPlay;
   std::vector<int> roundOptions_ = {4, 8};
   std::map<int, long long> roomMinimums_;
+  std::function<void(int, int, long long)> onBalance_;
   int nextRid_ = 800001;
   int nextGameId_ = 9001;
 

@@ -1,6 +1,7 @@
 // The game at a private room's desk on the loopback private-room service: its start, its round
 // referee over the seat messages and its settlement.
 #include "platform/base/TableReader.h"
+#include "services/configs/ItemIdConfig.h"
 #include "services/configs/PrivateHallConfig.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
@@ -105,6 +106,8 @@ void LoopbackPrivateRoomService::settle(int host, const std::map<int, long long>
     }
     rows.push_back({{"uid", uid}, {"gold", p.gold + p.owe}, {"deltaGold", delta}, {"owe", p.owe}});
   }
+  // Each player's new total follows the settlement, as the real server tells it.
+  for (const auto& [uid, delta] : deltas) balanceChanged(uid, mj::ItemId::kGold, player(uid).gold, delta);
   recordRound(room, deltas);
   const int roundNum = field(room.setting, "roundNum");
   room.status = room.roundId >= roundNum ? st(PrivateRoomStatus::kWait) : st(PrivateRoomStatus::kRoundOver);

@@ -43,6 +43,14 @@ const LoopbackRoundDeal& LoopbackRoundDeal::national() {
   return deal;
 }
 
+const LoopbackRoundDeal& LoopbackRoundDeal::twoPlayer() {
+  static const LoopbackRoundDeal deal = [] {
+    const LoopbackRoundDeal& four = national();
+    return LoopbackRoundDeal{{four.hands[0], four.hands[1]}, {}, {four.seatDraws[0], four.seatDraws[1]}, {four.waits[0], {}}};
+  }();
+  return deal;
+}
+
 // The second seat keeps clear of characters, the fourth of dots; the first and the third of two
 // suits each. The third seat's first draw, the wall's second tile, is his dot 4.
 const LoopbackRoundDeal& LoopbackRoundDeal::sichuan() {

@@ -16,8 +16,11 @@ struct LoopbackRoundDeal {
 
   // The national-standard deal: the banker holds nine gates and wins at once.
   static const LoopbackRoundDeal& national();
+  // The two-player national-standard deal: the national deal's first two seats.
+  static const LoopbackRoundDeal& twoPlayer();
   // The Sichuan deal of 108 suit tiles: the banker holds nine gates of characters, the third seat
-  // nine gates of dots and wins on his first draw; every hand keeps clear of one suit.
+  // nine gates of dots and wins on his first draw; every hand keeps clear of one suit. The Guiyang
+  // games, of suit tiles too, are dealt it.
   static const LoopbackRoundDeal& sichuan();
 };
 

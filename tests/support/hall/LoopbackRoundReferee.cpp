@@ -6,6 +6,7 @@
 #include "platform/base/TableReader.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjCardId.h"
+#include "rules/mjGuiYangZhuoJi/GYZJPointIdConfig.h"
 #include "rules/mjSiChuan/SCPointIdConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/fromExcel/RoomClientConfig.h"
@@ -25,6 +26,8 @@ constexpr int kNationalPoints = 88;
 constexpr int kSichuanPoints = 8;  // a full flush drawn by the winner
 constexpr int kConcealedKongPoints = 2;
 constexpr int kWinEnd = 3;  // the money state of a blood-battle winner
+constexpr int kTwoPlayerGameType = 1;
+constexpr int kGuiYangGameType = 5;
 
 pf::Table code(int value) { return {{"code", value}}; }
 
@@ -51,7 +54,7 @@ int LoopbackRoundReferee::roomGameType(int roomId) {
 
 void LoopbackRoundReferee::start(const std::vector<int>& seats, int gameId, int roomId, int gameType) {
   gameType_ = gameType;
-  deal_ = isSichuan() ? &LoopbackRoundDeal::sichuan() : &LoopbackRoundDeal::national();
+  deal_ = &dealOf(gameType);
   seats_.clear();
   for (std::size_t i = 0; i < seats.size() && i < deal_->hands.size(); ++i) {
     Seat seat;
@@ -82,6 +85,23 @@ void LoopbackRoundReferee::start(const std::vector<int>& seats, int gameId, int 
   const int banker = seats_.front().uid;
   lastAction_ = {{"action", Act::kGameStart}, {"number", 1}, {"uid", banker}, {"nextUids", {banker}}};
   hooks_.pushAll(mj::ON_SEAT_START, [this](int viewer) { return seatTable(viewer, std::nullopt, true); });
+}
+
+const LoopbackRoundDeal& LoopbackRoundReferee::dealOf(int gameType) {
+  switch (gameType) {
+    case kTwoPlayerGameType: return LoopbackRoundDeal::twoPlayer();
+    case kGuiYangGameType:
+    case 3:
+    case 4:
+    case 6: return LoopbackRoundDeal::sichuan();
+    default: return LoopbackRoundDeal::national();
+  }
+}
+
+std::vector<int> LoopbackRoundReferee::winPoints() const {
+  if (isSichuan()) return {mj::SC_FULL_FLUSH, mj::SC_SELF_DRAW};
+  if (gameType_ == kGuiYangGameType) return {mj::GYZJ_FULL_FLUSH, mj::GYZJ_SELF_DRAW};
+  return {1};
 }
 
 LoopbackRoundReferee::Seat* LoopbackRoundReferee::seatOf(int uid) {
@@ -258,7 +278,7 @@ void LoopbackRoundReferee::win(std::size_t index) {
   Seat& seat = seats_[index];
   const int tile = seat.draw.value_or(0);
   const int allPoint = isSichuan() ? kSichuanPoints : kNationalPoints;
-  const std::vector<int> points = isSichuan() ? std::vector<int>{mj::SC_FULL_FLUSH, mj::SC_SELF_DRAW} : std::vector<int>{1};
+  const std::vector<int> points = winPoints();
   const pf::Table hu = {{"uid", seat.uid}, {"action", Act::kDrawWin}, {"allPoint", allPoint}, {"points", points}};
   seat.draw.reset();
   seat.won.push_back(tile);
@@ -268,10 +288,10 @@ void LoopbackRoundReferee::win(std::size_t index) {
   push(std::move(record));
   if (!isSichuan()) {
     // The losers' gold goes to the winner: the rows add up to nothing.
-    for (const Seat& other : seats_) deltas_[other.uid] = other.uid == seat.uid ? kLoss * (static_cast<long long>(seats_.size()) - 1) : -kLoss;
+    for (const Seat& other : seats_) deltas_[other.uid] = other.uid == seat.uid ? loss_ * (static_cast<long long>(seats_.size()) - 1) : -loss_;
     return end();
   }
-  payTo(index, Act::kDrawWin, kLoss, allPoint, points);
+  payTo(index, Act::kDrawWin, loss_, allPoint, points);
   const auto playing = std::count_if(seats_.begin(), seats_.end(), [this](const Seat& s) { return stillPlays(s); });
   if (playing <= 1) return end();
   turn_ = drawer;
@@ -286,7 +306,7 @@ void LoopbackRoundReferee::concealedKong(std::size_t index, int tile) {
   const std::vector<int> meld(kKongCopies, tile);
   seat.melds.push_back({{"action", Act::kAnGang}, {"cards", meld}, {"uid", seat.uid}});
   push({{"uid", seat.uid}, {"action", Act::kAnGang}, {"cards", meld}, {"nextUids", {seat.uid}}});
-  payTo(index, Act::kAnGang, kKongLoss, kConcealedKongPoints, {});
+  payTo(index, Act::kAnGang, kongLoss_, kConcealedKongPoints, {});
   // The kong's replacement tile, or the flow when the wall has none.
   if (drawFor(index, Act::kGangDraw)) mustDiscard_ = true;
 }
@@ -367,6 +387,7 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
     pf::Table player = {{"uid", seat.uid}, {"isRobot", robot}, {"online", true}, {"host", seat.host},
                         {"position", static_cast<int>(i) + 1}};
     if (hooks_.nickname) player["nickname"] = hooks_.nickname(seat.uid);
+    if (hooks_.gold) player["gold"] = hooks_.gold(seat.uid);
     players.push_back(std::move(player));
     // At the start the seated players' tables get every seat's tiles for the deal; an onlooker's
     // never: he gets a seat's concealed tiles only once that seat let him see them.
@@ -376,7 +397,7 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
   // gives the round its mode. The base and action time are the shipped room's, as a server's would
   // be: the client takes the round's room record into its room catalogue.
   const pf::Table* row = roomRow(roomId_);
-  pf::Table room = {{"hall", roomId_ / 10}, {"room", roomId_}, {"base", roomBase(roomId_)}, {"playerCount", 4}, {"gameType", gameType_}};
+  pf::Table room = {{"hall", roomId_ / 10}, {"room", roomId_}, {"base", roomBase(roomId_)}, {"playerCount", static_cast<int>(seats_.size())}, {"gameType", gameType_}};
   if (row && row->contains("actionTime")) room["actionTime"] = (*row)["actionTime"];
   pf::Table table = {{"bid", seats_.front().uid},
                      {"status", lacking_ ? mj::kSeatLack : mj::kSeatPlaying},

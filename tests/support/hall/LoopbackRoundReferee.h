@@ -21,7 +21,8 @@ namespace testsupport {
 // sends it. On auto-play its owner's client plays it; the referee moves it only when told that its
 // owner's time is up (playOn), as a server gives a client a moment before it plays for him.
 //
-// National-standard rounds end with the first win. The Sichuan rounds (game types 3, 4 and 6)
+// National-standard rounds (two-player ones too, game type 1) and the Guiyang rounds (game type 5,
+// dealt the Sichuan suit tiles) end with the first win. The Sichuan rounds (game types 3, 4 and 6)
 // open with the void-suit choice, pay every win and concealed kong at once in a running settlement
 // and go on after a win (in blood battle without the winner) until the wall is empty or one seat
 // is left playing.
@@ -44,6 +45,8 @@ class LoopbackRoundReferee {
     std::function<std::string(int uid)> nickname;
     // Whether a seated player is one of the server's robots; none: nobody is.
     std::function<bool(int uid)> isRobot;
+    // A seated player's gold, as the table's player records carry it; none: they carry none.
+    std::function<long long(int uid)> gold;
     // A running settlement was paid: the round's gold changes so far ({uid, delta}); none: nothing
     // more is told.
     std::function<void(const std::map<int, long long>& running)> paid;
@@ -52,6 +55,13 @@ class LoopbackRoundReferee {
   };
 
   explicit LoopbackRoundReferee(Hooks hooks) : hooks_(std::move(hooks)) {}
+
+  // What each loser pays a win and each other seat a concealed kong, from the next payment on
+  // (kLoss and kKongLoss until set): a gold table's are its room's.
+  void setStakes(long long loss, long long kongLoss) {
+    loss_ = loss;
+    kongLoss_ = kongLoss;
+  }
 
   // Deals to the seats (desk order, banker first) the deal of the game type. The play waits for
   // playOn, as a server gives the tables time to deal.
@@ -66,6 +76,7 @@ class LoopbackRoundReferee {
   // The rounds dealt so far.
   int getDeals() const { return deals_; }
   int getGameType() const { return gameType_; }
+  int getGameId() const { return gameId_; }
   // The seat whose move is awaited; none while no round runs.
   std::optional<int> getAwaited() const;
   std::optional<bool> isHosted(int uid) const;
@@ -101,6 +112,9 @@ class LoopbackRoundReferee {
   };
   bool isSichuan() const { return gameType_ == 3 || gameType_ == 4 || gameType_ == 6; }
   bool winsMore() const { return gameType_ != 6; }
+  static const LoopbackRoundDeal& dealOf(int gameType);
+  // The patterns of a win by the own draw: the deals' winning hands are full flushes.
+  std::vector<int> winPoints() const;
   // A seat the referee plays: without a connection, or on auto-play.
   bool playsFor(const Seat& seat) const { return seat.host || !hooks_.connected(seat.uid); }
   // A connected seat on auto-play: its owner's client may still move it.
@@ -146,6 +160,8 @@ class LoopbackRoundReferee {
   pf::Table lastAction_;
   pf::Table realTimeSettles_ = pf::Table::array();
   std::map<int, long long> deltas_;
+  long long loss_ = kLoss;
+  long long kongLoss_ = kKongLoss;
 };
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
@@ -183,6 +184,19 @@ TEST_F(GameModeControllersTest, LeavingTheOnlineTableDropsThePendingLuckTurnOffe
   settle();
   EXPECT_TRUE(packages_->zhuanYun.is_null());
   EXPECT_FALSE(packages_->getIsDidAtSeatRefusedBrokeRecharge());
+}
+
+// An invitation into a friend's room opens no dialog over a gold or a single-play round, as on the
+// screens away from a table it would.
+TEST_F(GameModeControllersTest, AFriendRoomInvitationOpensNoDialogAtAGoldOrSingleTable) {
+  const std::function<void()> tables[] = {[this] { enterOnline(2012, 10000); }, [this] { enterSingle(1021, 10000); }};
+  for (const auto& sitDown : tables) {
+    ASSERT_NO_FATAL_FAILURE(sitDown());
+    sendMsg("onPublishPrivateInviteRoom", pf::Table{{"data", {{"fromuid", 3000001}, {"fromname", "东家"}, {"position", 4}}}});
+    settle();
+    EXPECT_EQ(dialogs(), std::vector<int>{});
+    leaveTable();
+  }
 }
 
 // The table hears the seat, table and money events in this order.

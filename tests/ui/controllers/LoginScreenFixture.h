@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,9 +54,11 @@ class LoginScreenFixture : public LoginFixture {
     ASSERT_TRUE(app_->enterScene("LoginScene", std::nullopt, "", 0));
     frame(0.016f);
   }
-  // One frame of the client after the loopback traffic had a moment.
+  // One frame of the client after the loopback traffic had a moment (and the server's own
+  // timetables, when a case gave them, their turn).
   void frame(float dt) {
     for (int i = 0; i < 3; ++i) server->poll(1);
+    if (serverStep) serverStep();
     pf::Director::getInstance().mainLoopStep(dt);
     server->poll(0);
   }
@@ -78,6 +81,7 @@ class LoginScreenFixture : public LoginFixture {
 
   std::shared_ptr<RecordingServices> services;
   std::shared_ptr<GameApp> app_;
+  std::function<void()> serverStep;
   std::vector<pf::Table> homeRecords;
 };
 

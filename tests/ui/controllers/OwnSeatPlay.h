@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Director.h"
+#include "rules/mahjongLogic/MjAction.h"
 #include "support/Tap.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
@@ -43,6 +44,17 @@ struct OwnSeatPlay {
     testsupport::tap(*drawn);
     frames(0.05);
     testsupport::tap(*drawn);
+  }
+  // The own self-drawn win, tapped on the claim menu once its row has slid in; `until` runs the
+  // client's frames until its condition holds, `frames` for a while.
+  static void tapTheWin(const std::function<bool(const std::function<bool()>&)>& until,
+                        const std::function<void(double seconds)>& frames) {
+    VKButtonPtr win;
+    ASSERT_TRUE(until([&] { return (win = menuButton(MjAction::kDrawWin)) != nullptr; }));
+    frames(0.5);  // a redraw may have built the menu anew
+    win = menuButton(MjAction::kDrawWin);
+    ASSERT_NE(win, nullptr);
+    testsupport::tap(*win);
   }
   // The button of the claim menu's row for the action, when it is shown.
   static VKButtonPtr menuButton(int action) {

@@ -17,9 +17,9 @@
 #include "services/configs/IdConfig.h"
 #include "services/models/login/LoginManager.h"
 #include "services/network/ProtoConfig.h"
-#include "support/hall/LoopbackGoldTable.h"
 #include "support/Tap.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
+#include "ui/controllers/HallClientFixture.h"
 #include "ui/controllers/OwnSeatPlay.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/uikit/NormalAlertLayer.h"
@@ -93,18 +93,13 @@ class ReconnectFixture : public Base {
         << "last " << round()->getLastActionData()->tostring();
     ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 2000));
   }
-  // The own self-drawn win, tapped on the claim menu.
   void tapTheWin() {
-    VKButtonPtr win;
-    ASSERT_TRUE(framesUntil([&] { return (win = OwnSeatPlay::menuButton(MjAction::kDrawWin)) != nullptr; }));
-    frames(0.5);  // the menu's row has slid in; a redraw may have built it anew
-    win = OwnSeatPlay::menuButton(MjAction::kDrawWin);
-    ASSERT_NE(win, nullptr);
-    testsupport::tap(*win);
+    OwnSeatPlay::tapTheWin([this](const std::function<bool()>& done) { return framesUntil(done); },
+                           [this](double seconds) { frames(seconds); });
   }
   // No dialog, no connecting indicator, logged in: the player saw nothing of the loss.
   void expectNothingShown(ControllerBase& screen) {
-    EXPECT_TRUE(testsupport::openDialogIds(screen).empty());
+    EXPECT_EQ(testsupport::openDialogIds(screen), std::vector<int>{});
     EXPECT_EQ(screen.getLoadingRootLayer()->getLoadingLayer(), nullptr);
     EXPECT_TRUE(loginManager().getIsLogin());
   }
@@ -287,43 +282,26 @@ TEST_F(PrivateReconnectTest, AfterARestartOnTheSamePortsTheClientLogsInByItselfO
   }
 }
 
-// A gold table of hall 201 with three other players, the player the banker.
-class GoldReconnectTest : public ReconnectFixture<LoginScreenFixture> {
+// A gold table of the local hall's world, room 2023 with three other players, the player the
+// banker.
+class GoldReconnectTest : public ReconnectFixture<HallClientFixture> {
  protected:
-  static constexpr int kOwn = static_cast<int>(kNewUid);
-  static constexpr long long kGold = 20000;
-
   void SetUp() override {
     ReconnectFixture::SetUp();
-    gold = std::make_unique<testsupport::LoopbackGoldTable>(*server, kOwn);
-    // The own profile names the room of a round that runs, so that a player who comes back is
-    // given his table.
-    server->setAnswerer(REQUEST_USER_SELF_INFO, [this](const testsupport::LoopbackGameServer::Received&) {
-      return pf::Table{{"code", 200}, {"uid", kOwn}, {"lv", 5}, {"gold", kGold}, {"nickname", "雀友"},
-                       {"gameId", 0}, {"roomId", gold->runningRoom().value_or(0)}};
-    });
     server->startHeartbeats(virtualNow);
-    gMgr().initPublishListener();
-    ASSERT_TRUE(loginManager().quickLoginRegister().ok);
-    ASSERT_TRUE(loggedIn());
-    ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getGold() == kGold; }));
+    ASSERT_NO_FATAL_FAILURE(logIn());
   }
-  void TearDown() override {
-    gold.reset();
-    ReconnectFixture::TearDown();
-  }
-  // Room 2011 entered and its round dealt: the own seat is to let go of its drawn tile.
+  // Room 2023 entered and its round dealt: the own seat is to let go of its drawn tile.
   void playUntilTheOwnTurn() {
     auto online = gMgr().getGameOnlineManager();
-    ASSERT_TRUE(online->enterRoomWithId(201, 2011, false).has_value());
+    ASSERT_TRUE(online->enterRoomWithId(202, 2023, false).has_value());
     ASSERT_TRUE(app_->enterScene("GameOnlineScene", std::nullopt, "", 0));
     frames(0.5);
     ASSERT_TRUE(online->startGame());
     ASSERT_TRUE(framesUntil([&] { return round() != nullptr; }));
     ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 3000)) << "the deal is over and the own seat may let go";
   }
-
-  std::unique_ptr<testsupport::LoopbackGoldTable> gold;
+  std::optional<int> runningRoom() const { return hall->goldHall().runningRoomOf(kOwn); }
 };
 
 TEST_F(GoldReconnectTest, ACutConnectionRestoresTheSameTableSilentlyAndTheRoundGoesOn) {
@@ -344,7 +322,7 @@ TEST_F(GoldReconnectTest, ACutConnectionRestoresTheSameTableSilentlyAndTheRoundG
   ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
   ASSERT_NO_FATAL_FAILURE(tapTheWin());
   ASSERT_TRUE(framesUntil([&] { return round()->getStatus() == kSeatEnd; }, 4000));
-  EXPECT_FALSE(gold->runningRoom().has_value()) << "the referee took the win";
+  EXPECT_FALSE(runningRoom().has_value()) << "the referee took the win";
   frames(std::max(0.0, lost + 16 - virtualNow()), 0.25f);
   EXPECT_EQ(bus.names(), std::vector<std::string>{EVENT_SOCKET_CLOSE});
   expectNoRequestRefused();

@@ -16,7 +16,10 @@
 #include "services/configs/EquipPartIdConfig.h"
 #include "services/network/BuildConfig.h"
 #include "services/network/DownloadManager.h"
-#include "support/hall/LoopbackGoldTable.h"
+#include "services/configs/ItemIdConfig.h"
+#include "support/hall/LoopbackGoldHall.h"
+#include "support/hall/LoopbackPrivateRoomService.h"
+#include "support/hall/LoopbackWallet.h"
 #include "support/PollUntil.h"
 #include "support/TempDir.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
@@ -98,8 +101,8 @@ bool inAny(const std::vector<PixelBox>& boxes, int x, int y) {
   return std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& box) { return box.contains(x, y); });
 }
 
-// Logged in with a red cloth and a blue tile back in the bag, the own seat at room 2011's gold table
-// of three scripted players, its turn to let go of its drawn tile. The cloths come from the icon
+// Logged in with a red cloth and a blue tile back in the bag, the own seat at room 2023's gold table
+// of the local hall with three other players, its turn to let go of its drawn tile. The cloths come from the icon
 // server's pictures, which the loopback server serves.
 class TableEquipmentTest : public BagScreenFixture {
  protected:
@@ -110,19 +113,24 @@ class TableEquipmentTest : public BagScreenFixture {
     server->servePictures(pictureDir_.path());
     buildConfig().IconBaseUrl = "http://127.0.0.1:" + std::to_string(server->httpPort()) + "/qymj/res/";
     DownloadManager::reset();
-    gold_ = std::make_unique<testsupport::LoopbackGoldTable>(*server, kOwn);
+    rooms_ = std::make_unique<testsupport::LoopbackPrivateRoomService>(*server);
+    wallet_ = std::make_unique<testsupport::LoopbackWallet>(*server, *script, *rooms_);
+    gold_ = std::make_unique<testsupport::LoopbackGoldHall>(*server, *wallet_, [](int) { return std::string("雀友"); });
+    script->setCount(kOwn, ItemId::kGold, 50000);
     script->setCount(kOwn, kRedCloth, 1);
     script->setCount(kOwn, kBlueBack, 1);
   }
   void TearDown() override {
     gold_.reset();
+    wallet_.reset();
+    rooms_.reset();
     BagScreenFixture::TearDown();
   }
 
   void playUntilTheOwnTurn() {
     ASSERT_NO_FATAL_FAILURE(logInAt(5));
     auto online = gMgr().getGameOnlineManager();
-    ASSERT_TRUE(online->enterRoomWithId(201, 2011, false).has_value());
+    ASSERT_TRUE(online->enterRoomWithId(202, 2023, false).has_value());
     ASSERT_TRUE(app_->enterScene("GameOnlineScene", std::nullopt, "", 0));
     frames(0.5);
     ASSERT_TRUE(online->startGame());
@@ -232,7 +240,9 @@ class TableEquipmentTest : public BagScreenFixture {
   }
 
   testsupport::TempDir pictureDir_;
-  std::unique_ptr<testsupport::LoopbackGoldTable> gold_;
+  std::unique_ptr<testsupport::LoopbackPrivateRoomService> rooms_;
+  std::unique_ptr<testsupport::LoopbackWallet> wallet_;
+  std::unique_ptr<testsupport::LoopbackGoldHall> gold_;
   std::vector<PixelBox> moving_;
 };
 

@@ -1,0 +1,103 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Table.h"
+#include "support/hall/LoopbackGameServer.h"
+#include "support/hall/LoopbackRoundReferee.h"
+#include "support/hall/LoopbackWallet.h"
+
+namespace testsupport {
+
+// The gold tables of the loopback hall, in every online gold hall (201-206, each of its game
+// type), one table for each player: an enter seats him with the other players the server finds
+// him (one in the two-player hall, three elsewhere; people to the client, whom the server plays)
+// and deals at once, the player as the banker. The round's referee plays the others, and the own
+// seat when it is on auto-play or its owner let its time run out (the room's action time and
+// kGrace more) or left the table; a dropped connection keeps the round, which a restore gives
+// back. Every win pays the room's base from each loser (a concealed kong a third of it). The end
+// of a round is told with the settlement, each seat's gold and the player's new total.
+//
+// The room rules: an enter, ready or change is refused with LACK_OF_GOLD below the room's
+// minimum and with TOO_MUCH_GOLD at or above its maximum (when it has one); an enter that names
+// the hall only takes the highest room the gold fits. A player whose gold fell below the room's
+// minimum at a settlement is told he is out (on_seat_force_leave) and his table is closed. Between
+// rounds the player readies at the same table (an other who went broke is replaced), changes to
+// a new one, or leaves; a forced leave during a round gives his seat to the server, which plays
+// it out at once.
+class LoopbackGoldHall {
+ public:
+  static constexpr double kGrace = 5;
+  static constexpr int kFirstOther = 3200001;
+
+  // `nickname` names a player of the hall as his table shows him.
+  LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet, std::function<std::string(int uid)> nickname);
+
+  // The server's turn clock at `seconds` of the hall's clock: a seat whose owner's time is up is
+  // played.
+  void step(double seconds);
+  // The room of the player's round under way; none between rounds.
+  std::optional<int> runningRoomOf(int uid) const;
+  // The referee of the player's table; none when he sits at none.
+  const LoopbackRoundReferee* refereeOf(int uid) const;
+  // The others at the player's table, in desk order after him.
+  std::vector<int> othersOf(int uid) const;
+  long long goldOf(int uid) const;
+
+ private:
+  using Received = LoopbackGameServer::Received;
+  using Handler = pf::Table (LoopbackGoldHall::*)(int sender, const pf::Table& request);
+  struct Table {
+    int uid = 0;
+    int room = 0;
+    std::vector<int> others;
+    bool left = false;    // the owner left the table during the round: the server plays his seat
+    bool closed = false;  // forced out: the table takes no ready
+    std::unique_ptr<LoopbackRoundReferee> referee;
+    int watchedNumber = -1;  // the action number the turn clock runs for, and since when
+    double watchedSince = 0;
+  };
+
+  // The seat messages of a player at a gold table; any other goes on to the answerer before.
+  void on(const char* name, Handler handler, bool ownsAll = false);
+  Table* tableOf(int uid);
+  const Table* tableOf(int uid) const;
+  // The room a request may play in, or the code that refuses it.
+  struct RoomChoice {
+    int room = 0;
+    int refusal = 0;
+  };
+  RoomChoice roomFor(int uid, int hall, int room) const;
+  Table& seat(int uid, int room, bool newOthers);
+  void deal(Table& table);
+  LoopbackRoundReferee::Hooks hooksFor(Table& table);
+  void settle(Table& table, const std::map<int, long long>& deltas);
+  void pushRunningGold(const Table& table, const std::map<int, long long>& running);
+  void push(int uid, const char* name, const pf::Table& record);
+  std::string nicknameOf(int uid) const;
+
+  pf::Table enter(int sender, const pf::Table& request);
+  pf::Table ready(int sender, const pf::Table& request);
+  pf::Table change(int sender, const pf::Table& request);
+  pf::Table leave(int sender, const pf::Table& request);
+  pf::Table forceLeave(int sender, const pf::Table& request);
+  pf::Table action(int sender, const pf::Table& request);
+  pf::Table lack(int sender, const pf::Table& request);
+  pf::Table host(int sender, const pf::Table& request);
+  pf::Table nohost(int sender, const pf::Table& request);
+  pf::Table restore(int sender, const pf::Table& request);
+
+  LoopbackGameServer& server_;
+  LoopbackWallet& wallet_;
+  std::function<std::string(int)> nickname_;
+  std::map<int, std::unique_ptr<Table>> tables_;  // by player
+  std::map<int, long long> othersGold_;
+  int nextOther_ = kFirstOther;
+  int nextGameId_ = 700001;
+};
+
+}  // namespace testsupport
