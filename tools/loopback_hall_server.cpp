@@ -212,10 +212,16 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   const auto end = start + std::chrono::duration<double, std::ratio<60>>(minutes);
   while (std::chrono::steady_clock::now() < end) {
-    server.poll(10);
-    stopHeartbeatsWhenDue(server, options, start);
-    unknownPictures.report(server);
-    hall.step();
+    // A push the hall fails to make (a record too long for one frame) is told and skipped: the
+    // server goes on for every other player.
+    try {
+      server.poll(10);
+      stopHeartbeatsWhenDue(server, options, start);
+      unknownPictures.report(server);
+      hall.step();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "loopback server: %s; it goes on\n", e.what());
+    }
   }
   return 0;
 }

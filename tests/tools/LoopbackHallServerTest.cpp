@@ -13,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "services/configs/EventConfig.h"
+#include "platform/sproto/SprotoHost.h"
 #include "services/network/ProtoConfig.h"
+#include "services/network/proto/Proto.h"
 #include "support/hall/LoopbackAccountFile.h"
 #include "support/hall/LoopbackHallOptions.h"
 #include "support/NetworkFixture.h"
@@ -228,6 +231,27 @@ TEST_F(LoopbackHallServerTest, AMalformedFrameClosesOnlyItsOwnConnection) {
     RawClient next(server->tcpPort());
     EXPECT_TRUE(next.connected()) << "new connections are still taken";
   }
+}
+
+// A request the server fails to answer (here an answer too long for one frame) closes the
+// connection it came on, with a log line, and the server goes on serving the others.
+TEST_F(LoopbackHallServerTest, ARequestTheServerCannotAnswerClosesOnlyItsOwnConnection) {
+  server->setAnswerer(mj::REQUEST_SEAT_NOHOST, [](const LoopbackGameServer::Received&) -> pf::Table {
+    throw std::length_error("frame too long");
+  });
+  connectAs(7);
+  RawClient other(server->tcpPort());
+  ASSERT_TRUE(other.connected());
+  pf::SprotoHost host(mj::getProto().socket_s2c);
+  host.attach(mj::getProto().socket_c2s);
+  const auto package = host.request(mj::REQUEST_SEAT_NOHOST, pf::Table{{"uid", 8}}, 5);
+  ASSERT_TRUE(package.ok()) << package.error();
+  other.send(LoopbackGameServer::frame(package.value()));
+  ++expectedRefusedFrames;
+  ASSERT_TRUE(stepUntil([&] { return other.ended(); }, 0.05f, 100)) << "the sender's connection is closed";
+  ASSERT_EQ(server->refusedFrames().size(), expectedRefusedFrames);
+  EXPECT_NE(server->refusedFrames().back().second.find("frame too long"), std::string::npos);
+  EXPECT_TRUE(served()) << "the game client is still served";
 }
 
 // Sends the bytes to the HTTP port and reads the answer until the server closes the connection.

@@ -84,10 +84,19 @@ bool LoopbackGameServer::onTcpRequest(int connection, const std::string& package
   r.uid = uidOf(connection);
   received_.push_back(r);
   if (!r.session || modeOf(r.name) != Mode::Answer) return true;
-  answering_ = true;
-  const pf::Table record = answerFor(r);
-  answering_ = false;
-  answer(r, record);
+  // A request the server fails to answer (an answer too long for a frame, a record the schema
+  // refuses) ends its own connection only, as a malformed frame does.
+  try {
+    answering_ = true;
+    const pf::Table record = answerFor(r);
+    answering_ = false;
+    answer(r, record);
+  } catch (const std::exception& e) {
+    answering_ = false;
+    afterAnswer_.clear();
+    refuse(connection, "answering " + r.name + " failed: " + e.what(), "could not be answered");
+    return false;
+  }
   auto pushes = std::move(afterAnswer_);
   afterAnswer_.clear();
   for (const auto& [to, bytes] : pushes) tcp_.send(to, bytes);
@@ -97,8 +106,11 @@ bool LoopbackGameServer::onTcpRequest(int connection, const std::string& package
 // A frame nobody can read ends its own connection only, as a server guards itself against one
 // broken or hostile client.
 void LoopbackGameServer::refuseFrame(int connection, const std::string& why) {
-  std::fprintf(stderr, "loopback server: connection %d sent a malformed frame (%s); it is closed\n", connection,
-               why.c_str());
+  refuse(connection, why, "sent a malformed frame");
+}
+
+void LoopbackGameServer::refuse(int connection, const std::string& why, const char* what) {
+  std::fprintf(stderr, "loopback server: connection %d %s (%s); it is closed\n", connection, what, why.c_str());
   refusedFrames_.emplace_back(connection, why);
   tcp_.close(connection);
 }

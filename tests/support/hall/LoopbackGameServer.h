@@ -134,6 +134,8 @@ class LoopbackGameServer {
   // False when the package is refused and its connection closed.
   bool onTcpRequest(int connection, const std::string& package);
   void refuseFrame(int connection, const std::string& why);
+  // Closes the connection with a console line saying what it did and why; kept in refusedFrames().
+  void refuse(int connection, const std::string& why, const char* what);
   // False when the authentication is refused and its connection closed.
   bool authenticate(int connection, const pf::Table& record);
   std::set<std::int64_t> onlineUids();
