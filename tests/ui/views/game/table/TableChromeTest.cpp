@@ -26,6 +26,26 @@ TEST_F(TableChromeTest, TheCaptionNamesTheSingleRoomAndItsStakeInBeans) {
   EXPECT_EQ(cloth()->getBaseLabel()->getString(), "底注 4000 金豆");
 }
 
+// Between hands the start button stands at the bottom centre, under the cloth's caption; it covers
+// neither line, at the two-player table nor at the four-player one.
+TEST_F(TableChromeTest, TheStartButtonBetweenHandsLeavesTheCaptionClear) {
+  for (const auto& [hall, room] : {std::pair{101, 1011}, std::pair{102, 1023}}) {
+    SCOPED_TRACE(room);
+    single().didExitScene();
+    ASSERT_EQ(single().enterRoomWithId(hall, room, false), 0);
+    root_->immediateReloadData(false);
+    frame(0.1f);
+    const auto& menu = root_->getUiLayer()->getStartMenu();
+    ASSERT_TRUE(menu->isVisible() && menu->getBeginBtn()->isVisible());
+    const pf::Rect start = screenBox(*menu->getBeginBtn());
+    for (const auto& caption : {cloth()->getNameLabel(), cloth()->getBaseLabel()}) {
+      ASSERT_FALSE(caption->getString().empty());
+      EXPECT_FALSE(screenBox(*caption).intersectsRect(start)) << caption->getString();
+    }
+    if (room == 1011) testsupport::screenshot("table_two_players_start_under_caption");
+  }
+}
+
 TEST_F(TableChromeTest, TheAutoPlayItemIsDisabledInSinglePlay) {
   const auto& menu = root_->getUiLayer()->getMoreMenu();
   ASSERT_NE(menu, nullptr);
