@@ -1,7 +1,8 @@
 // The chrome around the play on a real single-play table: the cloth's caption, the clock, the
-// more menu and a hint over a dealt hand.
+// more menu, a hint over a dealt hand and the first-time pages' counter.
 #include <gtest/gtest.h>
 
+#include "rules/mahjongLogic/MjGameType.h"
 #include "ui/views/game/GameBackgroundLayer.h"
 #include "ui/views/game/TableTipLayer.h"
 #include "ui/views/game/table/SeatUpRoomAnimateNode.h"
@@ -44,6 +45,20 @@ TEST_F(TableChromeTest, TheStartButtonBetweenHandsLeavesTheCaptionClear) {
     }
     if (room == 1011) testsupport::screenshot("table_two_players_start_under_caption");
   }
+}
+
+// The first-time pages of a variant cover the table up to its top edge; their page counter stands
+// clear of the clock in the top-right corner and of the page button.
+TEST_F(TableChromeTest, TheFirstTimePagesCounterLeavesTheClockClear) {
+  root_->getUiLayer()->showGuideLayer(kSiChuanXueLiuGame);
+  frame(0.5f);
+  const auto& guide = root_->getUiLayer()->getGuideLayer();
+  ASSERT_NE(guide, nullptr);
+  const pf::Rect counter = screenBox(*guide->getPageNumLabel());
+  EXPECT_FALSE(counter.intersectsRect(screenBox(*root_->getUiLayer()->getTimeNode()))) << "the clock";
+  EXPECT_FALSE(counter.intersectsRect(screenBox(*guide->getContinuedBtn()))) << "the page button";
+  EXPECT_TRUE(pf::Rect(0, 0, 1138, 640).containsPoint(pf::Vec2(counter.getMidX(), counter.getMidY())));
+  testsupport::screenshot("table_first_time_pages_counter");
 }
 
 TEST_F(TableChromeTest, TheAutoPlayItemIsDisabledInSinglePlay) {
