@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/PrivateHallConfig.h"
 #include "services/network/ProtoConfig.h"
@@ -18,6 +19,9 @@ constexpr auto kInviteAfter = std::chrono::seconds(8);
 constexpr auto kVipAfter = std::chrono::seconds(20);
 constexpr auto kBowlAfter = std::chrono::seconds(30);
 constexpr const char* kGuestNames[kGuests] = {"南风", "西风", "北风"};
+constexpr int kGuestSexes[kGuests] = {mj::kMale, mj::kFemale, mj::kMale};
+// The hall's players are women: their profile, their friend rows and their seats all say so.
+constexpr int kPlayerSex = mj::kFemale;
 
 // A bowl of seven days, not yet activated.
 pf::Table bowlOffer(std::int64_t end) {
@@ -64,7 +68,7 @@ void LoopbackHallPlayers::answerProfiles() {
     if (!player) return pf::Table{{"code", 200}};
     const auto& vip = s_.vipTasks.playerOf(player->uid);
     return pf::Table{{"code", 200}, {"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
-                     {"gold", s_.rooms.goldOf(player->uid).value_or(kGold)}, {"nickname", player->nickname}, {"gameId", 0},
+                     {"gold", s_.rooms.goldOf(player->uid).value_or(kGold)}, {"nickname", player->nickname}, {"sex", kPlayerSex}, {"gameId", 0},
                      {"roomId", 0}, {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
   };
   s_.server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
@@ -103,7 +107,7 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
                               .vipLevel = 1,
                               .vipPoint = 40});
   // Friends: two friends (one with messages waiting for a pull), one applicant, and the players.
-  s_.friends.addPlayer({{"uid", uid}, {"nickname", player.nickname}, {"sex", 1}, {"lv", 5}, {"status", 0}});
+  s_.friends.addPlayer({{"uid", uid}, {"nickname", player.nickname}, {"sex", kPlayerSex}, {"lv", 5}, {"status", 0}});
   s_.friends.befriend(uid, cast_.friendUids[0]);
   s_.friends.befriend(uid, cast_.friendUids[1]);
   s_.friends.apply(cast_.friendUids[2], uid);
@@ -111,12 +115,14 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
   s_.friends.say(cast_.friendUids[0], uid, "f2-" + std::to_string(uid), 1600000000 - 60, "来一局");
   // The friend rooms: his own with its guests, 东家's, and every other player's.
   s_.rooms.addPlayer(uid, player.nickname, kGold, 0, kHearts);
+  s_.rooms.setSex(uid, kPlayerSex);
   s_.rooms.setGift(uid, 30);
   s_.rooms.makeFriends(uid, cast_.host);
   std::vector<int> guests;
   for (int i = 0; i < kGuests; ++i) {
     const int guest = cast_.firstGuest + kGuestsApart * static_cast<int>(index) + i;
     s_.rooms.addPlayer(guest, kGuestNames[i], 30000, 0, kHearts);
+    s_.rooms.setSex(guest, kGuestSexes[i]);
     s_.rooms.makeFriends(uid, guest);
     guests.push_back(guest);
   }

@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "platform/files/FileUtils.h"
+#include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/models/arena/ArenaManager.h"
 #include "services/network/BuildConfig.h"
@@ -113,6 +114,7 @@ constexpr double kFinalAfterLast = 3;
 constexpr double kActDelay = 1.5;
 constexpr auto kAnswerDelay = std::chrono::seconds(2);
 const char* const kHostNames[] = {"东家", "白板", "红中"};
+const int kHostSexes[] = {mj::kMale, mj::kFemale, mj::kMale};
 
 void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
   std::filesystem::create_directories(dataDir / "network");
@@ -426,9 +428,11 @@ int main(int argc, char** argv) {
   std::vector<int> hostUids;
   for (int i = 0; i < 3; ++i) {
     rooms.addPlayer(kHosts + i, kHostNames[i], 30000, 0, 40);
+    rooms.setSex(kHosts + i, kHostSexes[i]);
     hostUids.push_back(kHosts + i);
   }
   rooms.addPlayer(kStranger, "发财", 30000, 0, 40);
+  rooms.setSex(kStranger, mj::kMale);
   StrangerHost stranger(rooms);
   testsupport::ScriptedPrivatePlayers hostTable(rooms, hostUids, kActDelay);
   const int hostRoom = hostTable.hostSeries({2, 4021, 1});
