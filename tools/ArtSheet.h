@@ -72,6 +72,23 @@ inline Image rimmedPlate(int w, int h, int r, Px edge, Px fill) {
   return img;
 }
 
+// A round button: a disc of the colour in a pale rim.
+inline Image roundButton(int size, Px fill) {
+  Image img(size, size);
+  fillEllipse(img, size / 2.0, size / 2.0, size / 2.0, size / 2.0, Px{250, 225, 150, 255});
+  fillEllipse(img, size / 2.0, size / 2.0, size / 2.0 - 3, size / 2.0 - 3, fill);
+  return img;
+}
+
+// An item of a table's more menu: a round button with a symbol word in it and its caption below.
+inline Image menuIcon(const std::string& symbol, const std::string& caption, Px fill) {
+  Image img(64, 64);
+  img.blendFrom(roundButton(44, fill), 10, 0);
+  drawText(img, symbol, 24, Px{255, 255, 255, 255}, 32, 22);
+  drawText(img, caption, 16, Px{255, 240, 200, 255}, 32, 54);
+  return img;
+}
+
 // Text with a dark outline, centred in a picture of its own size plus a margin.
 inline Image outlinedWord(const std::string& text, int size, Px colour, int outline = 2,
                           Px outlineColour = Px{20, 30, 40, 255}) {

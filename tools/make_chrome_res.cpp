@@ -75,22 +75,6 @@ void writeTipFrame() {
 
 // ---------------------------------------------------------------- the more menu
 
-Image roundButton(int size, Px fill) {
-  Image img(size, size);
-  fillEllipse(img, size / 2.0, size / 2.0, size / 2.0, size / 2.0, Px{250, 225, 150, 255});
-  fillEllipse(img, size / 2.0, size / 2.0, size / 2.0 - 3, size / 2.0 - 3, fill);
-  return img;
-}
-
-// A round icon with a symbol word in it and its caption below.
-Image menuIcon(const std::string& symbol, const std::string& caption, Px fill) {
-  Image img(64, 64);
-  img.blendFrom(roundButton(44, fill), 10, 0);
-  drawText(img, symbol, 24, Px{255, 255, 255, 255}, 32, 22);
-  drawText(img, caption, 16, Px{255, 240, 200, 255}, 32, 54);
-  return img;
-}
-
 void writeMoreMenu() {
   Image toggle = roundButton(56, Px{196, 120, 30, 255});
   toggle.fillRect(16, 25, 24, 6, Px{255, 255, 255, 255});

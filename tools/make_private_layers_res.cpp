@@ -32,16 +32,10 @@ Image plate(int w, int h, Px face, Px rim, int radius, int border = 3) {
   return img;
 }
 
-// A round item of the more menu: a disc with a word, and a red stroke across when it is off.
-Image menuItem(const std::string& word, Px face, bool crossed) {
-  const int s = 70;
-  Image img(s, s, kClear);
-  fillEllipse(img, s / 2.0, s / 2.0, s / 2.0 - 2, s / 2.0 - 2, kWhite);
-  fillEllipse(img, s / 2.0, s / 2.0, s / 2.0 - 5, s / 2.0 - 5, face);
-  drawText(img, word, 22, kWhite, s / 2, s / 2);
-  if (crossed) {
-    for (int i = 0; i < 44; ++i) fillEllipse(img, 13 + i, 13 + i, 3, 3, {220, 40, 40, 255});
-  }
+// The voice item when voice chat is off: the item greyed, with a red stroke across its disc.
+Image voiceOffItem() {
+  Image img = artsheet::menuIcon("音", "语音", {52, 150, 90, 255}).greyed();
+  for (int i = 0; i < 30; ++i) fillEllipse(img, 17 + i, 7 + i, 3, 3, {220, 40, 40, 255});
   return img;
 }
 
@@ -92,9 +86,9 @@ void sheets::writePrivateLayersSheet(const std::filesystem::path& sourceDir) {
   const artsheet::fs::path res = artsheet::fs::path(sourceDir) / "res";
   Frames frames;
   frames.emplace_back("private_layers_room_info.png", roomInfo());
-  frames.emplace_back("private_layers_voice_on.png", menuItem("语音", {52, 150, 90, 255}, false));
-  frames.emplace_back("private_layers_voice_off.png", menuItem("语音", {110, 110, 110, 255}, true));
-  frames.emplace_back("private_layers_room_set.png", menuItem("设定", {200, 130, 40, 255}, false));
+  frames.emplace_back("private_layers_voice_on.png", artsheet::menuIcon("音", "语音", {52, 150, 90, 255}));
+  frames.emplace_back("private_layers_voice_off.png", voiceOffItem());
+  frames.emplace_back("private_layers_room_set.png", artsheet::menuIcon("局", "设定", {200, 130, 40, 255}));
   frames.emplace_back("private_layers_list_bg.png", plate(48, 48, {14, 26, 40, 235}, {214, 170, 84, 255}, 14, 3));
   frames.emplace_back("private_layers_row_self.png", plate(40, 40, {70, 56, 24, 230}, {230, 190, 90, 255}, 10, 2));
   frames.emplace_back("private_layers_row_other.png", plate(40, 40, {26, 40, 58, 230}, {60, 80, 104, 255}, 10, 2));

@@ -260,13 +260,30 @@ void publicAtlas(const path& res) {
   writeAtlas(res / "texture/public.plist", f);
 }
 
+// The top bar of a dialog without a title: a thin gold rule with a knot at each end, trim of the
+// frame rather than a plate, so that it does not read as a title plate left empty. Its middle
+// third stretches to the frame's width.
+Image topTrim() {
+  Image img(90, 28, kClear);
+  fillRound(img, 6, 11, 78, 7, 3, kDarkGold);
+  fillRound(img, 7, 12, 76, 4, 2, kGold);
+  for (const int cx : {9, 80})
+    for (int y = 0; y < 28; ++y)
+      for (int x = cx - 8; x <= cx + 8; ++x) {
+        const int d = std::abs(x - cx) + std::abs(y - 14);
+        if (d < 8) img.setPixel(x, y, d < 5 ? kGold : kDarkGold);
+      }
+  return img;
+}
+
 // The dialog frames: the big dialog's face, its title bar and the ornaments beside the title, the
-// sub-dialog's frame (stretched about its middle pixel) with its corner, the toast and a dark cell.
+// trim of a frame without a title, the sub-dialog's frame (stretched about its middle pixel) with
+// its corner, the toast and a dark cell.
 void alertAtlas(const path& res) {
   Frames f;
   f.emplace_back("alert_public_f_04.png", shadedPlate(90, 90, 22, Px{120, 70, 20, 255}, Px{255, 240, 204, 255}, Px{244, 222, 176, 255}));
   f.emplace_back("alert_title_big.png", shadedPlate(90, 63, 20, Px{120, 60, 0, 255}, Px{250, 196, 80, 255}, Px{214, 140, 30, 255}));
-  f.emplace_back("alert_title_small.png", shadedPlate(90, 30, 12, Px{120, 60, 0, 255}, Px{250, 196, 80, 255}, Px{214, 140, 30, 255}));
+  f.emplace_back("alert_title_small.png", topTrim());
   Image ornament(40, 40, kClear);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x)

@@ -1,5 +1,7 @@
 #include "support/hall/LoopbackHall.h"
 
+#include "services/configs/IdConfig.h"
+
 #include <ctime>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ constexpr int kFriendUids[] = {4100001, 4100002, 4100003};  // two friends and a
 constexpr int kStranger = 4000001;
 constexpr double kActDelay = 1.5;
 const char* const kHostNames[] = {"东家", "白板", "红中"};
+const int kHostSexes[] = {mj::kMale, mj::kFemale, mj::kMale};
 
 // The login answers name the server as the gate; the account is each device's own.
 pf::Table gateOf(const testsupport::LoopbackGameServer& server) {
@@ -121,8 +124,12 @@ void LoopbackHall::fillWorld() {
   friends_.addPlayer({{"uid", kFriendUids[2]}, {"nickname", "兰草"}, {"sex", 0}, {"lv", 3}});
   // 东家 hosts a series of two games with the two others of his desk; the stranger keeps a room.
   rooms_.setRoundOptions({2, 4, 8});
-  for (int i = 0; i < 3; ++i) rooms_.addPlayer(kHosts + i, kHostNames[i], 30000, 0, 40);
+  for (int i = 0; i < 3; ++i) {
+    rooms_.addPlayer(kHosts + i, kHostNames[i], 30000, 0, 40);
+    rooms_.setSex(kHosts + i, kHostSexes[i]);
+  }
   rooms_.addPlayer(kStranger, "发财", 30000, 0, 40);
+  rooms_.setSex(kStranger, mj::kMale);
   hostRoom_ = hostTable_.hostSeries({2, 4021, 1});
   for (int uid : {kHosts + 1, kHosts + 2}) {
     rooms_.makeFriends(uid, kHosts);

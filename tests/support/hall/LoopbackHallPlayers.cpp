@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/PrivateHallConfig.h"
 #include "services/network/ProtoConfig.h"
@@ -18,6 +19,9 @@ constexpr double kInviteAfter = 8;
 constexpr double kVipAfter = 20;
 constexpr double kBowlAfter = 30;
 constexpr const char* kGuestNames[kGuests] = {"南风", "西风", "北风"};
+constexpr int kGuestSexes[kGuests] = {mj::kMale, mj::kFemale, mj::kMale};
+// The hall's players are women: their profile, their friend rows and their seats all say so.
+constexpr int kPlayerSex = mj::kFemale;
 
 // A bowl of seven days, not yet activated.
 pf::Table bowlOffer(std::int64_t end) {
@@ -73,7 +77,7 @@ void LoopbackHallPlayers::answerProfiles() {
     // A player whose gold-table round runs is named its room, so that his client takes him back to it.
     return pf::Table{{"code", 200}, {"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
                      {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
-                     {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
+                     {"sex", kPlayerSex}, {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
                      {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
   };
   s_.server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
@@ -111,7 +115,7 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
                               .vipLevel = 1,
                               .vipPoint = 40});
   // Friends: two friends (one with messages waiting for a pull), one applicant, and the players.
-  s_.friends.addPlayer({{"uid", uid}, {"nickname", player.nickname}, {"sex", 1}, {"lv", 5}, {"status", 0}});
+  s_.friends.addPlayer({{"uid", uid}, {"nickname", player.nickname}, {"sex", kPlayerSex}, {"lv", 5}, {"status", 0}});
   s_.friends.befriend(uid, cast_.friendUids[0]);
   s_.friends.befriend(uid, cast_.friendUids[1]);
   s_.friends.apply(cast_.friendUids[2], uid);
@@ -121,12 +125,14 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
   s_.rooms.addPlayer(uid, player.nickname, kGold, 0, kHearts);
   s_.rooms.setDiamond(uid, kDiamonds);
   s_.bag.setCount(uid, mj::ItemId::kHeart, kHearts);
+  s_.rooms.setSex(uid, kPlayerSex);
   s_.rooms.setGift(uid, 30);
   s_.rooms.makeFriends(uid, cast_.host);
   std::vector<int> guests;
   for (int i = 0; i < kGuests; ++i) {
     const int guest = cast_.firstGuest + kGuestsApart * static_cast<int>(index) + i;
     s_.rooms.addPlayer(guest, kGuestNames[i], 30000, 0, kHearts);
+    s_.rooms.setSex(guest, kGuestSexes[i]);
     s_.rooms.makeFriends(uid, guest);
     guests.push_back(guest);
   }

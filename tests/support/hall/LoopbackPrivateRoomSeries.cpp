@@ -83,7 +83,7 @@ void LoopbackPrivateRoomService::chargeHearts(const Room& room) {
 
 pf::Table LoopbackPrivateRoomService::roundPlayer(int uid, long long gold) {
   const Player& p = player(uid);
-  return {{"uid", uid}, {"nickname", p.nickname}, {"icon", ""}, {"sex", 1}, {"gold", gold}};
+  return {{"uid", uid}, {"nickname", p.nickname}, {"icon", ""}, {"sex", p.sex}, {"gold", gold}};
 }
 
 void LoopbackPrivateRoomService::recordRound(const Room& room, const std::map<int, long long>& deltas) {

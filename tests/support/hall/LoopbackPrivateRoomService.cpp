@@ -75,6 +75,8 @@ void LoopbackPrivateRoomService::addPlayer(int uid, const std::string& nickname,
   p.heart = heart;
 }
 
+void LoopbackPrivateRoomService::setSex(int uid, int sex) { player(uid).sex = sex; }
+
 LoopbackPrivateRoomService::Player& LoopbackPrivateRoomService::player(int uid) {
   Player& p = players_[uid];
   p.uid = uid;
@@ -237,10 +239,10 @@ void LoopbackPrivateRoomService::pushGold(int uid) {
 
 pf::Table LoopbackPrivateRoomService::playerTable(const Room& room, const Member& member) {
   const Player& p = player(member.uid);
-  pf::Table table = {{"uid", p.uid},       {"nickname", p.nickname},      {"gold", p.gold},
-                     {"owe", p.owe},       {"position", member.position}, {"atroom", member.atroom},
-                     {"ready", member.ready}, {"silence", member.silence}, {"online", !isAway(member.uid)},
-                     {"status", member.position == kWatch ? 2 : 1}};
+  pf::Table table = {{"uid", p.uid},          {"nickname", p.nickname},      {"sex", p.sex},
+                     {"gold", p.gold},        {"owe", p.owe},                {"position", member.position},
+                     {"atroom", member.atroom}, {"ready", member.ready},      {"silence", member.silence},
+                     {"online", !isAway(member.uid)}, {"status", member.position == kWatch ? 2 : 1}};
   auto onlook = room.onlook.find(member.uid);
   if (onlook != room.onlook.end()) table["onlookUid"] = onlook->second;
   pf::Table refused = pf::Table::array();
@@ -468,7 +470,8 @@ pf::Table LoopbackPrivateRoomService::inviteEnterRoom(int sender, const pf::Tabl
   const Player& host = player(sender);
   keepInvitation(sender, field(request, "touid"));
   pushToPlayer(field(request, "touid"), mj::ON_PRIVATE_INVITE_ENTER_ROOM,
-               {{"fromuid", sender}, {"fromname", host.nickname}, {"position", field(request, "position")}});
+               {{"fromuid", sender}, {"fromname", host.nickname}, {"sex", host.sex},
+                {"position", field(request, "position")}});
   return code(kOk);
 }
 
@@ -510,7 +513,8 @@ pf::Table LoopbackPrivateRoomService::applyCardFriend(int sender, const pf::Tabl
                 {"touid", field(request, "touid")},
                 {"content", TableReader::fieldOr(request, "content", "")},
                 {"type", field(request, "type")},
-                {"nickname", p.nickname}});
+                {"nickname", p.nickname},
+                {"sex", p.sex}});
   return code(kOk);
 }
 
@@ -547,7 +551,8 @@ pf::Table LoopbackPrivateRoomService::cardFriendList(int sender, const pf::Table
 pf::Table LoopbackPrivateRoomService::friendTable(int uid) {
   const Player& p = player(uid);
   const auto [online, status] = presenceOf(uid);
-  return {{"uid", uid}, {"nickname", p.nickname}, {"gold", p.gold}, {"online", online}, {"status", status}};
+  return {{"uid", uid},    {"nickname", p.nickname}, {"sex", p.sex},
+          {"gold", p.gold}, {"online", online},       {"status", status}};
 }
 
 pf::Table LoopbackPrivateRoomService::finishTurn(int sender, const pf::Table&) {
@@ -616,7 +621,7 @@ pf::Table LoopbackPrivateRoomService::searchRoom(int sender, const pf::Table& re
   for (auto& [host, room] : rooms_) {
     if (room.rid != rid) continue;
     pf::Table answer = {{"code", kOk}, {"rid", rid}, {"uid", host}, {"nickname", player(host).nickname},
-                        {"friend", areFriends(sender, host)}};
+                        {"sex", player(host).sex}, {"friend", areFriends(sender, host)}};
     const bool full = friends_[sender].size() >= static_cast<std::size_t>(kMaxCardFriend);
     if (player(host).applyFriendAuth == 1) {
       answer["fail"] = 1;

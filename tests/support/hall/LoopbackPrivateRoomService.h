@@ -56,6 +56,9 @@ class LoopbackPrivateRoomService {
 
   // ---- players ----
   void addPlayer(int uid, const std::string& nickname, long long gold, long long owe = 0, int heart = 10);
+  // kFemale (0) or kMale (1); a player is female until told. Every record of him carries it: his
+  // seat, his card-friend row, his invitations, the room search and the series' records.
+  void setSex(int uid, int sex);
   void makeFriends(int a, int b);
   bool areFriends(int a, int b) const;
   int roomNumberOf(int host);
@@ -139,6 +142,7 @@ class LoopbackPrivateRoomService {
   struct Player {
     int uid = 0;
     std::string nickname;
+    int sex = 0;
     long long gold = 0;
     long long owe = 0;
     int heart = 0;

@@ -9,9 +9,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/IdConfig.h"
 #include "services/models/room/RoomManager.h"
 #include "support/Screenshot.h"
 #include "support/hall/ScriptedPrivatePlayers.h"
@@ -52,6 +55,9 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
     PrivateTableFixture::SetUp();
     service->setRoundOptions({kGames, 4, 8});
     service->setClock([] { return 1767000000 + static_cast<long long>(now()); });
+    // Two men and two women at the desk, so that a head of the wrong sex shows.
+    service->setSex(kFriend1, kMale);
+    service->setSex(kFriend3, kMale);
   }
   static double now() { return pf::Director::getInstance().getScheduler().getTime(); }
 
@@ -141,6 +147,31 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
       EXPECT_EQ(record->getTotal(place)->getLabel()->getString(), RecordAmountNode::amountText(sum)) << place;
     }
     EXPECT_EQ(record->getRoundNumLabel()->getString(), "局数:" + std::to_string(kGames));
+  }
+  // Each seated player's head at the table, by uid: the default picture of his sex.
+  static std::map<int, std::string> tableHeads() {
+    std::map<int, std::string> heads;
+    for (const auto& [uid, head] : ui().getPlayerLayer()->getHeadNodeUidMap()) {
+      heads[uid] = head->getNetImage()->getDefaultSpriteName().value_or("");
+    }
+    return heads;
+  }
+  // The standings show every player with the head his seat showed at the table.
+  static void expectTheStandingsHeadsAsAtTheTable(const std::map<int, std::string>& atTable) {
+    const auto record = standings();
+    ASSERT_NE(record, nullptr);
+    ASSERT_FALSE(record->getRounds().empty());
+    const pf::Table& places = record->getRounds().back()["playerList"];
+    ASSERT_EQ(places.size(), 4u);
+    std::set<std::string> pictures;
+    for (std::size_t place = 0; place < places.size(); ++place) {
+      const int uid = places[place]["uid"];
+      ASSERT_EQ(atTable.count(uid), 1u) << uid;
+      const std::string shown = record->getHead(place)->getNetImage()->getDefaultSpriteName().value_or("");
+      EXPECT_EQ(shown, atTable.at(uid)) << uid;
+      pictures.insert(shown);
+    }
+    EXPECT_EQ(pictures.size(), 2u) << "a man's head and a woman's";
   }
   // The back key closes the standings, the next leaves for the hall, whose records button lists
   // the series first.
@@ -234,9 +265,12 @@ TEST_F(PrivateSeriesEndToEndTest, TheClientHostsTwoGamesEachPayingAndSeesTheFina
   ASSERT_NO_FATAL_FAILURE(hostSetsUp(kGames, GameSettingConfirmAlertLayer::kEachPays));
   ASSERT_TRUE(playUntil([&] { return service->statusOf(kOwn) == static_cast<int>(S::kPlay); }));
   ASSERT_EQ(service->runningSeriesOf(kOwn), std::nullopt);
+  ASSERT_TRUE(playUntil([&] { return tableHeads().size() == 4; }));
+  const std::map<int, std::string> heads = tableHeads();
 
   ASSERT_NO_FATAL_FAILURE(playTheSeries(/*ownBanker=*/true));
   ASSERT_NO_FATAL_FAILURE(expectTheFinalStandings(kOwn));
+  ASSERT_NO_FATAL_FAILURE(expectTheStandingsHeadsAsAtTheTable(heads));
   testsupport::screenshot("private_series_host_standings");
   // The rounds' room records came from the server: the stake the next setup offers is still the room's.
   const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(4021);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "KitFixture.h"
+#include "support/ScreenBox.h"
+#include "support/Screenshot.h"
 #include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/BlockLayer.h"
 #include "ui/uikit/PackageAlertFrameNode.h"
@@ -147,6 +151,28 @@ TEST_F(FrameNodeTest, AnAlertFrameShowsItsTitleBetweenOrnamentsOrTheSmallTopBar)
   EXPECT_EQ(plain->getChildren().size(), children);
   plain->showTopbg(false);
   EXPECT_FALSE(plain->getTopBg()->isVisible());
+}
+
+// The small top bar of a frame without a title is a thin trim across the frame's top, not a plate
+// that reads as a title plate left empty: down the bar's middle, only a few of its rows are drawn.
+TEST_F(FrameNodeTest, AnUntitledAlertFrameShowsATrimWhereATitledOneHasItsPlate) {
+  auto plain = alertFrame("", true);
+  plain->setPosition(280, 170);
+  scene_->addChild(plain);
+  pf::Director::getInstance().mainLoopStep(0);
+  const pf::Image shot = testsupport::screenshot("alert_frame_untitled");
+  const pf::Rect bar = testsupport::screenBox(*plain->getTopBg());
+  const pf::Rect frame = testsupport::screenBox(*plain);
+  const int x = static_cast<int>(bar.getMidX());
+  const auto pixelAt = [&](float y) { return shot.pixel(x, shot.height() - 1 - static_cast<int>(y)); };
+  const auto face = pixelAt(frame.getMidY());
+  int drawn = 0;
+  for (int y = static_cast<int>(bar.getMinY()); y < static_cast<int>(bar.getMaxY()); ++y) {
+    const auto p = pixelAt(static_cast<float>(y));
+    drawn += std::abs(p.r - face.r) + std::abs(p.g - face.g) + std::abs(p.b - face.b) > 60;
+  }
+  EXPECT_GT(drawn, 0) << "the trim shows";
+  EXPECT_LE(drawn, bar.size.height / 3) << "of " << bar.size.height << " rows";
 }
 
 TEST_F(FrameNodeTest, AResizedAlertFrameKeepsItsTitleAndOrnamentsOnTheTitleBar) {

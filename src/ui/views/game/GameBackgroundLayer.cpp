@@ -13,6 +13,10 @@ namespace mj {
 namespace {
 
 constexpr pf::Color4B kCaptionColor{0, 0, 0, 255};
+// Above the bottom edge. Between hands the start menu's buttons stand under the caption, their
+// tops 200 above the edge, so the stake line stands clear above them and the name line above it.
+constexpr float kNameY = 264;
+constexpr float kStakeY = 224;
 
 pf::LabelPtr captionLabel(float size, float y) {
   auto label = pf::Label::createWithSystemFont("", "", size);
@@ -30,9 +34,9 @@ void GameBackgroundLayer::initLayout() {
   deskImage_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   deskImage_->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.cy));
   addChild(deskImage_, 0);
-  nameLabel_ = captionLabel(36, 240);
+  nameLabel_ = captionLabel(36, kNameY);
   addChild(nameLabel_, 1);
-  baseLabel_ = captionLabel(24, 200);
+  baseLabel_ = captionLabel(24, kStakeY);
   addChild(baseLabel_, 1);
   resetDeskImage();
 }

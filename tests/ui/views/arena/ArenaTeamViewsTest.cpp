@@ -15,6 +15,7 @@
 #include "services/models/user/UserManager.h"
 #include "services/utils/NodeHelpers.h"
 #include "support/ResourcePaths.h"
+#include "support/ScreenBox.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
 #include "ui/controllers/ScreenContents.h"
@@ -24,6 +25,7 @@
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/arena/team/ArenaTeamInviteListView.h"
 #include "ui/views/arena/team/ArenaTeamMemberNode.h"
+#include "ui/views/arena/team/ArenaTeamNode.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
 
 namespace mj {
@@ -49,6 +51,24 @@ TEST(ArenaTeamMemberNodeTest, APhotoIsGreyWhileItsMemberIsNotReadyOrOfflineAndAn
     EXPECT_FALSE(place.getHeadNode()->getNetImage()->isVisible()) << c.what;
     EXPECT_TRUE(place.getHeadNode()->isVisible()) << c.what;
   }
+}
+
+// The lobby shows the members panel smaller than its art; a member's name and city are drawn at
+// their own size all the same, as large as the lobby's other texts of their sizes.
+TEST(ArenaTeamNodeTest, TheMembersNamesAndCitiesAreDrawnAtTheirOwnSize) {
+  auto team = NodeBase::create<ArenaTeamNode>();
+  ArenaMemberDataArr members{std::make_shared<ArenaMemberData>(pf::Table{{"uid", 5}, {"nickname", "阿甲"}}),
+                             std::make_shared<ArenaMemberData>(pf::Table{{"uid", 6}, {"nickname", "阿乙"}})};
+  team->updateTeamMember(&members);
+  for (const auto& place : team->getMembersPanel()->getMemberNodes()) {
+    if (!place->getData()) continue;
+    for (const auto& label : {place->getNameLabel(), place->getCityLabel()}) {
+      SCOPED_TRACE(label->getString());
+      EXPECT_FLOAT_EQ(testsupport::screenBox(*label).size.height, label->getContentSize().height);
+    }
+  }
+  EXPECT_LT(testsupport::screenBox(*team->getMembersPanel()).size.width, ArenaTeamMembersPanel::kWidth)
+      << "the panel itself is shown smaller";
 }
 
 TEST(ArenaTeamInviteListViewTest, FriendsSortOnlineFirstThenByStatusArenaLevelIntimacyAndUid) {

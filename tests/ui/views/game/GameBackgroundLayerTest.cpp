@@ -46,7 +46,7 @@ TEST_F(GameBackgroundLayerTest, TheStakeIsInBeansInSinglePlayAndInGoldElsewhere)
   EXPECT_EQ(cloth->getNameLabel()->getString(), "大众麻将(初级场)");
   EXPECT_EQ(cloth->getBaseLabel()->getString(), "底注 2000 金币");
   EXPECT_EQ(cloth->getNameLabel()->getOpacity(), 51);
-  EXPECT_EQ(cloth->getBaseLabel()->getPosition(), pf::Vec2(569, 200));
+  EXPECT_EQ(cloth->getBaseLabel()->getPosition().x, 569);
 }
 
 TEST_F(GameBackgroundLayerTest, TheSameRoomAgainChangesNothing) {

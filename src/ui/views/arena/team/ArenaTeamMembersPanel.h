@@ -8,10 +8,12 @@
 
 namespace mj {
 
-// The team's three places side by side on the members picture, filled in list order.
+// The team's three places side by side on the members picture, filled in list order. The lobby
+// shows the panel at four fifths of its art; the places' names and cities keep their own size.
 class ArenaTeamMembersPanel : public NodeBase {
  public:
   static constexpr int kSlotCount = 3;
+  static constexpr float kShownScale = 0.8f;
   static constexpr float kWidth = 660;
   static constexpr float kHeight = 290;
   static constexpr const char* kBackgroundImage = "image/scene_bg/arena_bg_01.jpg";

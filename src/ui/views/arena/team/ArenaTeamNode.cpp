@@ -26,7 +26,6 @@ namespace {
 constexpr float kTitleY = 545;
 // The members panel's lower rim stays above the matching counter, which stays above the button.
 constexpr float kMembersY = 436;
-constexpr float kMembersScale = 0.8f;
 constexpr float kButtonY = 244;
 constexpr float kButtonWidth = 220;
 constexpr float kCounterY = 304;
@@ -53,7 +52,6 @@ ArenaTeamNode::ArenaTeamNode(const pf::Table& params) : NodeBase(params) {
   addChild(underGlow, 0);
   membersPanel_ = NodeBase::create<ArenaTeamMembersPanel>();
   membersPanel_->setPosition(kWidth / 2, kMembersY);
-  membersPanel_->setScale(kMembersScale);
   addChild(membersPanel_, 1);
   addButtons();
   addMatchInfo();

@@ -4,6 +4,7 @@
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "table/games/GameRoomData.h"
+#include "ui/views/game/table/GameHeadNode.h"
 
 namespace mj {
 
@@ -48,11 +49,14 @@ ERSeatManagerPlayerLayer::DoublePlace ERSeatManagerPlayerLayer::getDoubleNodeCen
   const HeadNodeRect box = getHeadNodeRect(direction);
   const float middle = box.x + box.width / 2;
   const float top = box.y + box.height;
+  // The stake plate reaches below the head's lower edge; a mark hung at that edge would cover the beans.
+  const float plateBottom =
+      box.y + box.height / 2 - (GameHeadNode::kGoldPlateBelow + GameHeadNode::kGoldPlateHeight / 2) * box.scale;
   DoublePlace place;
   switch (direction) {
     case kBottomIndex: place = {{middle, top - 18}, 1, {0.5f, 0}}; break;
     case kRightIndex: place = {{middle, top}, 0.9f, {0.5f, 0}}; break;
-    case kTopIndex: place = {{middle, box.y - 2}, 0.85f, {0.5f, 1}}; break;
+    case kTopIndex: place = {{middle, plateBottom - 2}, 0.85f, {0.5f, 1}}; break;
     default: place = {{middle, box.y - 20 * box.scale}, 0.9f, {0.5f, 1}}; break;
   }
   return placed[direction] = place;

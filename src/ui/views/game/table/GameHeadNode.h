@@ -21,6 +21,9 @@ class GameHeadNode : public HeadButtonNode {
   static constexpr float kNicknameRoom = kSize - 10;
   static constexpr float kScrollSpeed = 50;  // points per second
   static constexpr float kScrollPause = 1;
+  // The stake plate's middle lies this far under the head's centre.
+  static constexpr float kGoldPlateBelow = 55;
+  static constexpr float kGoldPlateHeight = 24;
 
   static std::shared_ptr<GameHeadNode> create();
   // How far a nickname of this width scrolls; none when it fits and is centred.

@@ -4,6 +4,7 @@
 #include "ui/views/game/mjGuoBiao/ERSeatManagerPlayerLayer.h"
 #include "ui/views/game/mjGuoBiao/ErRenSeatLayer.h"
 #include "ui/views/game/table/TableFixture.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 
 namespace mj {
@@ -82,19 +83,29 @@ TEST_F(ErRenSeatLayerTest, ADoublingMarkShowsFromOneDoubling) {
   }
 }
 
-TEST_F(ErRenSeatLayerTest, TheDoublingMarksStandByTheirHeads) {
+// Each mark stands on its head's middle line: the own one over the head, the opponent's under his
+// stake plate; neither covers the nickname or the beans of its head.
+TEST_F(ErRenSeatLayerTest, TheDoublingMarksStandByTheirHeadsAndCoverNoneOfTheirWords) {
+  reloadWith({{kBottomIndex, {1, false}}, {kTopIndex, {2, false}}});
   for (int direction : {kBottomIndex, kTopIndex}) {
+    SCOPED_TRACE(direction);
     const auto& mark = overlay_->getDoubleNodeMap().at(direction);
+    ASSERT_TRUE(mark->isVisible());
     const auto head = SeatManagerPlayerLayer::getHeadNodeRect(direction);
     EXPECT_FLOAT_EQ(mark->getPositionX(), head.x + head.width / 2);
     if (direction == kBottomIndex) {
       EXPECT_FLOAT_EQ(mark->getPositionY(), head.y + head.height - 18);
       EXPECT_EQ(mark->getAnchorPoint(), pf::Vec2(0.5f, 0));
     } else {
-      EXPECT_FLOAT_EQ(mark->getPositionY(), head.y - 2);
+      EXPECT_LT(mark->getPositionY(), head.y);
       EXPECT_FLOAT_EQ(mark->getScale(), 0.85f);
       EXPECT_EQ(mark->getAnchorPoint(), pf::Vec2(0.5f, 1));
     }
+    const pf::Rect words = testsupport::screenBox(*mark->getLabel());
+    const auto& seat = root_->getUiLayer()->getHeadNode(direction);
+    ASSERT_TRUE(seat->getGoldLabel());
+    EXPECT_FALSE(words.intersectsRect(testsupport::screenBox(*seat->getGoldLabel()))) << "the beans";
+    EXPECT_FALSE(words.intersectsRect(testsupport::screenBox(*seat->getNicknameLabel()))) << "the nickname";
   }
 }
 

@@ -1,7 +1,8 @@
 // The chrome around the play on a real single-play table: the cloth's caption, the clock, the
-// more menu and a hint over a dealt hand.
+// more menu, a hint over a dealt hand and the first-time pages' counter.
 #include <gtest/gtest.h>
 
+#include "rules/mahjongLogic/MjGameType.h"
 #include "ui/views/game/GameBackgroundLayer.h"
 #include "ui/views/game/TableTipLayer.h"
 #include "ui/views/game/table/SeatUpRoomAnimateNode.h"
@@ -24,6 +25,40 @@ TEST_F(TableChromeTest, TheCaptionNamesTheSingleRoomAndItsStakeInBeans) {
   ASSERT_NE(cloth(), nullptr);
   EXPECT_EQ(cloth()->getNameLabel()->getString(), "单机场大众麻将(高级场)");
   EXPECT_EQ(cloth()->getBaseLabel()->getString(), "底注 4000 金豆");
+}
+
+// Between hands the start button stands at the bottom centre, under the cloth's caption; it covers
+// neither line, at the two-player table nor at the four-player one.
+TEST_F(TableChromeTest, TheStartButtonBetweenHandsLeavesTheCaptionClear) {
+  for (const auto& [hall, room] : {std::pair{101, 1011}, std::pair{102, 1023}}) {
+    SCOPED_TRACE(room);
+    single().didExitScene();
+    ASSERT_EQ(single().enterRoomWithId(hall, room, false), 0);
+    root_->immediateReloadData(false);
+    frame(0.1f);
+    const auto& menu = root_->getUiLayer()->getStartMenu();
+    ASSERT_TRUE(menu->isVisible() && menu->getBeginBtn()->isVisible());
+    const pf::Rect start = screenBox(*menu->getBeginBtn());
+    for (const auto& caption : {cloth()->getNameLabel(), cloth()->getBaseLabel()}) {
+      ASSERT_FALSE(caption->getString().empty());
+      EXPECT_FALSE(screenBox(*caption).intersectsRect(start)) << caption->getString();
+    }
+    if (room == 1011) testsupport::screenshot("table_two_players_start_under_caption");
+  }
+}
+
+// The first-time pages of a variant cover the table up to its top edge; their page counter stands
+// clear of the clock in the top-right corner and of the page button.
+TEST_F(TableChromeTest, TheFirstTimePagesCounterLeavesTheClockClear) {
+  root_->getUiLayer()->showGuideLayer(kSiChuanXueLiuGame);
+  frame(0.5f);
+  const auto& guide = root_->getUiLayer()->getGuideLayer();
+  ASSERT_NE(guide, nullptr);
+  const pf::Rect counter = screenBox(*guide->getPageNumLabel());
+  EXPECT_FALSE(counter.intersectsRect(screenBox(*root_->getUiLayer()->getTimeNode()))) << "the clock";
+  EXPECT_FALSE(counter.intersectsRect(screenBox(*guide->getContinuedBtn()))) << "the page button";
+  EXPECT_TRUE(pf::Rect(0, 0, 1138, 640).containsPoint(pf::Vec2(counter.getMidX(), counter.getMidY())));
+  testsupport::screenshot("table_first_time_pages_counter");
 }
 
 TEST_F(TableChromeTest, TheAutoPlayItemIsDisabledInSinglePlay) {

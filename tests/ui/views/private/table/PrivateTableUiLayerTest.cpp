@@ -14,6 +14,8 @@
 #include "ui/views/private/table/PrivateTableLayersFixture.h"
 #include "ui/views/private/table/PrivateWatchNode.h"
 #include "ui/views/public/HeartButtonNode.h"
+#include "support/ScreenBox.h"
+#include "support/Screenshot.h"
 
 namespace mj::testprivatetable {
 namespace {
@@ -244,6 +246,32 @@ TEST_F(PrivateTableUiLayerTest, TheVoiceItemFlipsTheSwitchAndItsPictureAndANewTa
   root_->removeFromParent();
   openTable();
   EXPECT_TRUE(overlay().getPrivateMoreMenu()->getAudioOpen()) << "the switch is not kept";
+}
+
+// Every item of the open strip says what it does under its disc, the voice and room-settings items
+// as the exit and table-settings items do: caption-coloured words across the item's lower part.
+TEST_F(PrivateTableUiLayerTest, EveryItemOfTheOpenMenuShowsItsCaption) {
+  auto menu = overlay().getPrivateMoreMenu();
+  openMenu();
+  const pf::Image shot = testsupport::screenshot("private_table_more_menu_open");
+  const auto captionPixels = [&](const pf::Node& item) {
+    const pf::Rect box = testsupport::screenBox(item);
+    int count = 0;
+    for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMinY() + box.size.height / 4); ++y)
+      for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+        const auto p = shot.pixel(x, shot.height() - 1 - y);
+        count += p.r > 230 && p.g > 210 && p.b > 150 && p.b < 225;
+      }
+    return count;
+  };
+  const std::pair<const char*, VKButtonPtr> items[] = {{"exit", menu->getExitBtn()},
+                                                       {"voice", menu->getAudioOnBtn()},
+                                                       {"room settings", menu->getGameSettingBtn()},
+                                                       {"table settings", menu->getSettingBtn()}};
+  for (const auto& [what, item] : items) {
+    ASSERT_TRUE(item && item->isVisible()) << what;
+    EXPECT_GT(captionPixels(*item), 20) << what;
+  }
 }
 
 TEST_F(PrivateTableUiLayerTest, TheHostWaitingForPlayersSeesTheInviteButton) {
