@@ -29,6 +29,14 @@ LoopbackGoldTable::LoopbackGoldTable(LoopbackGameServer& server, int uid)
     if (request.uid != uid_) return pf::Table{{"code", mj::NetCode::SEAT::NOT_ENTER}};
     return referee_.action(uid_, request.record);
   });
+  server_.setAnswerer(mj::REQUEST_SEAT_HOST, [this](const Received& request) {
+    if (request.uid != uid_) return pf::Table{{"code", mj::NetCode::SEAT::NOT_ENTER}};
+    return referee_.host(uid_);
+  });
+  server_.setAnswerer(mj::REQUEST_SEAT_NOHOST, [this](const Received& request) {
+    if (request.uid != uid_) return pf::Table{{"code", mj::NetCode::SEAT::NOT_ENTER}};
+    return referee_.nohost(uid_);
+  });
   server_.setAnswerer(mj::REQUEST_SEAT_RESTORE, [this](const Received& request) {
     if (request.uid != uid_) return pf::Table{{"code", mj::NetCode::SEAT::NOT_ENTER}};
     return referee_.restore(uid_);

@@ -10,7 +10,7 @@ namespace testsupport {
 
 // The gold tables of the loopback server for one player: entering a room seats him with three
 // other players and deals at once, the player as the banker; the referee plays the others (none of
-// them is on a connection) and waits for the player's moves. They are people, not the server's
+// them is on a connection) and waits for the player's moves, or plays for him on auto-play. They are people, not the server's
 // robots: a table of robots only is one the client plays by itself. A restore gives the table as it
 // stands; while a round runs, the player's profile names its room, as a server does for a player
 // who comes back.

@@ -17,9 +17,9 @@
 #include "services/configs/IdConfig.h"
 #include "services/models/login/LoginManager.h"
 #include "services/network/ProtoConfig.h"
-#include "support/LoopbackGoldTable.h"
 #include "support/Tap.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
+#include "ui/controllers/GoldTableFixture.h"
 #include "ui/controllers/OwnSeatPlay.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/uikit/NormalAlertLayer.h"
@@ -288,42 +288,13 @@ TEST_F(PrivateReconnectTest, AfterARestartOnTheSamePortsTheClientLogsInByItselfO
 }
 
 // A gold table of hall 201 with three other players, the player the banker.
-class GoldReconnectTest : public ReconnectFixture<LoginScreenFixture> {
+class GoldReconnectTest : public ReconnectFixture<GoldTableFixture> {
  protected:
-  static constexpr int kOwn = static_cast<int>(kNewUid);
-  static constexpr long long kGold = 20000;
-
   void SetUp() override {
     ReconnectFixture::SetUp();
-    gold = std::make_unique<testsupport::LoopbackGoldTable>(*server, kOwn);
-    // The own profile names the room of a round that runs, so that a player who comes back is
-    // given his table.
-    server->setAnswerer(REQUEST_USER_SELF_INFO, [this](const testsupport::LoopbackGameServer::Received&) {
-      return pf::Table{{"code", 200}, {"uid", kOwn}, {"lv", 5}, {"gold", kGold}, {"nickname", "雀友"},
-                       {"gameId", 0}, {"roomId", gold->runningRoom().value_or(0)}};
-    });
     server->startHeartbeats(virtualNow);
-    gMgr().initPublishListener();
-    ASSERT_TRUE(loginManager().quickLoginRegister().ok);
-    ASSERT_TRUE(loggedIn());
-    ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getGold() == kGold; }));
+    ASSERT_NO_FATAL_FAILURE(logInWithGold());
   }
-  void TearDown() override {
-    gold.reset();
-    ReconnectFixture::TearDown();
-  }
-  // Room 2011 entered and its round dealt: the own seat is to let go of its drawn tile.
-  void playUntilTheOwnTurn() {
-    auto online = gMgr().getGameOnlineManager();
-    ASSERT_TRUE(online->enterRoomWithId(201, 2011, false).has_value());
-    ASSERT_TRUE(app_->enterScene("GameOnlineScene", std::nullopt, "", 0));
-    frames(0.5);
-    ASSERT_TRUE(online->startGame());
-    ASSERT_TRUE(framesUntil([&] { return round() != nullptr; }));
-    ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 3000)) << "the deal is over and the own seat may let go";
-  }
-
-  std::unique_ptr<testsupport::LoopbackGoldTable> gold;
 };
 
 TEST_F(GoldReconnectTest, ACutConnectionRestoresTheSameTableSilentlyAndTheRoundGoesOn) {
