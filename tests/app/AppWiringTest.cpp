@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "services/models/user/UserData.h"
 #include "services/network/ProtoConfig.h"
 #include "services/utils/MsgManager.h"
+#include "table/seat/SeatWinData.h"
+#include "table/seat/mjGuoBiao/GuoBiaoSeatData.h"
 #include "ui/scenes/SceneRegistry.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/ViewRegistry.h"
@@ -433,12 +436,14 @@ std::set<std::pair<std::string, std::string>> listenedInSources() {
   return found;
 }
 
-TEST_F(AppWiringTest, EveryEventAScreenListensForIsRaisedBySomeCode) {
-  std::set<std::string> listened;
+// What the bus hears from the start and on each screen entered, into `listened`. A start refused
+// for a gap in the wiring has no application to enter the screens with: that fails here.
+void walkTheScreens(std::set<std::string>& listened) {
   auto record = [&listened] {
     for (const std::string& name : getMsgManager()->getListenedNames()) listened.insert(name);
   };
   record();
+  ASSERT_NE(gameApp(), nullptr) << "the client did not start: " << ::testing::PrintToString(AppComposition::findFaults());
   for (const std::string& scene : SceneRegistry::getInstance().getNames()) {
     if (kSceneArgs.count(scene) == 0) continue;
     // A screen may move on by itself; the next switch waits for the last one to be over.
@@ -451,6 +456,11 @@ TEST_F(AppWiringTest, EveryEventAScreenListensForIsRaisedBySomeCode) {
     for (int frame = 0; frame < 40; ++frame) pf::Director::getInstance().mainLoopStep(1.0f / 60);
     record();
   }
+}
+
+TEST_F(AppWiringTest, EveryEventAScreenListensForIsRaisedBySomeCode) {
+  std::set<std::string> listened;
+  ASSERT_NO_FATAL_FAILURE(walkTheScreens(listened));
   const std::set<std::string> raised = raisedEvents();
   std::set<std::string> unraised;
   for (const auto& [name, why] : kUnraisedEvents) unraised.insert(upper(name));
@@ -467,6 +477,33 @@ TEST_F(AppWiringTest, EveryEventAScreenListensForIsRaisedBySomeCode) {
     EXPECT_TRUE(raised.count(upper(name)) || unraised.count(upper(name)))
         << name << " is heard in " << path << ", but nothing raises it";
   }
+}
+
+// A slot that an earlier case of the process left unbound makes the start refuse itself; the cases
+// that need the running client then fail and the run goes on.
+class AppWiringGapTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    SeatWinData::setGuoBiaoPointCreator(GuoBiaoSeatData::createPointData);
+    testsupport::resetWholeApp();
+  }
+  static void walkWithoutCount() {
+    std::set<std::string> listened;
+    walkTheScreens(listened);
+  }
+  testsupport::TempDir dir_;
+};
+
+TEST_F(AppWiringGapTest, AStartRefusedForAnUnboundSlotFailsTheScreenWalkInsteadOfCrashing) {
+  testsupport::resetWholeApp();
+  SeatWinData::setGuoBiaoPointCreator(nullptr);
+  pf::FileUtils::getInstance().setDefaultResourceRootPath(MJ_SOURCE_DIR + "/");
+  pf::FileUtils::getInstance().setWritablePath(dir_.str() + "w/");
+  pf::Director::getInstance().setFrameSize(pf::Size(1138, 640));
+  Boot(Boot::Options{}).start([] { AppMain::start(); });
+  ASSERT_TRUE(AppMain::wasRefused());
+  ASSERT_EQ(gameApp(), nullptr);
+  EXPECT_FATAL_FAILURE(walkWithoutCount(), "SeatWinData::setGuoBiaoPointCreator");
 }
 
 }  // namespace

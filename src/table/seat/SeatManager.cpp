@@ -13,9 +13,9 @@
 #include "table/games/gamePrivate/PrivateManager.h"
 #include "table/games/gameSingle/GameSingleManager.h"
 #include "table/seat/SeatLocalGame.h"
+#include "table/seat/SeatStatisticsView.h"
 #include "table/seat/SeatVariantRegistry.h"
 #include "table/seat/SeatWeakGameCatchUp.h"
-#include "services/models/bag/BagManager.h"
 #include "table/ai/AiChatManager.h"
 #include "table/ai/AiManager.h"
 #include "table/ai/SeatManagerAiDriver.h"
@@ -204,11 +204,7 @@ void SeatManager::startRestoreSeatData(std::shared_ptr<SeatData> round) {
     if (roundEnd_) roundEnd_->endSettle(false);
     return;
   }
-  if (!round->getIsSingle()) {
-    for (const auto& hand : round->getPlayerCardsDataArr()) {
-      if (!hand->getEquipDataArr()) gMgr().getBagManager()->requestEquipInfo(hand->getUid());
-    }
-  }
+  requestMissingEquips(*round);
   if (weak) startCatchUp(round);
   if (!atTable && round->getModeType() == kGameOnlineMode) {
     TableScreenHost::get().enterTable(kGameOnlineMode, false);
@@ -354,9 +350,11 @@ void SeatManager::onPublishStart(const pf::Table& seatTable) {
     }
   }
   if (round) {
+    requestMissingEquips(*round);
     isDidPlayGame_ = true;
     setSeatData(round);
     if (isWeakGame_) saveWeakGame();
+    if (STManager* statistics = gVKSTMgr()) statistics->stLESeatStart(SeatStatisticsView::of(*round));
   }
   sendMsg(EVENT_PUBLISH_START, BusPayload(pf::Table::object(), round));
   if (round && round == seatData_) startAiChat(*round);
@@ -379,6 +377,9 @@ void SeatManager::onPublishLastAction(const SeatActionDataPtr& record) {
 void SeatManager::onPublishHost(const pf::Table& data) {
   const auto uid = pf::TableReader::fieldAs<int>(data, "uid");
   if (seatData_ && uid) seatData_->host(*uid);
+  if (seatData_ && uid == seatData_->getSelfUid()) {
+    if (STManager* statistics = gVKSTMgr()) statistics->stLESeatBeAuto();
+  }
   if (!isRestoringForWeakGame_) sendMsg(EVENT_PUBLISH_HOST, pf::Table{{"uid", uid ? pf::Table(*uid) : pf::Table()}});
 }
 

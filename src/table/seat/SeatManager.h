@@ -18,6 +18,7 @@
 namespace mj {
 
 class GameManagerBase;
+class RequestBase;
 class SeatManagerAiDriver;
 class SeatOnlineSettleData;
 class SeatWeakGameCatchUp;
@@ -98,6 +99,9 @@ class SeatManager : public ManagerBase {
   // Asks the server for the table of uid. Local tables send nothing (false); while a request is on
   // its way nothing is sent again (true and the reason).
   SendResult requestRestore(int uid);
+  // Asks the server for a seated player's equipment; the answer dresses that seat and is announced
+  // as "responseEquipInfo" {data, uid, code}. An id of 0 or below gives false and "未知UID".
+  SendResult requestEquipInfo(int uid);
   // The server's restore answer: the table it gives is installed without a deal.
   void responseRestore(int code, const pf::Table& data);
   void handleError(int code, const pf::Table& data);
@@ -164,6 +168,9 @@ class SeatManager : public ManagerBase {
   template <class R>
   SendResult answerOrSend(const char* pushName, const pf::Table& data, const char* responseEvent);
   void chooseDrawTile(const SeatActionDataPtr& record) const;
+  // Outside single play, the equipment of every hand that has none yet is asked for.
+  void requestMissingEquips(const SeatData& round);
+  void responseEquipInfo(RequestBase& answer, int uid);
 
   int uid_ = 0;
   std::optional<int> hallId_;

@@ -9,6 +9,7 @@
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/RequestBase.h"
+#include "services/network/request/bag/BagRequests.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
@@ -210,6 +211,38 @@ SendResult SeatManager::requestRestore(int uid) {
   SendResult sent = gSocketClient().sendGameServer(request);
   if (!sent) restoring_ = false;
   return sent;
+}
+
+void SeatManager::requestMissingEquips(const SeatData& round) {
+  if (round.getIsSingle()) return;
+  for (const auto& hand : round.getPlayerCardsDataArr()) {
+    if (!hand->getEquipDataArr()) requestEquipInfo(hand->getUid());
+  }
+}
+
+SendResult SeatManager::requestEquipInfo(int uid) {
+  if (uid <= 0) return {false, "未知UID"};
+  auto request = std::make_shared<RequestEquipInfo>(pf::Table{{"uid", uid}}, [this, uid](RequestBase& answer) {
+    responseEquipInfo(answer, uid);
+  });
+  return gSocketClient().sendGameServer(request);
+}
+
+// The pieces dress the seat of the round that is current when the answer comes.
+void SeatManager::responseEquipInfo(RequestBase& answer, int uid) {
+  const auto* equips = std::any_cast<std::vector<EquipDataPtr>>(&answer.getResponseModel());
+  EquipDataArr pieces;
+  if (equips) {
+    for (const EquipDataPtr& equip : *equips) pieces.push_back(equip->toTable());
+  }
+  if (answer.getCode() == NetCode::OK && seatData_) {
+    const auto worn = std::make_shared<const EquipDataArr>(pieces);
+    if (const auto hand = seatData_->getPlayerCardsDataWithUid(uid)) hand->setEquipDataArr(worn);
+    if (const auto player = seatData_->getPlayerDataWithUid(uid)) player->setEquipDataArr(worn);
+  }
+  pf::Table list = pf::Table::array();
+  for (pf::Table& piece : pieces) list.push_back(std::move(piece));
+  sendMsg("responseEquipInfo", pf::Table{{"data", list}, {"uid", uid}, {"code", answer.getCode()}});
 }
 
 // While the team plays its arena, the arena session restores the table: the watched team-mate's

@@ -4,6 +4,7 @@
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatData.h"
+#include "table/seat/SeatStatisticsView.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/marquee/MarqueeManager.h"
 #include "services/models/st/STManager.h"
@@ -39,29 +40,24 @@ void queueSettleMarquee(const SeatLocalSettleData& record) {
 }
 
 
-// The round as the statistics read it: room, own uid, seats and settle rows by direction.
+// The round as the statistics read it, with the settle rows by direction and each seat's ready hand
+// and robot level.
 pf::Table statisticsView(const SeatData& round, const SeatLocalSettleData& record) {
-  const pf::Table& room = round.getRoom();
-  const int mode = round.getModeType();
-  pf::Table seats = pf::Table::array();
+  pf::Table view = SeatStatisticsView::of(round);
   pf::Table rows = pf::Table::array();
   for (int direction = kBottomIndex; direction <= kLeftIndex; ++direction) {
-    const auto cards = round.getPlayerCardsDataWithDirection(direction);
-    seats.push_back(cards ? pf::Table{{"uid", cards->getUid()}, {"robot", cards->getRobot()}} : pf::Table());
+    pf::Table& seat = view["seats"][static_cast<std::size_t>(direction)];
+    if (!seat.is_null()) {
+      seat["isXiaJiao"] = round.getIsXiaJiaoWithUid(seat["uid"].get<int>());
+      seat["aiLevel"] = seat["level"];
+    }
     const auto row = record.getSettlePlayerDataWithDirection(direction);
     pf::Table rowTable = row ? row->toTable() : pf::Table();
     if (row) rowTable["points"] = row->getPoints();
     rows.push_back(rowTable);
   }
-  return {{"gameId", round.getGameId()},
-          {"selfUid", round.getSelfUid()},
-          {"room",
-           {{"roomId", pf::TableReader::fieldAs<long long>(room, "room").value_or(0)},
-            {"hallId", pf::TableReader::fieldAs<long long>(room, "hall").value_or(0)},
-            {"modeType", mode},
-            {"isSingle", mode == kGameSingleMode}}},
-          {"seats", seats},
-          {"localSettle", {{"rows", rows}}}};
+  view["localSettle"] = {{"rows", rows}};
+  return view;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -324,6 +325,16 @@ class ControllerBase : public NodeBase,
   virtual void handleSysMarqueeInfo(const BusPayload& msg);
   virtual void handleOnUserItems(const BusPayload& msg);
   virtual void handleUserSystemInfo(const BusPayload& msg);
+  // A screen that answers some of a component's events itself takes them from the component; call
+  // it after the base's initEventListener.
+  template <class Component>
+  void dropComponentHandlers(std::initializer_list<const char*> names) {
+    if (auto* component = findComponent<Component>()) {
+      // The component registered its handlers as a ControllerComponent.
+      const ControllerComponent* owner = component;
+      for (const char* name : names) unregMsg(owner, name);
+    }
+  }
   // The answer to a relief claim: a granted one reloads the profile, a refused one is told in a
   // toast of that many seconds. The screens that offer relief listen for it.
   static constexpr const char* kReliefFailedToast = "领取救济失败";

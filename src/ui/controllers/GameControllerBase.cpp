@@ -12,12 +12,17 @@
 #include "ui/controllers/components/PackageAlertProtocal.h"
 #include "ui/controllers/components/PayProtocal.h"
 #include "ui/controllers/components/RewardComponent.h"
+#include "ui/controllers/components/TitleCompleteProtocal.h"
 #include "services/utils/NodeHelpers.h"
 #include "table/games/GameManagerBase.h"
+#include "services/ManagerRegistry.h"
+#include "services/models/achievement/AchievementManager.h"
 #include "services/models/pay/OrderData.h"
 #include "services/models/pay/OrderStatus.h"
 #include "services/models/relief/ReliefManager.h"
 #include "services/models/room/RoomData.h"
+#include "services/models/title/TitleManager.h"
+#include "table/seat/SeatManager.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/mjSiChuan/SiChuanRealTimeSettleData.h"
 #include "ui/views/ToastRootLayer.h"
@@ -115,9 +120,21 @@ const std::vector<GameControllerBase::TableEvent>& GameControllerBase::getTableE
 
 void GameControllerBase::initEventListener() {
   ControllerBase::initEventListener();
-  // No friend-room invitation opens over a round: the table takes none (a private table has its
-  // own rule).
-  if (auto* friends = findComponent<FriendComponent>()) unregMsg(friends, "onPublishPrivateInviteRoom");
+  // The table answers these itself, in place of the components of every screen; an invitation into
+  // a private room is not shown over a table at all.
+  dropComponentHandlers<FriendComponent>({"onPublishPrivateInviteRoom"});
+  dropComponentHandlers<RewardComponent>({AchievementManager::kPushEvent, EVENT_DID_LEVEL_UP});
+  dropComponentHandlers<TitleCompleteProtocal>({TitleManager::kPushEvent});
+  using C = GameControllerBase;
+  const TableEvent replaced[] = {
+      {AchievementManager::kPushEvent, &C::handleOnAchievement},
+      {TitleManager::kPushEvent, &C::handleOnTitle},
+      {EVENT_DID_LEVEL_UP, &C::handleLevelUp},
+  };
+  for (const auto& [name, handler] : replaced) {
+    regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
+           name);
+  }
   for (const auto& [name, handler] : getTableEvents()) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); },
            name);
@@ -125,6 +142,45 @@ void GameControllerBase::initEventListener() {
   // A paid order lets a seat that had to top up go on.
   regMsg(this, [this](const std::string&, const BusPayload& msg) { handleDidUpdateOrderResult(msg); },
          "kDidUpdateOrderResult");
+}
+
+// ---- the base's handlers, as the table answers them ----
+
+void GameControllerBase::handleOnUserItems(const BusPayload& msg) {
+  ControllerBase::handleOnUserItems(msg);
+  if (!pf::TableReader::fieldOr(msg.data, "didAddGold", false) || !getIsPlayingRound()) return;
+  if (auto root = getTableRootLayer()) root->checkChargeStatus();
+}
+
+void GameControllerBase::handleOnAchievement(const BusPayload&) {
+  auto* rewards = findComponent<RewardComponent>();
+  if (rewards && getIsBetweenRounds()) rewards->showNewAchievement(kTableRewardDelay);
+}
+
+void GameControllerBase::handleOnTitle(const BusPayload&) {
+  auto* rewards = findComponent<RewardComponent>();
+  if (rewards && getIsBetweenRounds()) rewards->showNewTitle(kTableRewardDelay);
+}
+
+void GameControllerBase::handleLevelUp(const BusPayload&) {
+  auto* rewards = findComponent<RewardComponent>();
+  if (rewards && getIsBetweenRounds()) rewards->showLevelUp();
+}
+
+void GameControllerBase::handleSocketConnectError(const BusPayload& msg) {
+  if (!getIsSinglePlay()) ControllerBase::handleSocketConnectError(msg);
+}
+void GameControllerBase::handleSocketConnectFail(const BusPayload& msg) {
+  if (!getIsSinglePlay()) ControllerBase::handleSocketConnectFail(msg);
+}
+void GameControllerBase::handleHttpRequestFail(const BusPayload& msg) {
+  if (!getIsSinglePlay()) ControllerBase::handleHttpRequestFail(msg);
+}
+void GameControllerBase::handleReconnectTimeout(const BusPayload& msg) {
+  if (!getIsSinglePlay()) ControllerBase::handleReconnectTimeout(msg);
+}
+void GameControllerBase::handleNetworkChange(const BusPayload& msg) {
+  if (!getIsSinglePlay()) ControllerBase::handleNetworkChange(msg);
 }
 
 void GameControllerBase::handleChat(const BusPayload& msg) {
@@ -331,6 +387,14 @@ bool GameControllerBase::getIsPlayingRound() const {
   const auto seat = manager ? manager->getSeatData() : nullptr;
   return seat && seat->getIsPlayingWithUid(manager->getSelfUid());
 }
+
+bool GameControllerBase::getIsBetweenRounds() const {
+  const auto manager = getGameManager();
+  const auto seat = manager ? manager->getSeatData() : nullptr;
+  return !seat || seat->getStatus() == kSeatInit;
+}
+
+bool GameControllerBase::getIsSinglePlay() { return gMgr().getSeatManager()->getIsSingle(); }
 
 bool GameControllerBase::offerModeRelief() {
   if (!checkRelief()) return false;

@@ -58,6 +58,7 @@ class GameControllerBase : public ControllerBase,
 
   // ---- table tips ----
   static constexpr int kTableTipZ = 95;
+  static constexpr float kTableRewardDelay = 1;
   void ctor(const pf::Table& params) override;
   const std::shared_ptr<TableTipLayer>& getTableTipLayer() const { return tableTipLayer_; }
   void setTableTipLayer(std::shared_ptr<TableTipLayer> layer) { tableTipLayer_ = std::move(layer); }
@@ -138,6 +139,21 @@ class GameControllerBase : public ControllerBase,
   // A paid order lets a seat that had to top up go on; heard after the payment component's answer.
   void handleDidUpdateOrderResult(const BusPayload& msg);
 
+  // ---- the base's handlers, as the table answers them ----
+  // Gold that came in mid-round lets a seat that had to top up go on.
+  void handleOnUserItems(const BusPayload& msg) override;
+  // The achievement toasts, the title dialog (after kTableRewardDelay) and the level-up dialog
+  // wait until no round is played; nothing else of the base's handling runs at the table.
+  void handleOnAchievement(const BusPayload& msg);
+  void handleOnTitle(const BusPayload& msg);
+  void handleLevelUp(const BusPayload& msg);
+  // Network losses are not shown while the table is played offline.
+  void handleSocketConnectError(const BusPayload& msg) override;
+  void handleSocketConnectFail(const BusPayload& msg) override;
+  void handleHttpRequestFail(const BusPayload& msg) override;
+  void handleReconnectTimeout(const BusPayload& msg) override;
+  void handleNetworkChange(const BusPayload& msg) override;
+
   // The mode's relief: whether some is left today, its dialog's id, and opening it. None in the base.
   virtual bool checkRelief() { return false; }
   virtual std::optional<int> getReliefAlertId() const { return std::nullopt; }
@@ -145,6 +161,9 @@ class GameControllerBase : public ControllerBase,
   // Opens the mode's relief unless its dialog is open; false when none is left today.
   bool offerModeRelief();
   bool getIsPlayingRound() const;
+  // No round model, or one whose players are still being seated.
+  bool getIsBetweenRounds() const;
+  static bool getIsSinglePlay();
 
  private:
   std::string nameWithoutTable_;

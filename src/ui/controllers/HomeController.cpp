@@ -151,10 +151,6 @@ void HomeController::initEventListener() {
     gMgr().getSignManager()->setGuestLingQuHongBaoDidRefuseLogin(true);
     if (auto menu = getHomeMenu()) homeMenuDidClickedHongBao(*menu, true);
   }, "guestLingQuHongBaoRefuseLogin");
-  regMsg(this, [this](const std::string&, const BusPayload&) {
-    auto menu = getHomeMenu();
-    if (menu && gMgr().getHongBaoManager()->isEnable()) menu->updateBottomNode();
-  }, EVENT_ON_USER_SYSTEM_INFO);
   // The ranked-match button follows the tournament and the arena board as their answers come.
   for (const char* name : {EVENT_RESPONSE_RANKMATCH_GET_INFO_CONFIG, EVENT_RESPONSE_RANKARENA_INFO_CONFIG}) {
     regMsg(this, [this](const std::string&, const BusPayload&) {
@@ -168,7 +164,7 @@ void HomeController::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();
   setMostFrequentlyPlayHall();
   setQuickStartHall();
-  if (const auto& user = gMgr().getUserManager()->getUserData()) gMgr().getHallManager()->requestHallOnlineNum(user->getUid());
+  requestHallOnlineNum();
   auto pushes = gMgr().getPushManager();
   if (!pushes->getDidPlanThisRun()) pushes->updateLocalPush();
   requestMailCounts();
@@ -184,6 +180,18 @@ void HomeController::onEnterTransitionFinish() {
   if (!packages) return;
   packages->reloadPackageBtn();
   if (!gMgr().getPackageManager()->getPackageConditions().is_null()) packages->handleGetPackageConditions(BusPayload());
+}
+
+void HomeController::requestHallOnlineNum() {
+  if (const auto& user = gMgr().getUserManager()->getUserData()) gMgr().getHallManager()->requestHallOnlineNum(user->getUid());
+}
+
+// The system information may bring the red-envelope button; the halls' counts are asked again.
+void HomeController::handleUserSystemInfo(const BusPayload& msg) {
+  ControllerBase::handleUserSystemInfo(msg);
+  requestHallOnlineNum();
+  auto menu = getHomeMenu();
+  if (menu && gMgr().getHongBaoManager()->isEnable()) menu->updateBottomNode();
 }
 
 // The counts come with the system information; they are asked again while none is known.

@@ -54,6 +54,8 @@ class HomeController : public ControllerBase,
   void setMostFrequentlyPlayHall();
   // Asks the server for the mail counts while none (or 0) is known.
   void requestMailCounts();
+  // Asks the server for the players online in each hall, for the logged-in player.
+  void requestHallOnlineNum();
   // Online counts on the hall buttons; the hot hall's button beats unless a guide layer shows or
   // the home shows its single large button.
   void handleHallOnlineNum();
@@ -114,6 +116,7 @@ class HomeController : public ControllerBase,
   void handleDidResponseSelfInfo(const BusPayload& msg) override;
   void handleDidResponseUserInfo(const BusPayload& msg) override;
   void handleBagInfo(const BusPayload& msg) override;
+  void handleUserSystemInfo(const BusPayload& msg) override;
   std::shared_ptr<SceneRootLayer> createSceneRootLayer(const pf::Table& params) override;
 
  private:

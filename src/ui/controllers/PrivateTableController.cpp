@@ -156,11 +156,7 @@ void PrivateTableController::removeWatchNode(int uid) {
 void PrivateTableController::initEventListener() {
   GameControllerBase::initEventListener();
   // The table answers these itself, in place of the friend component of every screen.
-  if (auto* friends = findComponent<FriendComponent>()) {
-    for (const char* name : {"onResponseEnterRoom", "onPublishDealApplyCardFriend", "onPublishPrivateInviteRoom"}) {
-      unregMsg(friends, name);
-    }
-  }
+  dropComponentHandlers<FriendComponent>({"onResponseEnterRoom", "onPublishDealApplyCardFriend"});
   using Handler = void (PrivateTableController::*)(const BusPayload&);
   const std::pair<const char*, Handler> hooks[] = {
       {"onPublishPrivateEnterRoom", &PrivateTableController::handlePublishPrivateEnterRoom},

@@ -1,11 +1,10 @@
 #include "support/hall/LoopbackHall.h"
 
-#include "services/configs/IdConfig.h"
-
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/network/NetCode.h"
 

@@ -79,6 +79,65 @@ TEST_F(SeatManagerServerTest, NumberErrorClearsThePendingMarkAndAsksForARestore)
   EXPECT_EQ(manager->getNumber(), 1);  // nothing was applied
 }
 
+// Every seat but the own one (whose equipment the bag holds) is dressed from the server; single
+// play asks for nothing.
+TEST_F(SeatManagerServerTest, TheStartAsksForTheEquipmentOfEverySeatThatCarriesNone) {
+  const pf::Table worn = {{"partId", 2}, {"item", {{"id", 3101}, {"count", 1}}}};
+  server->setAnswerer(REQUEST_BAG_EQUIP_INFO, [&worn](const testsupport::LoopbackGameServer::Received& request) {
+    if (request.record.value("uid", 0) == kD) return pf::Table{{"code", 500}};
+    return pf::Table{{"code", 200}, {"equips", {worn}}};
+  });
+  struct Case {
+    const char* what;
+    std::vector<int> uids;
+    int hall;
+    std::vector<int> asked;
+  };
+  const Case cases[] = {
+      {"a server table", {kOwn, kHuman2, kC, kD}, 202, {kHuman2, kC, kD}},
+      {"single play", {kSelfRobotId, -1001, -1002, -1003}, 102, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = server->receivedNamed(REQUEST_BAG_EQUIP_INFO).size();
+    testsupport::BusRecorder bus({"responseEquipInfo"});
+    pf::Table table = Tables::seatTable(c.uids, {kNineGates, kHandB, kHandC, kHandD}, c.uids[0], Tables::gameStart());
+    table["room"] = {{"hall", c.hall}, {"room", 1}, {"base", 1}};
+    sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
+    ASSERT_NE(manager->getSeatData(), nullptr);
+    stepUntil([&] { return bus.events.size() >= c.asked.size(); }, 0.25f);
+    step(0.25f);
+    std::vector<int> asked;
+    const auto requests = server->receivedNamed(REQUEST_BAG_EQUIP_INFO);
+    for (std::size_t i = before; i < requests.size(); ++i) asked.push_back(requests[i].record.value("uid", 0));
+    EXPECT_EQ(asked, c.asked);
+    ASSERT_EQ(bus.events.size(), c.asked.size());
+    for (std::size_t i = 0; i < c.asked.size(); ++i) {
+      const int uid = c.asked[i];
+      const bool refused = uid == kD;
+      EXPECT_EQ(bus.events[i].second["uid"], uid);
+      EXPECT_EQ(bus.events[i].second["code"], refused ? 500 : 200);
+      const auto hand = manager->getSeatData()->getPlayerCardsDataWithUid(uid)->getEquipDataArr();
+      if (refused) {
+        EXPECT_EQ(hand, nullptr) << "a refused answer dresses nothing";
+      } else {
+        ASSERT_NE(hand, nullptr);
+        EXPECT_EQ(*hand, std::vector<pf::Table>{worn});
+      }
+    }
+  }
+}
+
+TEST_F(SeatManagerServerTest, TheEquipmentOfNoPlayerIsNeverAskedFor) {
+  for (int uid : {0, -5}) {
+    const SendResult sent = manager->requestEquipInfo(uid);
+    EXPECT_FALSE(sent.ok);
+    EXPECT_EQ(sent.message, "未知UID");
+  }
+  step(0.25f);
+  EXPECT_TRUE(server->receivedNamed(REQUEST_BAG_EQUIP_INFO).empty());
+}
+
 TEST_F(SeatManagerServerTest, WeakSettleIsSentAndClearedByTheServersAnswer) {
   server->setAnswer(REQUEST_SEAT_SETTLE, {{"code", 200}});
   testsupport::BusRecorder bus({EVENT_RESPONSE_SETTLE});

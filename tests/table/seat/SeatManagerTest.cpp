@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "services/configs/IdConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
+#include "services/models/st/STManager.h"
 #include "table/seat/SeatManagerFixture.h"
 #include "table/ai/AiManager.h"
 #include "rules/mahjongLogic/MjAction.h"
@@ -234,6 +238,86 @@ TEST_F(SeatManagerTest, RoundClassesByGameTypeAndTheWeakGameTest) {
     pf::Table table = seatTable(c.uids, {}, c.uids[0], gameStart());
     table["room"] = {{"hall", c.hall}, {"room", 1}};
     EXPECT_EQ(manager->isWeakGameWithSeatTable(table), c.weak) << c.name;
+  }
+}
+
+// ---------------------------------------------------------------- statistics
+
+class SeatStatisticsTest : public SeatManagerTest {
+ protected:
+  void SetUp() override {
+    SeatManagerTest::SetUp();
+    gMgr().getSTManager()->startSendEventScheduler();  // events stay queued where the test reads them
+  }
+  // The labels of the queued events of that id, without the gold in front.
+  static std::vector<std::string> labels(int id) {
+    std::vector<std::string> found;
+    for (const STEvent& event : gMgr().getSTManager()->getAllEvent()) {
+      if (event.id == id) found.push_back(event.label.substr(event.label.find(';') + 1));
+    }
+    return found;
+  }
+};
+
+// A weak game's start is counted with the levels and deal ids its robots were given; the own seat
+// put on auto-play is counted, a robot's is not.
+TEST_F(SeatStatisticsTest, AWeakGamesStartAndTheOwnSeatsAutoPlayAreCounted) {
+  VKData()[kDebugBankerIndex] = 1;
+  start(scriptedTable({kOwn, kB, kC, kD}, 202));
+  ASSERT_TRUE(manager->getIsWeakGame());
+  const auto round = manager->getSeatData();
+  std::string seats;
+  bool anyLevel = false;
+  for (int direction = kBottomIndex; direction <= kLeftIndex; ++direction) {
+    const auto hand = round->getPlayerCardsDataWithDirection(direction);
+    const pf::Table params = hand->getAiParams().value_or(pf::Table::object());
+    const auto text = [&params](const char* key) {
+      return params.contains(key) ? params[key].dump() : std::string("nil");
+    };
+    anyLevel = anyLevel || params.contains("level");
+    seats += std::to_string(hand->getUid()) + (hand->getRobot() ? ",false," : ",true,") + text("level") + "," +
+             text("dealId") + ";";
+  }
+  ASSERT_TRUE(anyLevel) << "the robots were given their parameters";
+  const auto starts = labels(kLESeatStart);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].rfind(std::to_string(round->getGameId()) + ";1;" + seats, 0), 0u) << starts[0];
+
+  ASSERT_TRUE(manager->requestHost(kB).ok);
+  EXPECT_TRUE(labels(kLESeatBeAuto).empty()) << "a robot's auto-play is not the player's";
+  ASSERT_TRUE(manager->requestHost(kOwn).ok);
+  EXPECT_EQ(labels(kLESeatBeAuto).size(), 1u);
+}
+
+// The settlement of a drawn weak game is counted with each seat's ready hand and robot level.
+TEST_F(SeatStatisticsTest, AWeakGamesSettlementCarriesTheReadyHandsAndTheRobotLevels) {
+  VKData()[kDebugBankerIndex] = 1;
+  start(scriptedTable({kOwn, kB, kC, kD}, 202));
+  const auto round = manager->getSeatData();
+  const auto own = round->getPlayerCardsDataWithUid(kOwn);
+  ASSERT_TRUE(manager->requestAction(propose(kOwn, MjAction::kDiscard, own->getHandCardDataArr()->front()->getId())).ok);
+  settle();
+  // The next draw finds the wall empty: a drawn game.
+  sendMsg(ON_SEAT_LAST_ACTION, pf::Table{{"data", {{"number", 3}, {"uid", kB}, {"action", MjAction::kDraw}, {"nextUids", {kB}}}}});
+  settle();
+  ASSERT_EQ(round->getStatus(), kSeatEnd);
+  const auto settles = labels(kLESeatLocalSettle);
+  ASSERT_EQ(settles.size(), 1u);
+  std::vector<std::string> fields;
+  std::stringstream label(settles[0]);
+  for (std::string field; std::getline(label, field, ';');) fields.push_back(field);
+  ASSERT_GE(fields.size(), 6u) << settles[0];
+  for (int direction = kBottomIndex; direction <= kLeftIndex; ++direction) {
+    SCOPED_TRACE(direction);
+    const auto hand = round->getPlayerCardsDataWithDirection(direction);
+    std::vector<std::string> row;
+    std::stringstream cells(fields[2 + static_cast<std::size_t>(direction)]);
+    for (std::string cell; std::getline(cells, cell, ',');) row.push_back(cell);
+    ASSERT_EQ(row.size(), 10u) << fields[2 + static_cast<std::size_t>(direction)];
+    EXPECT_EQ(row[0], std::to_string(hand->getUid()));
+    EXPECT_EQ(row[5], round->getIsXiaJiaoWithUid(hand->getUid()) ? "true" : "false");
+    const pf::Table params = hand->getAiParams().value_or(pf::Table::object());
+    EXPECT_EQ(row[9], params.contains("level") ? params["level"].dump() : "nil");
   }
 }
 

@@ -3,6 +3,9 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
+#include "services/models/st/STManager.h"
 #include "ui/controllers/GameSingleController.h"
 #include "table/games/gameSingle/GameSingleManager.h"
 #include "services/models/user/UserManager.h"
@@ -54,17 +57,30 @@ TEST_F(GameControllerTipsTest, TriggerTipsShowOnlyForTheHallWhileTheOwnSeatPlays
   EXPECT_EQ(shownTipId(), 503) << "no common tip is valid in single play";
 }
 
-TEST_F(GameControllerTipsTest, TheSettingsEntryOpensTheDialogAndAutoPlayBetweenRoundsOnlyToasts) {
+TEST_F(GameControllerTipsTest, TheSettingsEntryOpensTheDialogAndAutoPlayInSinglePlayDoesNothing) {
   enterTable(102, 1023, 40000);
+  gMgr().getSTManager()->startSendEventScheduler();  // events stay queued where the test reads them
   auto& root = *screen().getTableRootLayer();
   root.moreMenuDidClickedSetting(*root.getUiLayer());
   const auto& alerts = screen().getAlertRootLayer()->getAlertArr();
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_NE(std::dynamic_pointer_cast<GameSettingLayer>(alerts.front()), nullptr);
   const auto& toasts = screen().getToastRootLayer()->getStackNode()->getChildren();
-  const std::size_t before = toasts.size();
-  root.moreMenuDidClickedHost(*root.getUiLayer());
-  EXPECT_EQ(toasts.size(), before + 1) << "no round: only the toast";
+  for (const bool dealt : {false, true}) {
+    SCOPED_TRACE(dealt ? "a round under way" : "no round");
+    if (dealt) {
+      ASSERT_NO_FATAL_FAILURE(dealRound(0.1f));
+    }
+    const std::size_t before = toasts.size();
+    gMgr().getSTManager()->clearAllEvent();
+    root.moreMenuDidClickedHost(*root.getUiLayer());
+    settle();
+    EXPECT_EQ(toasts.size(), before);
+    if (dealt) {
+      EXPECT_FALSE(single().getSeatData()->getPlayerCardsDataWithUid(kSelfRobotId)->getHost());
+    }
+    for (const STEvent& event : gMgr().getSTManager()->getAllEvent()) EXPECT_NE(event.id, kLESeatAutoClicked);
+  }
 }
 
 }  // namespace

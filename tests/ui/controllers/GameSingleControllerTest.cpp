@@ -12,6 +12,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
+#include "services/configs/ItemIdConfig.h"
 #include "table/games/gameSingle/GameSingleManager.h"
 #include "services/models/room/RoomManager.h"
 #include "ui/uikit/NormalAlertLayer.h"
@@ -141,6 +142,32 @@ TEST_F(GameSingleControllerTest, AnOwnGoldPushWithGoldAddedSettlesTheChargeState
     pf::Table data = {{"uid", c.uid}, {"gold", 3000}};
     if (!c.add.is_null()) data["add"] = c.add;
     sendMsg("onPublishUserGold", pf::Table{{"data", data}});
+    EXPECT_EQ(log.count(ON_SEAT_CONFIRM_LOSE), c.confirms);
+  }
+  VKData().erase(kUid);
+}
+
+// An item push of the signed-in player does the same when it brought gold.
+TEST_F(GameSingleControllerTest, AnItemPushThatBringsGoldMidRoundSettlesTheChargeState) {
+  constexpr int kSignedIn = 78;
+  startRound();
+  sendMsg(EVENT_STOP_GAMEAI);
+  VKData()[kUid] = kSignedIn;
+  const auto own = single().getSeatData()->getPlayerCardsDataWithUid(kSelfRobotId);
+  struct Case {
+    const char* what;
+    pf::Table line;
+    int confirms;
+  };
+  const Case cases[] = {{"gold added", {{"id", ItemId::kGold}, {"count", 3000}, {"add", 500}}, 1},
+                        {"gold taken", {{"id", ItemId::kGold}, {"count", 2500}, {"add", -500}}, 0},
+                        {"diamonds added", {{"id", ItemId::kDiamond}, {"count", 30}, {"add", 10}}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    own->setChargeStatus(ChargeStatus::kCharge);
+    tabletest::BusLog log({ON_SEAT_CONFIRM_LOSE});
+    sendMsg(ON_USER_ITEMS, pf::Table{{"data", {{"uid", kSignedIn}, {"items", {c.line}}}}});  // as the socket announces it
+    step(0.05f);
     EXPECT_EQ(log.count(ON_SEAT_CONFIRM_LOSE), c.confirms);
   }
   VKData().erase(kUid);

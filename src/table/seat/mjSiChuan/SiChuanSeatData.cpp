@@ -7,6 +7,7 @@
 #include "table/seat/SeatActionCoroutine.h"
 #include "table/seat/SeatLocalGame.h"
 #include "table/seat/SeatManager.h"
+#include "table/seat/SeatStatisticsView.h"
 #include "table/seat/SeatVariantRegistry.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjCardId.h"
@@ -265,21 +266,13 @@ bool SiChuanSeatData::isRestoring() const {
 void SiChuanSeatData::reportRecord(const SiChuanRealTimeSettleData& record) const {
   STManager* statistics = gVKSTMgr();
   if (!statistics) return;
-  pf::Table seats = pf::Table::array();
-  for (int direction : getDirectionList()) {
-    auto player = getPlayerDataWithDirection(direction);
-    seats.push_back(player ? pf::Table{{"uid", player->getUid()}, {"gold", player->getGold()}} : pf::Table());
-  }
   pf::Table rows = pf::Table::object();
   for (const auto& row : record.getSettles().value_or(std::vector<SiChuanRealTimeSettleData::Settle>{})) {
     rows[std::to_string(row.uid)] = {{"status", row.status}, {"deltaGold", row.deltaGold}};
   }
-  const pf::Table& room = getRoom();
-  const bool hasRoomId = room.is_object() && room.contains("room") && room["room"].is_number();
-  pf::Table view{{"gameId", getGameId()}, {"room", {{"roomId", hasRoomId ? room["room"] : pf::Table(0)}}}, {"seats", seats}};
   pf::Table settlement = record.toTable();
   settlement["rows"] = rows;
-  statistics->stLESeatRealSettle(view, settlement);
+  statistics->stLESeatRealSettle(SeatStatisticsView::of(*this), settlement);
 }
 
 void SiChuanSeatData::addWeakGameRealTimeSettle(const SiChuanRealTimeSettleDataPtr& record) {

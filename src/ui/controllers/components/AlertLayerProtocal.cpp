@@ -450,6 +450,11 @@ void AlertLayerProtocal::logPress(AlertLayerBase& alert, Press press) {
         if (auto* st = gVKSTMgr()) st->stLEBrokePackageAlertButtonClicked(seatRoomId(), warning.of(press));
       }
       break;
+    case kFiveDaysPackageCloseWarning:
+      if (press != Press::kClose) {
+        if (auto* st = gVKSTMgr()) st->stLEFiveDaysPackageConfirmCloseAlertButtonClicked(warning.of(press));
+      }
+      break;
     default:
       break;
   }

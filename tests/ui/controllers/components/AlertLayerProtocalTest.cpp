@@ -498,6 +498,19 @@ TEST_F(AlertDispatchTest, RefusingTheBankruptcyPackageGoesThroughItsWarning) {
             (std::vector<std::string>{"nil;抓住机会", "nil;确定放弃"}));
 }
 
+// The five-day package's close warning logs its two buttons alone, without a room; its close logs
+// nothing.
+TEST_F(AlertDispatchTest, TheFiveDayPackagesCloseWarningLogsItsTwoButtons) {
+  for (Press button : {Press::kRight, Press::kClose, Press::kLeft}) {
+    auto warning = text(AlertId::kFiveDaysPackageCloseWarning);
+    ASSERT_NE(warning, nullptr);
+    press(*warning, button);
+    EXPECT_FALSE(isOpen(warning));
+  }
+  EXPECT_EQ(labelsOf(kLEFiveDaysPackageConfirmCloseAlertButtonClicked),
+            (std::vector<std::string>{"抓住机会", "确定放弃"}));
+}
+
 // The packages of the storage box, opened after their end: the countdown tells the time is up.
 TEST_F(AlertDispatchTest, AnOfferPastItsEndRefusesThePurchaseAndStays) {
   replace<PricedGoods, GoodsManager>(kGoodsManagerPath);

@@ -354,14 +354,21 @@ void GameRootLayerBase::moreMenuDidClickedExit() {
   if (auto screen = TargetRef(getController()).as<ScreenContext>()) screen->backOnClicked();
 }
 
+// Single play has no auto-play from the menu; elsewhere every tap with a round is counted.
 void GameRootLayerBase::moreMenuDidClickedHost(GameUiLayerBase& /*overlay*/) {
   const auto seat = getSeatData();
-  const int uid = gameManager_ ? gameManager_->getSelfUid() : 0;
-  if (!seat || !seat->getIsPlayingWithUid(uid)) {
-    if (auto toasts = getToastRootLayer()) toasts->addToast(kHostOnlyInPlayToast);
-    return;
+  if (!seat || !gameManager_ || gameManager_->getIsSingle()) return;
+  const int uid = gameManager_->getSelfUid();
+  if (seat->getIsPlayingWithUid(uid)) {
+    if (seatLayer_) {
+      seatLayer_->hideGroupNode();
+      seatLayer_->hideActionMenu();
+    }
+    gMgr().getSeatManager()->requestHost(uid);
+  } else if (auto toasts = getToastRootLayer()) {
+    toasts->addToast(kHostOnlyInPlayToast);
   }
-  gMgr().getSeatManager()->requestHost(uid);
+  if (STManager* statistics = gVKSTMgr()) statistics->stLESeatAutoClicked();
 }
 
 void GameRootLayerBase::moreMenuDidClickedSetting(GameUiLayerBase& /*overlay*/) {

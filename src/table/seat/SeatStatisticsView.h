@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/base/Table.h"
+
+namespace mj {
+
+class SeatData;
+
+// The round as the statistics manager reads it: {gameId, selfUid, room: {roomId, hallId, modeType,
+// isSingle}, seats}, the seats four entries by direction, each none for an empty direction or
+// {uid, robot, level, dealId, gold} (level and deal id from the seat's AI parameters, none without).
+class SeatStatisticsView {
+ public:
+  static pf::Table of(const SeatData& round);
+};
+
+}  // namespace mj

@@ -1,0 +1,112 @@
+// A round at a gold table against the loopback server: what its start asks for and counts, and the
+// player's auto-play from the more menu with the server's answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/configs/VKEventKeyConfig.h"
+#include "support/Screenshot.h"
+#include "support/Tap.h"
+#include "ui/controllers/GoldTableFixture.h"
+#include "ui/views/game/table/GameUiLayerBase.h"
+
+namespace mj::fixture {
+namespace {
+
+using testsupport::BusRecorder;
+// The others the hall seats at its first table, in desk order after the player.
+constexpr int kOthers[] = {testsupport::LoopbackGoldHall::kFirstOther, testsupport::LoopbackGoldHall::kFirstOther + 1,
+                           testsupport::LoopbackGoldHall::kFirstOther + 2};
+
+class GoldTableRoundTest : public GoldTableFixture {
+ protected:
+  void SetUp() override {
+    GoldTableFixture::SetUp();
+    // Every player wears the table cloth of his own number.
+    server->setAnswerer(REQUEST_BAG_EQUIP_INFO, [](const testsupport::LoopbackGameServer::Received& request) {
+      const int uid = request.record.value("uid", 0);
+      return pf::Table{{"code", 200}, {"equips", {{{"partId", 1}, {"item", {{"id", 1000 + uid % 10}, {"count", 1}}}}}}};
+    });
+    ASSERT_NO_FATAL_FAILURE(logInWithGold());
+  }
+  std::vector<int> equipmentAskedFor() const {
+    std::vector<int> uids;
+    for (const auto& request : server->receivedNamed(REQUEST_BAG_EQUIP_INFO)) uids.push_back(request.record.value("uid", 0));
+    return uids;
+  }
+  // The more menu opened and its auto-play entry tapped, as the player does it.
+  void tapAutoPlay() {
+    const auto& menu = table().getTableRootLayer()->getUiLayer()->getMoreMenu();
+    testsupport::tap(*menu->getRootBtn());
+    frames(0.4);
+    testsupport::tap(*menu->getHostBtn());
+    frames(0.1);
+  }
+};
+
+TEST_F(GoldTableRoundTest, TheStartDressesTheOtherSeatsFromTheServerAndIsCounted) {
+  const std::size_t asked = equipmentAskedFor().size();  // the login asks for the own equipment
+  BusRecorder answers({"responseEquipInfo"});
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  // The seat driver's answers name the player; the bag's own answer does not.
+  std::vector<pf::Table> seatAnswers;
+  ASSERT_TRUE(framesUntil([&] {
+    seatAnswers.clear();
+    for (const auto& [name, data] : answers.events) {
+      if (data.contains("uid")) seatAnswers.push_back(data);
+    }
+    return seatAnswers.size() >= 3;
+  }));
+
+  const std::vector<int> uids = equipmentAskedFor();
+  EXPECT_EQ(std::vector<int>(uids.begin() + static_cast<long>(asked), uids.end()),
+            (std::vector<int>{kOthers[0], kOthers[1], kOthers[2]}))
+      << "only the seats that carry no equipment are asked for, the own one never";
+  for (int uid : kOthers) {
+    SCOPED_TRACE(uid);
+    const pf::Table piece = {{"partId", 1}, {"item", {{"id", 1000 + uid % 10}, {"count", 1}}}};
+    const auto cards = OwnSeatPlay::round()->getPlayerCardsDataWithUid(uid);
+    ASSERT_NE(cards, nullptr) << "the seat is at the table";
+    const auto hand = cards->getEquipDataArr();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(*hand, std::vector<pf::Table>{piece});
+    EXPECT_EQ(OwnSeatPlay::round()->getPlayerDataWithUid(uid)->getEquipDataArr(), hand) << "the player wears the same";
+  }
+  EXPECT_EQ(seatAnswers[0]["uid"], kOthers[0]);
+  EXPECT_EQ(seatAnswers[0]["code"], 200);
+  EXPECT_EQ(seatAnswers[0]["data"].size(), 1u);
+
+  // One start event: game id, room, the four seats from the own one on, none with robot levels
+  // (the client plays no seat of this table).
+  ASSERT_TRUE(framesUntil([&] { return !statisticsSent(kLESeatStart).empty(); }));
+  const std::vector<std::string> starts = statisticsSent(kLESeatStart);
+  ASSERT_EQ(starts.size(), 1u);
+  std::string expected = std::to_string(OwnSeatPlay::round()->getGameId()) + ";" + std::to_string(kRoom) + ";";
+  for (int uid : {kOwn, kOthers[0], kOthers[1], kOthers[2]}) {
+    const auto cards = OwnSeatPlay::round()->getPlayerCardsDataWithUid(uid);
+    ASSERT_NE(cards, nullptr) << uid;
+    const bool robot = cards->getRobot();
+    expected += std::to_string(uid) + (robot ? ",false" : ",true") + ",nil,nil;";
+  }
+  EXPECT_EQ(starts[0].rfind(expected, 0), 0u) << starts[0];
+}
+
+TEST_F(GoldTableRoundTest, AutoPlayFromTheMenuAsksTheServerAndBothTheTapAndTheServersAnswerAreCounted) {
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  const std::size_t hosts = server->receivedNamed(REQUEST_SEAT_HOST).size();
+  BusRecorder pushes({EVENT_PUBLISH_HOST});
+  tapAutoPlay();
+  ASSERT_TRUE(framesUntil([&] { return !pushes.events.empty() && !statisticsSent(kLESeatBeAuto).empty(); }));
+  ASSERT_EQ(server->receivedNamed(REQUEST_SEAT_HOST).size(), hosts + 1);
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_HOST).back().record["uid"], kOwn);
+  EXPECT_TRUE(OwnSeatPlay::round()->getPlayerCardsDataWithUid(kOwn)->getHost());
+  EXPECT_EQ(statisticsSent(kLESeatAutoClicked).size(), 1u);
+  ASSERT_EQ(statisticsSent(kLESeatBeAuto).size(), 1u) << "the server put the own seat on auto-play";
+  EXPECT_TRUE(statisticsSent(kLESeatBeAuto)[0].ends_with(";" + std::to_string(kRoom))) << statisticsSent(kLESeatBeAuto)[0];
+  frames(0.5);
+  testsupport::screenshot("gold_table_auto_play_from_the_menu");  // the auto-play bar over the hand
+}
+
+}  // namespace
+}  // namespace mj::fixture
