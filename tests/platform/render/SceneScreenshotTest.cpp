@@ -7,11 +7,14 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/Label.h"
 #include "platform/render/LayerColor.h"
+#include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/TileFace.h"
+#include "platform/render/AtlasFixture.h"
 #include "platform/render/RenderFixture.h"
 #include "support/DrawnScreen.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/TableScene.h"
 
@@ -117,6 +120,49 @@ TEST_F(SceneScreenshotTest, FramesFollowTheScalePolicy) {
       EXPECT_EQ(shot.pixel(500, shot.height() - c.barRows).g, 0);
       EXPECT_EQ(shot.pixel(500, c.barRows).g, kFelt.g);
     }
+  }
+}
+
+// The screenshot check refuses a stretched picture through whose box a thin line of what lies
+// beneath runs where two of its slices meet, across or down, however faint; a line elsewhere in the
+// box, or a band wider than a pixel, is the picture's own.
+TEST_F(SceneScreenshotTest, TheScreenshotCheckRefusesASeamBetweenSlices) {
+  const Image::Pixel blue{40, 90, 200, 255};
+  writeFile("key.png", testsupport::pngBytes(Image(100, 68, blue), (dir_.path() / "s.png").string()));
+  auto scene = Scene::create();
+  scene->addChild(LayerColor::create(Color4B(250, 244, 226, 255)));
+  auto key = Scale9Sprite::create("key.png");
+  key->setAnchorPoint(Vec2());
+  key->setPosition(300.5f, 200.4f);  // the slices meet between whole pixels
+  scene->addChild(key);
+  Director::getInstance().runWithScene(scene);
+  Director::getInstance().mainLoopStep(1.0f / 60);
+  const Image shot = testsupport::screenshot("seam_probe_drawn");
+  ASSERT_EQ(testsupport::seamedStretches(*scene, shot), std::vector<std::string>{}) << "drawn whole";
+
+  // The box spans pixels 301..400 across and 372..439 down (y down); its slices meet near rows 394
+  // and 417 and near columns 334 and 367.
+  const std::vector<std::string> refused{key->getSpriteFrame()->getTexture()->key()};
+  const struct {
+    const char* what;
+    int x, y, w, h;
+    Image::Pixel colour;
+    bool refused;
+  } probes[] = {
+      {"the backdrop across the first slice edge", 301, 394, 100, 1, {250, 244, 226, 255}, true},
+      {"the backdrop across the second, a pixel off", 301, 418, 100, 1, {250, 244, 226, 255}, true},
+      {"the backdrop down a column edge", 334, 372, 1, 68, {250, 244, 226, 255}, true},
+      {"a faint line", 301, 394, 100, 1, {48, 98, 210, 255}, true},
+      {"a line in the middle of a slice", 301, 405, 100, 1, {250, 244, 226, 255}, false},
+      {"a band two pixels high", 301, 394, 100, 2, {250, 244, 226, 255}, false},
+      {"a line across a third of the box", 301, 394, 30, 1, {250, 244, 226, 255}, false},
+  };
+  for (const auto& probe : probes) {
+    SCOPED_TRACE(probe.what);
+    Image painted = shot;
+    painted.fillRect(probe.x, probe.y, probe.w, probe.h, probe.colour);
+    painted.savePng((testsupport::testOutputDir() / "seam_probe_painted.png").string());
+    EXPECT_EQ(testsupport::seamedStretches(*scene, painted), probe.refused ? refused : std::vector<std::string>{});
   }
 }
 
