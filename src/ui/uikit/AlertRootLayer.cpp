@@ -25,6 +25,13 @@ bool AlertRootLayer::isWebViewShown() const {
   return cover && cover->getDidShowWebView();
 }
 
+bool AlertRootLayer::isNetworkErrorShown() const {
+  for (int id : {AlertId::kNetworkError, AlertId::kNetworkErrorNoSingle, AlertId::kNetworkErrorNoHome}) {
+    if (getAlertLayerWithId(id)) return true;
+  }
+  return false;
+}
+
 void AlertRootLayer::pushAlertLayer(const pf::NodePtr& layer) {
   const auto alert = std::dynamic_pointer_cast<AlertLayerBase>(layer);
   if (!alert) return;
@@ -33,6 +40,13 @@ void AlertRootLayer::pushAlertLayer(const pf::NodePtr& layer) {
   pf::platformLog(pf::LogLevel::Info, "pushAlertLayer " + NodeHelpers::className(*alert) + " controller " +
                                           (controllerNode ? NodeHelpers::className(*controllerNode) : "none"));
   if (isWebViewShown()) return;
+  // The network-error dialog waits for the player's answer on top: a dialog that a timer or a
+  // closing screen opens now would hide 重新连接 behind it.
+  if (isNetworkErrorShown() && !isTopAlert(*alert)) {
+    pf::platformLog(pf::LogLevel::Info, "pushAlertLayer " + NodeHelpers::className(*alert) +
+                                            " not opened over the network-error dialog");
+    return;
+  }
   alertArr_.push_back(alert);
   alert->setTarget(controller);
   alert->setAlertTarget(std::static_pointer_cast<AlertRootLayer>(shared_from_this()));

@@ -18,11 +18,13 @@
 #include "services/models/login/LoginManager.h"
 #include "services/network/ProtoConfig.h"
 #include "support/LoopbackGoldTable.h"
+#include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "ui/controllers/OwnSeatPlay.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "ui/views/game/settle/SettleLayer.h"
 
 namespace mj::fixture {
 namespace {
@@ -127,11 +129,11 @@ class PrivateReconnectTest : public ReconnectFixture<PrivateTableFixture> {
     ReconnectFixture::SetUp();
     server->startHeartbeats(virtualNow);
   }
-  void playUntilTheOwnTurn() {
+  void playUntilTheOwnTurn(int games = 4) {
     ASSERT_NO_FATAL_FAILURE(enterTable(kOwn));
     fillDesk(kOwn, {kHost, kFriend2, kFriend3});
-    service->setHeart(kOwn, 16);  // the host pays the four seats' hearts of four games
-    service->setSeries(kOwn, 4, 4021, PrivateTableController::kHostPaysAll);
+    service->setHeart(kOwn, 16);  // the host pays the four seats' hearts of up to four games
+    service->setSeries(kOwn, games, 4021, PrivateTableController::kHostPaysAll);
     ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kComfirm); }));
     for (int uid : {kHost, kFriend2, kFriend3}) service->confirmSeries(uid, true);
     ASSERT_TRUE(framesUntil([&] { return round() != nullptr; }));
@@ -285,6 +287,42 @@ TEST_F(PrivateReconnectTest, AfterARestartOnTheSamePortsTheClientLogsInByItselfO
     ASSERT_NO_FATAL_FAILURE(expectNothingShown(*table()));
     ASSERT_NO_FATAL_FAILURE(playTheRoundOut());
   }
+}
+
+// The settlement of a series' last game is open when the server goes away for good: the
+// network-error dialog closes it once the retries are used up, and stays alone on top. Closing the
+// settlement leads on to the series record "实时战况", which must not open over it.
+TEST_F(PrivateReconnectTest, TheNetworkErrorDialogStaysOnTopOfTheSettlementItClosed) {
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn(1));
+  ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+  ASSERT_NO_FATAL_FAILURE(tapTheWin());
+  const auto settlementOpen = [this] {
+    for (const auto& alert : table()->getAlertRootLayer()->getAlertArr())
+      if (dynamic_cast<SettleLayer*>(alert.get())) return true;
+    return false;
+  };
+  ASSERT_TRUE(framesUntil(settlementOpen, 4000)) << "the settlement shows";
+  ASSERT_TRUE(framesUntil([&] { return !gMgr().getPrivateManager()->getGameRecordDetail().empty(); }, 64 * 2))
+      << "the series record has come";
+  server->stop();
+  ASSERT_TRUE(framesUntil([&] { return table()->getAlertRootLayer()->isNetworkErrorShown(); }, 64 * 20))
+      << "the retries are used up";
+  EXPECT_FALSE(settlementOpen()) << "closed by the network-error dialog";
+  frames(3, 0.25f);  // what the settlement's closing set off has run
+  EXPECT_EQ(tableDialogs(), std::vector<int>{AlertId::kNetworkErrorNoHome});
+  testsupport::screenshot("private_table_network_error_after_settlement");
+
+  // 重新连接 brings the player back into the room, whose state draws the table again.
+  const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
+  server->restart();
+  auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(table()->getAlertRootLayer()->getAlertArr().back());
+  ASSERT_NE(dialog, nullptr);
+  testsupport::tap(*dialog->getRightButton());
+  ASSERT_TRUE(framesUntil([&] { return sentNamed(REQUEST_PRIVATE_ENTER_ROOM) > enters; }, 64 * 8));
+  frames(2, 0.25f);
+  EXPECT_EQ(table()->getRoomStatus(), st(gMgr().getPrivateManager()->getRoomStatus().value_or(S::kWait)));
+  EXPECT_TRUE(tableDialogs().empty());
+  testsupport::screenshot("private_table_back_after_network_error");
 }
 
 // A gold table of hall 201 with three other players, the player the banker.
