@@ -35,9 +35,8 @@ inline DrawnScreen drawRunningScene() {
   pf::SceneRenderer::useDirectorViewport(*renderer);
   pf::SceneRenderer::drawFrame(*renderer, *root);
   const std::vector<std::string> smeared = stretchesPastTheirPicture(*root);
-  pf::Image image = renderer->readPixels();
-  const std::vector<std::string> seamed = seamedStretches(*root, image);
-  return {std::move(image), renderer->placeholdersDrawn(), {smeared.begin(), smeared.end()}, {seamed.begin(), seamed.end()}};
+  const std::vector<std::string> seamed = seamedStretches(*root);
+  return {renderer->readPixels(), renderer->placeholdersDrawn(), {smeared.begin(), smeared.end()}, {seamed.begin(), seamed.end()}};
 }
 
 // A screenshot into <test output>/<name>.png of a screen whose art is all in the package and drawn
