@@ -18,13 +18,13 @@
 #include "services/models/login/LoginManager.h"
 #include "services/network/ProtoConfig.h"
 #include "support/LoopbackGoldTable.h"
-#include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "ui/controllers/OwnSeatPlay.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/game/settle/SettleLayer.h"
+#include "support/Screenshot.h"
 
 namespace mj::fixture {
 namespace {
