@@ -253,42 +253,6 @@ TEST_F(PrivateReconnectTest, ADiscardTappedWhileTheServerStandsStillIsAnsweredOn
   ASSERT_NO_FATAL_FAILURE(playTheRoundOut());
 }
 
-// A server back within the first retry is found by it; one away longer leaves the network-error
-// dialog once the retries are used up, and its retry button logs in again.
-TEST_F(PrivateReconnectTest, AfterARestartOnTheSamePortsTheClientLogsInByItselfOrByTheRetryButton) {
-  const struct {
-    const char* what;
-    double away;
-    bool dialog;
-  } cases[] = {{"back within the first retry", 2, false}, {"away past the retries", 12, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_NO_FATAL_FAILURE(startCase(&c == cases));
-    PrivateTableController* const before = table();
-    const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
-    const std::size_t restores = restoresAnswered();
-    const int ports[] = {server->tcpPort(), server->httpPort()};
-    server->stop();
-    frames(c.away, 0.25f);
-    server->restart();
-    EXPECT_EQ(server->tcpPort(), ports[0]);
-    EXPECT_EQ(server->httpPort(), ports[1]);
-    if (c.dialog) {
-      const std::vector<int> shown = tableDialogs();
-      ASSERT_EQ(shown, std::vector<int>{AlertId::kNetworkErrorNoHome});
-      auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(table()->getAlertRootLayer()->getAlertArr().back());
-      ASSERT_NE(dialog, nullptr);
-      EXPECT_EQ(dialog->getFields().value("errorMsg", std::string()), "长连接失败");
-      EXPECT_FALSE(loginManager().getIsLogining()) << "no retry runs behind the dialog";
-      testsupport::tap(*dialog->getRightButton());
-    }
-    ASSERT_TRUE(framesUntil([&] { return backAtTheTable(enters, restores); }, 64 * 8));
-    EXPECT_EQ(table(), before);
-    ASSERT_NO_FATAL_FAILURE(expectNothingShown(*table()));
-    ASSERT_NO_FATAL_FAILURE(playTheRoundOut());
-  }
-}
-
 // The settlement of a series' last game is open when the server goes away for good: the
 // network-error dialog closes it once the retries are used up, and stays alone on top. Closing the
 // settlement leads on to the series record "实时战况", which must not open over it.
@@ -323,6 +287,42 @@ TEST_F(PrivateReconnectTest, TheNetworkErrorDialogStaysOnTopOfTheSettlementItClo
   EXPECT_EQ(table()->getRoomStatus(), st(gMgr().getPrivateManager()->getRoomStatus().value_or(S::kWait)));
   EXPECT_TRUE(tableDialogs().empty());
   testsupport::screenshot("private_table_back_after_network_error");
+}
+
+// A server back within the first retry is found by it; one away longer leaves the network-error
+// dialog once the retries are used up, and its retry button logs in again.
+TEST_F(PrivateReconnectTest, AfterARestartOnTheSamePortsTheClientLogsInByItselfOrByTheRetryButton) {
+  const struct {
+    const char* what;
+    double away;
+    bool dialog;
+  } cases[] = {{"back within the first retry", 2, false}, {"away past the retries", 12, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(startCase(&c == cases));
+    PrivateTableController* const before = table();
+    const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
+    const std::size_t restores = restoresAnswered();
+    const int ports[] = {server->tcpPort(), server->httpPort()};
+    server->stop();
+    frames(c.away, 0.25f);
+    server->restart();
+    EXPECT_EQ(server->tcpPort(), ports[0]);
+    EXPECT_EQ(server->httpPort(), ports[1]);
+    if (c.dialog) {
+      const std::vector<int> shown = tableDialogs();
+      ASSERT_EQ(shown, std::vector<int>{AlertId::kNetworkErrorNoHome});
+      auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(table()->getAlertRootLayer()->getAlertArr().back());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->getFields().value("errorMsg", std::string()), "长连接失败");
+      EXPECT_FALSE(loginManager().getIsLogining()) << "no retry runs behind the dialog";
+      testsupport::tap(*dialog->getRightButton());
+    }
+    ASSERT_TRUE(framesUntil([&] { return backAtTheTable(enters, restores); }, 64 * 8));
+    EXPECT_EQ(table(), before);
+    ASSERT_NO_FATAL_FAILURE(expectNothingShown(*table()));
+    ASSERT_NO_FATAL_FAILURE(playTheRoundOut());
+  }
 }
 
 // A gold table of hall 201 with three other players, the player the banker.
