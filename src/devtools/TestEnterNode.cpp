@@ -17,8 +17,9 @@
 namespace mj {
 
 namespace {
-constexpr float kLabelSize = 22;
-constexpr float kVersionSize = 11;
+constexpr float kLabelSize = 20;
+constexpr float kVersionSize = 10;
+constexpr float kPadding = 3;
 }
 
 std::shared_ptr<TestEnterNode> TestEnterNode::create() {
@@ -50,13 +51,16 @@ void TestEnterNode::build() {
   label_ = pf::Text::create(kTitle, "", kLabelSize);
   label_->setTextColor(pf::Color4B(51, 51, 51, 255));
   label_->setCascadeOpacityEnabled(true);
-  label_->setPosition(kWidth / 2, kHeight - kLabelSize * 0.68f);
+  label_->setAnchorPoint(pf::Vec2(0.5f, 1));
+  label_->setPosition(kWidth / 2, kHeight - kPadding);
   button_->addChild(label_, 1);
   std::string version = kVersionFormat;
   version.replace(version.find("%s"), 2, gAppMiddleMgr().getVersion());
   versionLabel_ = pf::Text::create(version, "", kVersionSize);
+  versionLabel_->getLabel().setAlignment(pf::TextHAlignment::Center);
   versionLabel_->setTextColor(pf::Color4B(90, 88, 88, 255));
-  versionLabel_->setPosition(kWidth / 2, kVersionSize * 0.65f);
+  versionLabel_->setAnchorPoint(pf::Vec2(0.5f, 0));
+  versionLabel_->setPosition(kWidth / 2, kPadding);
   button_->addChild(versionLabel_, 1);
   addChild(button_, 0);
   NodeHelpers::setBlock(*button_, true);

@@ -11,21 +11,22 @@ namespace mj {
 class TestMenuLayer;
 struct TestMenuEntry;
 
-// The developer button "调试" with the version line under its word: a grey 110 × 44 tab hanging from
-// the top edge, left of the place of the centred title plates (the widest, the arena standings',
-// reaches 190 points from the centre), where no screen keeps anything a player needs (the currency
-// counters start right of the centre, nicknames, titles and back buttons end further left). A full-screen
-// touch layer above it drives it: a touch elsewhere fades it and goes on to the scene below; a tap
-// opens the test menu; a drag that carries the finger more than 44 points from its centre moves it
-// instead.
+// The developer button "调试" with the version line under its word: a small grey tab hanging from
+// the top edge into the one stretch of the top bar that every screen leaves free, between the things
+// at the left (back buttons, scene titles such as "竞技模式", nicknames, the private table's heart
+// counter, which end 320 points in) and the place of the centred title plates (the widest, the arena
+// standings', reaches 190 points from the centre). A full-screen touch layer above it drives it: a
+// touch elsewhere fades it and goes on to the scene below; a tap opens the test menu; a drag that
+// carries the finger more than 44 points from its centre moves it instead.
 class TestEnterNode : public NodeBase {
  public:
   static constexpr const char* kTitle = "调试";
-  static constexpr const char* kVersionFormat = "版本：%s";
-  static constexpr float kWidth = 110;
-  static constexpr float kHeight = 44;
+  // Two short lines, so that the tab stays narrow.
+  static constexpr const char* kVersionFormat = "版本：\n%s";
+  static constexpr float kWidth = 56;
+  static constexpr float kHeight = 56;
   // Half the width kept free around the screen's centre line for the title plates.
-  static constexpr float kTitleHalfWidth = 200;
+  static constexpr float kTitleHalfWidth = 191;
   static constexpr float kDragDistance = 44;
   static constexpr std::uint8_t kFadedBackground = 10;
   static constexpr std::uint8_t kFadedLabel = 100;
@@ -42,7 +43,7 @@ class TestEnterNode : public NodeBase {
   const pf::NodePtr& getButtonNode() const { return button_; }
   const pf::LayerColorPtr& getBackground() const { return background_; }
   const pf::TextPtr& getLabel() const { return label_; }
-  // "版本：" and the app's version, under the word.
+  // "版本：" and, on a line of its own, the app's version, under the word.
   const pf::TextPtr& getVersionLabel() const { return versionLabel_; }
   bool isDragging() const { return dragging_; }
 

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "platform/engine/EventDispatcher.h"
+#include "platform/files/FileUtils.h"
+#include "services/models/hall/HallManager.h"
+#include "services/models/user/UserManager.h"
 #include "services/utils/DebugSwitches.h"
+#include "support/SourceTree.h"
 #include "support/BackKey.h"
 #include "support/ScreenBox.h"
 #include "support/Screenshot.h"
@@ -20,6 +24,9 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/game/arena/SituationSettleLayer.h"
+#include "ui/views/game/table/TableSceneFixture.h"
+#include "ui/views/public/SceneMenuNode.h"
+#include "ui/views/room/RoomMenuNode.h"
 #include "platform/render/Label.h"
 #include "platform/ui/Text.h"
 #include "ui/views/system/SystemAlertOpeners.h"
@@ -103,7 +110,8 @@ TEST_F(TestEnterNodeTest, ATouchElsewhereFadesTheButtonAndGoesOnBelow) {
   ASSERT_NE(button(), nullptr);
   EXPECT_EQ(button()->getLocalZOrder(), 99);
   EXPECT_EQ(app_->getController()->getTestRootLayer()->getLocalZOrder(), 99);
-  EXPECT_EQ(buttonCentre(), pf::Vec2(569 - TestEnterNode::kTitleHalfWidth - TestEnterNode::kWidth / 2, 640 - 22))
+  EXPECT_EQ(buttonCentre(),
+            pf::Vec2(569 - TestEnterNode::kTitleHalfWidth - TestEnterNode::kWidth / 2, 640 - TestEnterNode::kHeight / 2))
       << "hanging from the top, left of the titles";
   testsupport::screenshot("debug_button_opaque");
 
@@ -127,13 +135,15 @@ TEST_F(TestEnterNodeTest, ATouchElsewhereFadesTheButtonAndGoesOnBelow) {
   touch(TouchPhase::Cancelled, buttonCentre());
 }
 
-// A drag that stays within 44 points of the centre is still a tap; beyond that the button moves
-// with the finger and opens nothing.
+// A drag that stays within 44 points of the centre and ends on the button is still a tap; beyond
+// that the button moves with the finger and opens nothing.
 TEST_F(TestEnterNodeTest, AShortDragOpensTheMenuAndALongOneMovesTheButton) {
   ASSERT_NE(button(), nullptr);
-  dragBy(pf::Vec2(-40, 0));
-  ASSERT_NE(menu(), nullptr) << "released inside after 40 points";
-  EXPECT_EQ(buttonCentre(), pf::Vec2(569 - TestEnterNode::kTitleHalfWidth - TestEnterNode::kWidth / 2, 618)) << "not moved";
+  dragBy(pf::Vec2(-TestEnterNode::kWidth / 2 + 4, 0));
+  ASSERT_NE(menu(), nullptr) << "released inside, near its edge";
+  EXPECT_EQ(buttonCentre(),
+            pf::Vec2(569 - TestEnterNode::kTitleHalfWidth - TestEnterNode::kWidth / 2, 640 - TestEnterNode::kHeight / 2))
+      << "not moved";
 
   alerts().popAllAlertLayer(true);
   settle();
@@ -146,61 +156,128 @@ TEST_F(TestEnterNodeTest, AShortDragOpensTheMenuAndALongOneMovesTheButton) {
   EXPECT_FALSE(button()->isDragging()) << "the flag is cleared at the end of the touch";
 }
 
-// Every button and text a screen shows, its dialogs' titles included, stays clear of the developer
-// button and its version line: home (its nickname), the room picker, the ranked-match home, the
-// store, the store with the activity centre open above it, and the arena standings, which the
-// arena table shows in its own content under the developer layer.
-TEST_F(TestEnterNodeTest, TheButtonCoversNoButtonOrDialogTitleOfAnyScreen) {
+// The title pictures the node's screen shows: the scene menus' and the arena standings', with the
+// standings' plate, 380 wide round its words.
+std::vector<pf::Rect> titlePictures(const pf::Node& root) {
+  std::vector<pf::Rect> boxes;
+  walkShown(root, [&](const pf::Node& node) {
+    pf::NodePtr title;
+    if (const auto* menu = dynamic_cast<const SceneMenuNode*>(&node)) title = menu->getTitleImage();
+    if (const auto* menu = dynamic_cast<const RoomMenuNode*>(&node)) title = menu->getTitle();
+    if (const auto* standings = dynamic_cast<const SituationSettleLayer*>(&node)) {
+      title = standings->getTitleImage();
+      const pf::Rect words = testsupport::screenBox(*title);
+      boxes.emplace_back(words.getMidX() - 190, words.getMinY(), 380, words.size.height);
+    }
+    if (title && title->isVisible()) boxes.push_back(testsupport::screenBox(*title));
+  });
+  return boxes;
+}
+
+// What of the screen the developer button covers: its buttons, texts, dialog titles and title
+// pictures, by class; and how many of them there are.
+std::pair<std::vector<std::string>, int> coveredBy(const pf::Node& screen, const pf::Rect& tab) {
+  std::vector<std::string> covered;
+  int seen = 0;
+  walkShown(screen, [&](const pf::Node& node) {
+    const bool needed = dynamic_cast<const VKButton*>(&node) || dynamic_cast<const AlertFrameNode*>(&node) ||
+                        dynamic_cast<const pf::Label*>(&node) || dynamic_cast<const pf::Text*>(&node);
+    if (!needed) return;
+    ++seen;
+    const pf::Rect box = dynamic_cast<const AlertFrameNode*>(&node)
+                             ? testsupport::screenBox(*static_cast<const AlertFrameNode&>(node).getTitleBg())
+                             : testsupport::screenBox(node);
+    if (box.size.width > 0 && box.intersectsRect(tab)) covered.push_back(NodeHelpers::className(node));
+  });
+  for (const pf::Rect& title : titlePictures(screen)) {
+    ++seen;
+    if (title.intersectsRect(tab)) covered.push_back("title picture");
+  }
+  return {covered, seen};
+}
+
+// Every button, text and title picture a screen shows, its dialogs' titles included, stays clear of
+// the developer button and its version line: home (its nickname), the room picker, the arena's home
+// and team screens with their title pictures, the store, the store with the activity centre open
+// above it, the bag, the private hall and table (the heart counter), the room list, a gold and an
+// arena table, and the arena standings, which the arena table shows in its own content under the
+// developer layer.
+TEST_F(TestEnterNodeTest, TheButtonCoversNoButtonTextOrTitleOfAnyScreen) {
   logIn();
+  gMgr().getUserManager()->getUserData()->setNickname("雀神");
+  pf::FileUtils::getInstance().addSearchPath(MJ_SOURCE_DIR + "/");  // the pictures named from the source root
   enum class Over { kNothing, kDialog, kStandings };
   struct Case {
     const char* scene;
     pf::Table params;
     Over over;
   };
+  const pf::Table singleRooms{{"isSingle", true}, {"hallIdList", gMgr().getHallManager()->getShowSingleHallIdList()}};
   const Case cases[] = {{"HomeScene", pf::Table(), Over::kNothing},
                         {"ChooseMjModeScene", pf::Table{{"isRoomPick", true}}, Over::kNothing},
                         {"ArenaHomeScene", pf::Table(), Over::kNothing},
+                        {"ArenaTeamScene", pf::Table(), Over::kNothing},
                         {"StoreScene", pf::Table(), Over::kNothing},
                         {"StoreScene", pf::Table(), Over::kDialog},
+                        {"BagScene", pf::Table(), Over::kNothing},
+                        {"PrivateHallScene", pf::Table(), Over::kNothing},
+                        {"PrivateTableScene", pf::Table(), Over::kNothing},
+                        {"RoomScene", singleRooms, Over::kNothing},
+                        {"GameOnlineScene", pf::Table(), Over::kNothing},
+                        {"GameArenaScene", pf::Table(), Over::kNothing},
                         {"HomeScene", pf::Table(), Over::kStandings}};
   for (const Case& c : cases) {
     const bool withDialog = c.over != Over::kNothing;
     SCOPED_TRACE(std::string(c.scene) + (withDialog ? " with a dialog" : ""));
     enter(c.scene, c.params);
     settle();
+    alerts().popAllAlertLayer(true);  // what a screen offers on arrival
+    settle();
     if (c.over == Over::kDialog) {
       SystemAlertOpeners(alerts()).showActivityAlert(false, true, pf::Table::object());
       settle();
     }
     if (c.over == Over::kStandings) {
-      alerts().popAllAlertLayer(true);
-      auto standings = SituationSettleLayer::create();
-      app_->getController()->getSceneRootLayer()->addChild(standings, 50);
+      app_->getController()->getSceneRootLayer()->addChild(SituationSettleLayer::create(), 50);
       settle();
-      // The title plate is 380 wide round the title's words.
-      const pf::Rect words = testsupport::screenBox(*standings->getTitleImage());
-      const pf::Rect plate(words.getMidX() - 190, words.getMinY(), 380, words.size.height);
-      EXPECT_FALSE(plate.intersectsRect(testsupport::screenBox(*button()->getButtonNode()))) << "the standings' title plate";
     }
     ASSERT_NE(button(), nullptr);
-    const pf::Rect tab = testsupport::screenBox(*button()->getButtonNode());
-    std::vector<std::string> covered;
-    int seen = 0;
-    walkShown(runningScene(), [&](const pf::Node& node) {
-      const bool needed = dynamic_cast<const VKButton*>(&node) || dynamic_cast<const AlertFrameNode*>(&node) ||
-                          dynamic_cast<const pf::Label*>(&node) || dynamic_cast<const pf::Text*>(&node);
-      if (!needed) return;
-      ++seen;
-      const pf::Rect box = dynamic_cast<const AlertFrameNode*>(&node)
-                               ? testsupport::screenBox(*static_cast<const AlertFrameNode&>(node).getTitleBg())
-                               : testsupport::screenBox(node);
-      if (box.size.width > 0 && box.intersectsRect(tab)) covered.push_back(NodeHelpers::className(node));
-    });
+    const auto [covered, seen] = coveredBy(runningScene(), testsupport::screenBox(*button()->getButtonNode()));
     EXPECT_GT(seen, 0);
     EXPECT_EQ(covered, std::vector<std::string>{});
     testsupport::screenshot(std::string("debug_button_on_") + c.scene +
                             (c.over == Over::kDialog ? "_dialog" : c.over == Over::kStandings ? "_standings" : ""));
+  }
+}
+
+// The single-play tables of two and of four players, a round dealt: the other seats' hands along the
+// top edge are pictures, not texts; the table's texts stay clear of the button.
+class TestEnterNodeOnTablesTest : public tabletest::TableSceneFixture {
+ protected:
+  void SetUp() override {
+    TableSceneFixture::SetUp();
+    if constexpr (kIsRelease) GTEST_SKIP() << "release builds have no developer layer";
+  }
+};
+
+TEST_F(TestEnterNodeOnTablesTest, TheButtonCoversNoTextOfATable) {
+  const struct {
+    int hallId, roomId;
+    const char* name;
+  } tables[] = {{101, 1011, "two"}, {102, 1021, "four"}};
+  for (const auto& t : tables) {
+    SCOPED_TRACE(t.name);
+    if (&t != tables) {  // each table in a client of its own
+      TearDown();
+      SetUp();
+    }
+    ASSERT_NO_FATAL_FAILURE(openDealtTable(t.hallId, t.roomId, 0.5f));
+    const auto& layer = app_->getController()->getTestRootLayer();
+    ASSERT_NE(layer, nullptr);
+    const auto [covered, seen] = coveredBy(runningScene(), testsupport::screenBox(*TestEnterNode::of(*layer)->getButtonNode()));
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(covered, std::vector<std::string>{});
+    testsupport::screenshot(std::string("debug_button_on_single_table_of_") + t.name);
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(VersionLineTest, TheDeveloperButtonCarriesTheVersion) {
   ASSERT_NE(layer, nullptr);
   ASSERT_NE(layer->getVersionLabel(), nullptr);
   EXPECT_EQ(layer->getVersionLabel().get(), findVersionLine(runningScene())) << "the line on the screen is the layer's";
-  EXPECT_EQ(layer->getVersionLabel()->getString(), "版本：" + gAppMiddleMgr().getVersion());
+  EXPECT_EQ(layer->getVersionLabel()->getString(), "版本：\n" + gAppMiddleMgr().getVersion());
   ASSERT_NE(button(), nullptr);
   EXPECT_EQ(layer->getVersionLabel()->getParent(), button()->getButtonNode().get());
   const pf::Rect tab = worldBox(*button()->getButtonNode());

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -36,10 +37,25 @@ class Scale9Sprite : public DrawableNode {
   void setPreferredSize(const Size& size) { setContentSize(size); }
   const Size& getPreferredSize() const { return getContentSize(); }
   Size getOriginalSize() const;
+  // Where the slices meet in the box, in node points: the columns' edges from the left and the
+  // rows' edges from the top (y up, so falling), outer edges included.
+  struct SliceEdges {
+    std::array<float, 4> x{};
+    std::array<float, 4> y{};
+  };
+  SliceEdges getSliceEdges() const;
 
   void draw(Renderer& renderer, const Mat& transform) override;
 
  private:
+  // The part of the frame each column and row samples, [from, to) in frame pixels from the top left,
+  // and where it lands in the box.
+  struct Slices {
+    std::array<float, 3> srcX0{}, srcX1{}, srcY0{}, srcY1{};
+    SliceEdges edges;
+  };
+  Slices layout() const;
+
   SpriteFramePtr frame_;
   Rect insets_;
 };

@@ -327,16 +327,27 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
   const float u0 = std::min(c[0].u, c[1].u), u1 = std::max(c[0].u, c[1].u);
   const float v0 = std::min(c[0].v, c[3].v), v1 = std::max(c[0].v, c[3].v);
-  const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+  // Each edge rounds to a whole pixel on its own, in the picture and on the output: pictures that meet
+  // at an edge (the slices of a stretched picture, pieces side by side) then meet on one pixel line,
+  // with neither a gap nor an overlap. SDL would drop the fractions of an origin and a size apart,
+  // which leaves a line of what lies beneath between two pieces.
+  const auto pixel = [](float v) { return static_cast<int>(std::lround(v)); };
+  const int sx0 = pixel(u0 * tw), sy0 = pixel(v0 * th);
+  const SDL_Rect src{sx0, sy0, pixel(u1 * tw) - sx0, pixel(v1 * th) - sy0};
   if (src.w <= 0 || src.h <= 0) return;
-  const SDL_FRect dst{p[o].x + (e1.x + e3.x - len1) / 2, p[o].y + (e1.y + e3.y - len3) / 2, len1, len3};
+  // The box turns by the direction of its width; its height then runs up the picture.
+  const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
+  SDL_FRect dst{p[o].x + (e1.x + e3.x - len1) / 2, p[o].y + (e1.y + e3.y - len3) / 2, len1, len3};
+  if (std::fabs(angle) < 1e-3) {
+    const float x0 = std::round(std::min({p[0].x, p[1].x, p[2].x, p[3].x}));
+    const float y0 = std::round(std::min({p[0].y, p[1].y, p[2].y, p[3].y}));
+    dst = {x0, y0, std::round(std::max({p[0].x, p[1].x, p[2].x, p[3].x})) - x0,
+           std::round(std::max({p[0].y, p[1].y, p[2].y, p[3].y})) - y0};
+  }
   // Texture coordinates running against the box's width or height flip the picture.
   int flip = SDL_FLIP_NONE;
   if (c[w].u < c[o].u) flip |= SDL_FLIP_HORIZONTAL;
   if (c[o].v < c[h].v) flip |= SDL_FLIP_VERTICAL;
-  // The box turns by the direction of its width; its height then runs up the picture.
-  const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
   const std::uint8_t g = grey ? luma(c[0]) : 0;
   const bool plain = flip == SDL_FLIP_NONE && std::fabs(angle) < 1e-3;
   if (plain && blitDirect(*texture, src, dst, grey ? SDL_Color{g, g, g, c[0].a} : SDL_Color{c[0].r, c[0].g, c[0].b, c[0].a},

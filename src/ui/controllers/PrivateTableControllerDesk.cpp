@@ -240,6 +240,10 @@ void PrivateTableController::seatLayerDidShowedSettle(GameSeatLayerBase&) {
 }
 
 void PrivateTableController::afterSettleState(std::optional<PrivateRoomStatus> status, bool seated) {
+  // The connection went while the settlement was open, and its dialog closed the settlement: the
+  // room is drawn again from its state once the player is back, and until then the network-error
+  // dialog stays his one way there, neither closed by the next state nor hidden by its record.
+  if (const auto alerts = getAlertRootLayer(); alerts && alerts->isNetworkErrorShown()) return;
   const int wire = status ? static_cast<int>(*status) : kReentering;
   changeState(wire, !seated);
   if (status == PrivateRoomStatus::kRoundOver) {

@@ -1,5 +1,6 @@
 #include "ui/uikit/AlertRootLayer.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "services/ManagerRegistry.h"
@@ -25,6 +26,19 @@ bool AlertRootLayer::isWebViewShown() const {
   return cover && cover->getDidShowWebView();
 }
 
+namespace {
+constexpr int kNetworkErrorIds[] = {AlertId::kNetworkError, AlertId::kNetworkErrorNoSingle, AlertId::kNetworkErrorNoHome};
+}  // namespace
+
+bool AlertRootLayer::isNetworkError(const AlertLayerBase& alert) {
+  return alert.getId() && std::find(std::begin(kNetworkErrorIds), std::end(kNetworkErrorIds), *alert.getId()) !=
+                              std::end(kNetworkErrorIds);
+}
+
+bool AlertRootLayer::isNetworkErrorShown() const {
+  return std::any_of(alertArr_.begin(), alertArr_.end(), [](const AlertLayerBasePtr& alert) { return isNetworkError(*alert); });
+}
+
 void AlertRootLayer::pushAlertLayer(const pf::NodePtr& layer) {
   const auto alert = std::dynamic_pointer_cast<AlertLayerBase>(layer);
   if (!alert) return;
@@ -33,6 +47,13 @@ void AlertRootLayer::pushAlertLayer(const pf::NodePtr& layer) {
   pf::platformLog(pf::LogLevel::Info, "pushAlertLayer " + NodeHelpers::className(*alert) + " controller " +
                                           (controllerNode ? NodeHelpers::className(*controllerNode) : "none"));
   if (isWebViewShown()) return;
+  // The network-error dialog waits for the player's answer on top: a dialog that a timer or a
+  // closing screen opens now would hide 重新连接 behind it.
+  if (isNetworkErrorShown() && !isTopAlert(*alert) && !isNetworkError(*alert)) {
+    pf::platformLog(pf::LogLevel::Info, "pushAlertLayer " + NodeHelpers::className(*alert) +
+                                            " not opened over the network-error dialog");
+    return;
+  }
   alertArr_.push_back(alert);
   alert->setTarget(controller);
   alert->setAlertTarget(std::static_pointer_cast<AlertRootLayer>(shared_from_this()));

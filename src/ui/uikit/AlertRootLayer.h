@@ -52,9 +52,14 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener {
   bool isTopId(int id) const { return topIdMap_.count(id) != 0; }
   // The controller has a web view open, which covers every dialog.
   bool isWebViewShown() const;
+  // One of the network-error dialogs (kNetworkError, kNetworkErrorNoSingle, kNetworkErrorNoHome)
+  // is open.
+  bool isNetworkErrorShown() const;
 
   // Opens a dialog the caller has made. Ignores none and nodes that are not dialogs; adds nothing
-  // while the controller has a web view open. A number already open is opened again above it.
+  // while the controller has a web view open, nor, except a top number or another network-error
+  // dialog, while a network-error dialog is open (its openers close the others first). A number
+  // already open is opened again above it.
   void pushAlertLayer(const pf::NodePtr& layer);
   // Closes, from the top down, every dialog that is not a top number (all with includeTop), and
   // with onlyBackClosable only those the back key may close. Dialogs without a number close too.
@@ -87,6 +92,7 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener {
 
  private:
   bool isTopAlert(const AlertLayerBase& alert) const;
+  static bool isNetworkError(const AlertLayerBase& alert);
 
   AlertArr alertArr_;
   std::set<int> topIdMap_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Scene.h"
 #include "platform/base/LogCapture.h"
@@ -15,6 +17,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 
 namespace pf {
@@ -208,6 +211,39 @@ TEST_F(NodeDrawingTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   EXPECT_EQ(at(img, 15, 30).b, 255);
   EXPECT_EQ(at(img, 85, 30).b, 255);
   EXPECT_EQ(at(img, 50, 30).b, 255);
+}
+
+// Wherever its box falls between whole pixels, the slices of a stretched picture meet: no line of
+// what lies beneath shows between them, at the picture's own size (caps of a third, 33.3 × 22.7
+// points), stretched, or scaled with its parent.
+TEST_F(NodeDrawingTest, NineSliceSlicesMeetWhereverTheBoxFalls) {
+  writeFile("key.png", testsupport::pngBytes(Image(100, 68, kRed), (dir_.path() / "s.png").string()));
+  const struct {
+    Size size;
+    float scale;
+  } boxes[] = {{{100, 68}, 1}, {{150, 90}, 1}, {{100, 68}, 0.85f}, {{64, 200}, 1.3f}};
+  for (const auto& box : boxes) {
+    for (const float fraction : {0.0f, 0.25f, 0.5f, 0.67f, 0.9f}) {
+      SCOPED_TRACE(testing::Message() << box.size.width << "×" << box.size.height << " scaled " << box.scale
+                                      << " at +" << fraction);
+      auto backdrop = LayerColor::create(Color4B(0, 0, 0, 255), 300, 300);
+      auto holder = Node::create();
+      holder->setScale(box.scale);
+      holder->setPosition(10 + fraction, 20 + fraction);
+      backdrop->addChild(holder);
+      auto panel = Scale9Sprite::create("key.png");
+      panel->setPreferredSize(box.size);
+      panel->setAnchorPoint(Vec2());
+      holder->addChild(panel);
+      const Image img = ScreenCapture::captureNode(*backdrop, 300, 300);
+      const Rect world = testsupport::screenBox(*panel);
+      int beneath = 0;
+      for (int y = static_cast<int>(std::ceil(world.getMinY())) + 1; y < static_cast<int>(world.getMaxY()) - 1; ++y)
+        for (int x = static_cast<int>(std::ceil(world.getMinX())) + 1; x < static_cast<int>(world.getMaxX()) - 1; ++x)
+          beneath += at(img, x, y) != kRed;
+      EXPECT_EQ(beneath, 0) << "pixels of the backdrop inside the box";
+    }
+  }
 }
 
 // Missing art stretched over a large panel shows its frame and one plain fill, not a smeared name.

@@ -7,9 +7,11 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/Label.h"
 #include "platform/render/LayerColor.h"
+#include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/TileFace.h"
+#include "platform/render/AtlasFixture.h"
 #include "platform/render/RenderFixture.h"
 #include "support/DrawnScreen.h"
 #include "support/TempDir.h"
@@ -117,6 +119,57 @@ TEST_F(SceneScreenshotTest, FramesFollowTheScalePolicy) {
       EXPECT_EQ(shot.pixel(500, shot.height() - c.barRows).g, 0);
       EXPECT_EQ(shot.pixel(500, c.barRows).g, kFelt.g);
     }
+  }
+}
+
+// The screenshot check refuses a stretched picture that shows a thin line of what lies beneath
+// where two of its slices meet, across or down, however faint: here probe pictures, 100 × 68 with
+// their slices meeting before rows 22 and 46 and columns 33 and 67, with such a line left out of
+// their art. A line elsewhere in the picture, a band wider than a pixel, or a line drawn
+// over the picture by another node is not a seam of its own.
+TEST_F(SceneScreenshotTest, TheScreenshotCheckRefusesASeamBetweenSlices) {
+  const Image::Pixel blue{40, 90, 200, 255};
+  const struct {
+    const char* what;
+    int x, y, w, h;
+    std::uint8_t alpha;  // of the line left in the art
+    bool refused;
+  } probes[] = {
+      {"whole", 0, 0, 0, 0, 255, false},
+      {"a clear line where the first slices meet", 0, 22, 100, 1, 0, true},
+      {"a clear line where the last slices meet, a pixel off", 0, 47, 100, 1, 0, true},
+      {"a clear line down a column edge", 33, 0, 1, 68, 0, true},
+      {"a faint line", 0, 22, 100, 1, 200, true},
+      {"a line in the middle of a slice", 0, 34, 100, 1, 0, false},
+      {"a band two pixels high", 0, 22, 100, 2, 0, false},
+      {"a line across a third of the picture", 0, 22, 30, 1, 0, false},
+  };
+  for (const auto& probe : probes) {
+    SCOPED_TRACE(probe.what);
+    if (&probe != probes) {  // a fresh engine for each
+      TearDown();
+      SetUp();
+    }
+    Image art(100, 68, blue);
+    art.fillRect(probe.x, probe.y, probe.w, probe.h, {blue.r, blue.g, blue.b, probe.alpha});
+    const std::string file = std::string("key") + std::to_string(&probe - probes) + ".png";
+    writeFile(file, testsupport::pngBytes(art, (dir_.path() / "s.png").string()));
+    auto scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(250, 244, 226, 255)));
+    auto key = Scale9Sprite::create(file, Rect(33, 22, 34, 24));
+    key->setAnchorPoint(Vec2());
+    key->setPosition(300.5f, 200.4f);  // the slices meet between whole pixels
+    scene->addChild(key);
+    // A grid line drawn over it is the screen's own.
+    auto grid = LayerColor::create(Color4B(250, 244, 226, 255), 100, 1);
+    grid->setPosition(300.5f, 245);
+    scene->addChild(grid);
+    Director::getInstance().runWithScene(scene);
+    Director::getInstance().mainLoopStep(1.0f / 60);
+    const testsupport::DrawnScreen drawn = testsupport::drawRunningScene();
+    drawn.image.savePng((testsupport::testOutputDir() / ("seam_probe_" + std::to_string(&probe - probes) + ".png")).string());
+    EXPECT_EQ(drawn.seamedStretches, probe.refused ? std::set<std::string>{key->getSpriteFrame()->getTexture()->key()}
+                                                   : std::set<std::string>{});
   }
 }
 

@@ -241,7 +241,8 @@ Image noise(int w, int h, std::mt19937& rng, bool opaque) {
 std::uint8_t luminance(SDL_Color c) { return static_cast<std::uint8_t>((299 * c.r + 587 * c.g + 114 * c.b + 500) / 1000); }
 
 // Scaled, tinted, blended pictures (the particles of the glitter effects) come out exactly as SDL
-// draws them: inside the output, at its edges, across a clip, unscaled, grey, from part of a picture.
+// draws them in the whole-pixel box the renderer places them in: inside the output, at its edges,
+// across a clip, unscaled, grey, from part of a picture.
 class SdlRendererSameAsSdlTest : public ::testing::Test {
  protected:
   static constexpr int kW = 100, kH = 50;
@@ -287,7 +288,10 @@ class SdlRendererSameAsSdlTest : public ::testing::Test {
     const SDL_BlendMode mode = d.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                : d.blend == BlendMode::Copy   ? SDL_BLENDMODE_NONE
                                                               : SDL_BLENDMODE_BLEND;
-    reference_->copy(d.grey ? picture->greyImage() : picture->image(), d.src, d.dst,
+    // The renderer places a picture's edges on whole pixels, each rounded on its own.
+    const float x0 = std::round(d.dst.x), y0 = std::round(d.dst.y);
+    const SDL_FRect placed{x0, y0, std::round(d.dst.x + d.dst.w) - x0, std::round(d.dst.y + d.dst.h) - y0};
+    reference_->copy(d.grey ? picture->greyImage() : picture->image(), d.src, placed,
                      d.grey ? SDL_Color{g, g, g, d.tint.a} : d.tint, mode, d.clip ? &*d.clip : nullptr);
   }
   // The first differing pixel, or nothing.

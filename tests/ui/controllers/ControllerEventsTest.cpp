@@ -304,7 +304,7 @@ TEST_F(ControllerEventsTest, PurchasesInvitationsAndPicturesOpenTheirDialogs) {
 }
 
 TEST_F(ControllerEventsTest, TheVipEffectStandsAboveTheDialogsOfTheScreenUpASecondLater) {
-  screen->getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kNetworkError);
+  screen->getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kSaveProfile);
   sendMsg("didResponseVipAddLevel", pf::Table{{"addlevel", 2}});
   step(0.9f);
   EXPECT_EQ(screen->getAlertRootLayer()->getAlertArr().size(), 1u);

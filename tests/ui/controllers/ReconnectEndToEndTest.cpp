@@ -23,6 +23,8 @@
 #include "ui/controllers/OwnSeatPlay.h"
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/uikit/NormalAlertLayer.h"
+#include "ui/views/game/settle/SettleLayer.h"
+#include "support/Screenshot.h"
 
 namespace mj::fixture {
 namespace {
@@ -122,11 +124,11 @@ class PrivateReconnectTest : public ReconnectFixture<PrivateTableFixture> {
     ReconnectFixture::SetUp();
     server->startHeartbeats(virtualNow);
   }
-  void playUntilTheOwnTurn() {
+  void playUntilTheOwnTurn(int games = 4) {
     ASSERT_NO_FATAL_FAILURE(enterTable(kOwn));
     fillDesk(kOwn, {kHost, kFriend2, kFriend3});
-    service->setHeart(kOwn, 16);  // the host pays the four seats' hearts of four games
-    service->setSeries(kOwn, 4, 4021, PrivateTableController::kHostPaysAll);
+    service->setHeart(kOwn, 16);  // the host pays the four seats' hearts of up to four games
+    service->setSeries(kOwn, games, 4021, PrivateTableController::kHostPaysAll);
     ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kComfirm); }));
     for (int uid : {kHost, kFriend2, kFriend3}) service->confirmSeries(uid, true);
     ASSERT_TRUE(framesUntil([&] { return round() != nullptr; }));
@@ -244,6 +246,42 @@ TEST_F(PrivateReconnectTest, ADiscardTappedWhileTheServerStandsStillIsAnsweredOn
   ASSERT_NO_FATAL_FAILURE(expectNothingShown(*table()));
   ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 2000));
   ASSERT_NO_FATAL_FAILURE(playTheRoundOut());
+}
+
+// The settlement of a series' last game is open when the server goes away for good: the
+// network-error dialog closes it once the retries are used up, and stays alone on top. Closing the
+// settlement leads on to the series record "实时战况", which must not open over it.
+TEST_F(PrivateReconnectTest, TheNetworkErrorDialogStaysOnTopOfTheSettlementItClosed) {
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn(1));
+  ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+  ASSERT_NO_FATAL_FAILURE(tapTheWin());
+  const auto settlementOpen = [this] {
+    for (const auto& alert : table()->getAlertRootLayer()->getAlertArr())
+      if (dynamic_cast<SettleLayer*>(alert.get())) return true;
+    return false;
+  };
+  ASSERT_TRUE(framesUntil(settlementOpen, 4000)) << "the settlement shows";
+  ASSERT_TRUE(framesUntil([&] { return !gMgr().getPrivateManager()->getGameRecordDetail().empty(); }, 64 * 2))
+      << "the series record has come";
+  server->stop();
+  ASSERT_TRUE(framesUntil([&] { return table()->getAlertRootLayer()->isNetworkErrorShown(); }, 64 * 20))
+      << "the retries are used up";
+  EXPECT_FALSE(settlementOpen()) << "closed by the network-error dialog";
+  frames(3, 0.25f);  // what the settlement's closing set off has run
+  EXPECT_EQ(tableDialogs(), std::vector<int>{AlertId::kNetworkErrorNoHome});
+  testsupport::screenshot("private_table_network_error_after_settlement");
+
+  // 重新连接 brings the player back into the room, whose state draws the table again.
+  const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
+  server->restart();
+  auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(table()->getAlertRootLayer()->getAlertArr().back());
+  ASSERT_NE(dialog, nullptr);
+  testsupport::tap(*dialog->getRightButton());
+  ASSERT_TRUE(framesUntil([&] { return sentNamed(REQUEST_PRIVATE_ENTER_ROOM) > enters; }, 64 * 8));
+  frames(2, 0.25f);
+  EXPECT_EQ(table()->getRoomStatus(), st(gMgr().getPrivateManager()->getRoomStatus().value_or(S::kWait)));
+  EXPECT_TRUE(tableDialogs().empty());
+  testsupport::screenshot("private_table_back_after_network_error");
 }
 
 // A server back within the first retry is found by it; one away longer leaves the network-error

@@ -536,41 +536,27 @@ TEST_F(OpenersTest, ActivityCentreRecordsItsTabAndPopsInOnlyWhenAnimated) {
   EXPECT_EQ(activities->shownMarks, 3);
 }
 
-// The picture: the gold offer over the network-error dialog on a plain screen, then after the
-// offer's close button and the error dialog's left button are tapped.
-TEST_F(OpenersTest, ScreenshotOfTheGoldOfferOverTheNetworkErrorDialog) {
+// The pictures: the gold offer asked for under the network-error dialog on a plain screen does not
+// open over it, and the error dialog's left button then closes the one dialog there is.
+TEST_F(OpenersTest, ScreenshotOfTheGoldOfferRefusedOverTheNetworkErrorDialog) {
   pf::FontMetrics::use(nullptr);
   enter("StoreScene");
   settle();
   const NormalAlertLayerPtr error = ConnectionAlertOpeners(alerts()).showNetworkError("timeout");
   ASSERT_NE(error, nullptr);
-  const auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
-      PayAlertOpeners(alerts()).showGoldNotenough(pf::Table{{"isSingle", false}}, 5000));
-  ASSERT_NE(offer, nullptr);
-  EXPECT_EQ(offer->getId(), AlertId::kGoldNotEnough);
   step(0.3f);
-  const pf::Image both = testsupport::screenshot("openers_gold_offer_over_network_error");
-  ASSERT_EQ(both.width(), 1138);
-  ASSERT_EQ(both.height(), 640);
+  const pf::Image errorOnly = testsupport::screenshot("openers_network_error");
+  const auto refused = PayAlertOpeners(alerts()).showGoldNotenough(pf::Table{{"isSingle", false}}, 5000);
+  step(0.3f);
+  EXPECT_TRUE(refused == nullptr || refused->getParent() == nullptr) << "not on the screen";
+  EXPECT_EQ(alerts().getAlertArr(), AlertRootLayer::AlertArr{error});
+  const pf::Image asked = testsupport::screenshot("openers_gold_offer_refused_over_network_error");
+  EXPECT_LT(testsupport::differingShare(errorOnly, asked), 0.001) << "the error dialog alone, as it was";
 
   const auto centre = [](const pf::Node& node) {
     const pf::Rect box = node.getBoundingBox();
     return node.getParent()->convertToWorldSpace(pf::Vec2(box.getMidX(), box.getMidY()));
   };
-  ASSERT_NE(offer->getFrameNode()->getCloseBtn(), nullptr);
-  testsupport::tapAt(centre(*offer->getFrameNode()->getCloseBtn()));
-  step(0.3f);
-  EXPECT_EQ(offer->getParent(), nullptr) << "the offer's close button closes it";
-  EXPECT_EQ(alerts().getAlertArr(), AlertRootLayer::AlertArr{error});
-  const pf::Image errorOnly = testsupport::screenshot("openers_network_error_after_gold_offer_closed");
-  int changed = 0;  // pixels of the dialog area that the offer covered
-  for (int y = 180; y < 460; y += 2)
-    for (int x = 290; x < 850; x += 2) {
-      const auto a = both.pixel(x, y), b = errorOnly.pixel(x, y);
-      changed += a.r != b.r || a.g != b.g || a.b != b.b;
-    }
-  EXPECT_GT(changed, 5000) << "the offer was drawn over the error dialog";
-
   testsupport::tapAt(centre(*error->getLeftButton()));
   step(0.3f);
   testsupport::screenshot("openers_after_network_error_left_button");

@@ -120,19 +120,52 @@ TEST_F(AlertRootLayerTest, WhileAWebViewIsOpenNothingIsPushed) {
   EXPECT_EQ(events.size(), 1u);
 }
 
+// The network-error dialog waits on top for the player's answer: no dialog opens over it but a
+// migration notice, which is drawn above everything; once it has closed, dialogs open again.
+TEST_F(AlertRootLayerTest, NothingButATopNumberOpensOverANetworkErrorDialog) {
+  for (int id : {AlertId::kNetworkError, AlertId::kNetworkErrorNoSingle, AlertId::kNetworkErrorNoHome}) {
+    SCOPED_TRACE(id);
+    const AlertLayerBasePtr error = dialog(id);
+    stack->pushAlertLayer(error);
+    EXPECT_TRUE(stack->isNetworkErrorShown());
+    events.clear();
+    testsupport::LogCapture log;
+    for (const std::optional<int> other : {std::optional<int>(AlertId::kExit1), std::optional<int>()}) {
+      const AlertLayerBasePtr refused = dialog(other);
+      stack->pushAlertLayer(refused);
+      EXPECT_EQ(refused->getParent(), nullptr);
+    }
+    EXPECT_EQ(open(), std::vector<AlertLayerBase*>{error.get()});
+    EXPECT_TRUE(events.empty()) << "nothing announced";
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_TRUE(log.lines.back().ends_with("not opened over the network-error dialog")) << log.lines.back();
+
+    const AlertLayerBasePtr notice = dialog(AlertId::kQianyiForceUpdate);
+    stack->pushAlertLayer(notice);
+    EXPECT_EQ(open(), (std::vector<AlertLayerBase*>{error.get(), notice.get()}));
+
+    stack->popAllAlertLayer(true);
+    EXPECT_FALSE(stack->isNetworkErrorShown());
+    const AlertLayerBasePtr after = dialog(AlertId::kExit1);
+    stack->pushAlertLayer(after);
+    EXPECT_EQ(open(), std::vector<AlertLayerBase*>{after.get()});
+    stack->popAllAlertLayer(true);
+  }
+}
+
 TEST_F(AlertRootLayerTest, TheNewestDialogOfANumberIsFoundAndClosingItLeavesTheFirst) {
-  const AlertLayerBasePtr first = dialog(AlertId::kNetworkError);
-  const AlertLayerBasePtr second = dialog(AlertId::kNetworkError);
+  const AlertLayerBasePtr first = dialog(AlertId::kSaveProfile);
+  const AlertLayerBasePtr second = dialog(AlertId::kSaveProfile);
   const AlertLayerBasePtr other = dialog(AlertId::kExit3);
   for (const auto& alert : {first, second, other}) stack->pushAlertLayer(alert);
-  EXPECT_EQ(stack->getAlertLayerWithId(AlertId::kNetworkError), second);
+  EXPECT_EQ(stack->getAlertLayerWithId(AlertId::kSaveProfile), second);
   EXPECT_EQ(stack->getAlertLayerWithId(std::nullopt), nullptr);
   EXPECT_EQ(stack->getAlertLayerWithId(AlertId::kExit4), nullptr);
 
-  stack->removeAlertLayerWithId(AlertId::kNetworkError);
+  stack->removeAlertLayerWithId(AlertId::kSaveProfile);
   EXPECT_TRUE(second->getHiding());
   EXPECT_EQ(open(), (std::vector<AlertLayerBase*>{first.get(), other.get()})) << "dropped at once";
-  EXPECT_EQ(stack->getAlertLayerWithId(AlertId::kNetworkError), first);
+  EXPECT_EQ(stack->getAlertLayerWithId(AlertId::kSaveProfile), first);
   step(0.2f);
   EXPECT_EQ(second->getParent(), nullptr) << "gone after its shrink";
   EXPECT_EQ(first->getParent(), stack.get());

@@ -138,11 +138,7 @@ void ConnectProtocal::hideLoading() {
 
 bool ConnectProtocal::isNetworkErrorShown() const {
   const AlertRootLayerPtr alerts = current().getAlertRootLayer();
-  if (!alerts) return false;
-  for (int id : {AlertId::kNetworkError, AlertId::kNetworkErrorNoSingle, AlertId::kNetworkErrorNoHome}) {
-    if (alerts->getAlertLayerWithId(id)) return true;
-  }
-  return false;
+  return alerts && alerts->isNetworkErrorShown();
 }
 
 }  // namespace mj

@@ -1,5 +1,7 @@
 #include "ui/views/rank/RankRowParts.h"
 
+#include <algorithm>
+
 #include "services/configs/ImageResConfig.h"
 #include "ui/uikit/extensions/CompatDisplay.h"
 
@@ -37,8 +39,14 @@ void RankRowParts::layOut(pf::Node& parent, float width, float rankY, float uppe
   region->setPosition(kRegionX, lowerY);
   parent.addChild(region, 2);
   const float middle = parent.getContentSize().height / 2;
-  scoreFrame = CompatDisplay::newScale9Sprite(scoreFrameFile, pf::Vec2(width - kScoreFromRight, middle),
-                                              pf::Size(kScoreWidth, kScoreHeight), pf::Rect(9, 9, 1, 1));
+  auto frame = CompatDisplay::newScale9Sprite(scoreFrameFile, pf::Vec2(width - kScoreFromRight, middle),
+                                              pf::Size(kScoreWidth, kScoreHeight));
+  // Stretched between caps that hold the rounded corners whole, for the small plate and the large
+  // one alike: a stretch through a corner's curve puts a step into the rim.
+  const pf::Size picture = frame->getOriginalSize();
+  const float capX = std::min(kScoreFrameCap, picture.width / 2 - 1), capY = std::min(kScoreFrameCap, picture.height / 2 - 1);
+  frame->setCapInsets(pf::Rect(capX, capY, picture.width - 2 * capX, picture.height - 2 * capY));
+  scoreFrame = frame;
   parent.addChild(scoreFrame, 2);
   value->setPosition(width - kScoreFromRight, middle);
   parent.addChild(value, 3);

@@ -23,6 +23,8 @@ struct RankRowParts {
   static constexpr float kScoreFromRight = 214;
   static constexpr float kScoreWidth = 124;
   static constexpr float kScoreHeight = 58;
+  // The score frame's caps, wider than the corners of its larger picture.
+  static constexpr float kScoreFrameCap = 12;
   static constexpr float kAwardFromRight = 30;
   static constexpr float kSexGap = 16;
 

@@ -131,6 +131,7 @@ TEST_F(ProfileBarTest, ThePlusButtonsOpenTheirQuickRecharge) {
     ((*controller_).*c.button)(*controller_);
     EXPECT_EQ(controller_->alerts().offers(), c.opened);
   }
+  controller_->getAlertRootLayer()->popAllAlertLayer(true);  // the offline case's network-error dialog
   controller_->profileDidClickedHead(*controller_);
   EXPECT_EQ(controller_->alerts().count(AlertId::kDetailedInfoAlertLayer), 1);
 }

@@ -3,6 +3,9 @@
 // the foot.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/render/ScreenCapture.h"
 #include "ui/views/rank/RankScreenFixture.h"
 #include "ui/views/rankmatch/RankmatchRankTableCell.h"
 #include "ui/views/rankmatch/RankmatchRankTableView.h"
@@ -138,6 +141,34 @@ TEST_F(RankTableViewTest, RowsShowPlayersPrizePlacesAndTheFoot) {
   auto foot = std::dynamic_pointer_cast<RankmatchRankTableCell>(loading->tableCellAtIndex(*loading->getTableView(), 0));
   EXPECT_EQ(foot->getTipsLabel()->getString(), "正在加载更多排名...");
   EXPECT_FLOAT_EQ(foot->getTipsLabel()->getPositionY(), 44);
+}
+
+// The score frame's rim runs straight along the top and the bottom: no step where its stretched
+// middle meets a corner.
+TEST_F(RankTableViewTest, TheScoreFramesRimRunsStraight) {
+  auto view = list(3, false, 10);
+  auto cell = std::dynamic_pointer_cast<RankmatchRankTableCell>(view->tableCellAtIndex(*view->getTableView(), 0));
+  ASSERT_TRUE(cell);
+  pf::Node& frame = *cell->getParts().scoreFrame;
+  frame.setAnchorPoint(pf::Vec2());
+  frame.setPosition(0, 0);
+  const auto w = static_cast<int>(RankRowParts::kScoreWidth), h = static_cast<int>(RankRowParts::kScoreHeight);
+  const pf::Image picture = pf::ScreenCapture::captureNode(frame, w, h);
+  // The first row from the top (and from the bottom) where the rim is drawn, by column.
+  const auto rimRow = [&](int x, bool fromTop) {
+    for (int i = 0; i < h; ++i) {
+      const int y = fromTop ? i : h - 1 - i;
+      const pf::Image::Pixel p = picture.pixel(x, y);
+      if (p.r + p.g + p.b > 0) return i;
+    }
+    return h;
+  };
+  for (const bool fromTop : {true, false}) {
+    SCOPED_TRACE(fromTop ? "top" : "bottom");
+    std::set<int> rows;
+    for (int x = RankRowParts::kScoreFrameCap; x < w - RankRowParts::kScoreFrameCap; ++x) rows.insert(rimRow(x, fromTop));
+    EXPECT_EQ(rows, std::set<int>{0});
+  }
 }
 
 TEST_F(RankTableViewTest, RankTextsAreMedalsForTheFirstThreeAndNumbersAfter) {

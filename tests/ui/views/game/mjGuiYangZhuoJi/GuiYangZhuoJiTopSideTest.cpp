@@ -243,8 +243,10 @@ TEST_F(GuiYangZhuoJiTopSideTest, ScreenshotOfTheTopSideWithTintsAndAKongArrow) {
     const pf::Vec2 low = back.convertToWorldSpace(pf::Vec2(0, 0));
     const pf::Vec2 high = back.convertToWorldSpace(pf::Vec2(back.getContentSize().width, back.getContentSize().height));
     int count = 0;
-    for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
-      for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+    // Inside its outer pixels, where the tiles of the rows beside it, which overlap it a little,
+    // may reach by a pixel's rounding.
+    for (int x = static_cast<int>(low.x) + 1; x < static_cast<int>(high.x) - 1; ++x)
+      for (int y = static_cast<int>(low.y) + 1; y < static_cast<int>(high.y) - 1; ++y) {
         const auto px = image.pixel(x, image.height() - 1 - y);
         if (px.r > 200 && px.r > px.g + 40 && px.r > px.b + 40) ++count;
       }
