@@ -221,9 +221,11 @@ class TableEquipmentTest : public BagScreenFixture {
     return count;
   }
   // What moves on its own while the table waits for the own discard: the turn timer, the
-  // breathing turn mark on the heads, the marquee and a sliding table tip. Kept for every picture.
+  // breathing turn mark on the heads, the marquee, a sliding table tip and the clock, which shows
+  // the machine's time and turns its minute whenever it comes. Kept for every picture.
   void noteMovingParts(int imageHeight) {
     auto& overlay = *table().getUiLayer();
+    if (const auto& clock = overlay.getTimeNode()) moving_.push_back(drawnBox(*clock, imageHeight));
     auto& players = *overlay.getPlayerLayer();
     for (int direction : players.getDirectionList()) {
       if (auto head = players.getHeadNode(direction)) moving_.push_back(drawnBox(*head, imageHeight));
