@@ -349,15 +349,17 @@ TEST_F(SocketClientTest, ASlowHostLookupDoesNotHoldUpTheFrameLoopAndTheConnectCo
   pf::Director& director = pf::Director::getInstance();
   ASSERT_TRUE(mj::gSocketClient().connect("game.slow.test", server->tcpPort(), [&] { connected = true; }));
   ASSERT_TRUE(resolver.waitStarted());
-  // The lookup takes two seconds of real time; these frames run in a fraction of that.
+  // The lookup waits at the gate until the test opens it: the frames run on meanwhile.
   const auto framesBefore = director.getTotalFrames();
   for (int i = 0; i < 50; ++i) director.mainLoopStep(0.01f);
   EXPECT_EQ(director.getTotalFrames(), framesBefore + 50);
   EXPECT_EQ(resolver.returned(), 0);
   EXPECT_FALSE(connected);
 
+  // The answer is in before the clock moves on, so the connect ticks alone decide when it completes.
   resolver.open();
-  ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.1f, 500));
+  ASSERT_TRUE(resolver.waitReturned());
+  ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.05f, 1000));
   EXPECT_LT(now(), 3.0);  // within the connect timeout
   EXPECT_EQ(resolver.hosts(), std::vector<std::string>{"game.slow.test"});
 }
