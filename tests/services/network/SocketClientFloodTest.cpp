@@ -180,7 +180,9 @@ TEST_F(SocketClientFloodTest, AFloodOfPushesIsLoggedUpToARateThenCounted) {
   const RobotsAtATable robots;
   BusRecorder bus({mj::ON_SEAT_HOST});
   server->sendRaw(pushes(300));
-  ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 300; }, 0.05f));
+  // Frames of 2 ms: a frame handles one push at least, so the 300 fit in one second of the clock
+  // however long each takes (the first read waits for the one-second poll).
+  ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 300; }, 0.002f, 1000));
   const double flooded = now();
   while (now() < flooded + 1.5) step(0.25f);
   server->push(mj::ON_SEAT_HOST, {{"uid", 300}});
