@@ -198,9 +198,11 @@ TEST_F(AppMainTest, TheNetworkLayerUsesTheClockAndTheLocalDataOfTheApp) {
   buildConfig().applyLocalSettings();
   EXPECT_EQ(buildConfig().LoginHttpIp, "10.1.2.3");
 
+  // The device clock stands still, so the server clock is exactly what the sync set.
+  VKTime::setDeviceClock([] { return std::int64_t{1700000000}; });
   const std::int64_t server = VKTime::GetCurrentTime() + 5000;
   netServices().synTime(server);
-  EXPECT_NEAR(static_cast<double>(VKTime::GetCurrentTime()), static_cast<double>(server), 2);
+  EXPECT_EQ(VKTime::GetCurrentTime(), server);
   EXPECT_EQ(netServices().isAppStore(), gAppMiddleMgr().app_isAppStore());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,40 @@ class NetworkFixture : public ::testing::Test {
 
   std::unique_ptr<LoopbackGameServer> server;
   std::size_t expectedRefusedFrames = 0;
+};
+
+// Follows the client's reads of a flood handed to the server, frame by frame. Once the client has
+// begun to read it, a frame stalls when bytes of the flood waited on the wire as it began and the
+// client read none of them: its next read was left to a later poll instead of the next frame.
+// Counting frames, not seconds, it holds however slowly the machine handles what it reads.
+class FloodReads {
+ public:
+  FloodReads(LoopbackGameServer& server, std::size_t flood)
+      : server_(server), flood_(flood), before_(mj::gSocketClient().getReceivedBytes()) {}
+
+  // After each frame.
+  void frameDone() {
+    const std::size_t received = mj::gSocketClient().getReceivedBytes() - before_;
+    const std::size_t read = received - received_;
+    if (received_ > 0 && waiting_ > 0 && read == 0) ++stalls_;
+    largestRead_ = std::max(largestRead_, read);
+    received_ = received;
+    const std::size_t written = flood_ - server_.unsentBytes();
+    waiting_ = written > received ? written - received : 0;
+  }
+
+  int stalls() const { return stalls_; }
+  // The most bytes one frame read.
+  std::size_t largestRead() const { return largestRead_; }
+
+ private:
+  LoopbackGameServer& server_;
+  std::size_t flood_;
+  std::size_t before_;
+  std::size_t received_ = 0;
+  std::size_t waiting_ = 0;
+  std::size_t largestRead_ = 0;
+  int stalls_ = 0;
 };
 
 // Records the bus events of the given names, in order, with their payloads.

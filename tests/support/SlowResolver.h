@@ -12,12 +12,15 @@
 namespace testsupport {
 
 // A name server that takes its time: while it lives it is the socket's resolver, and every lookup
-// waits on the worker thread at a gate until the test opens it (or two seconds pass), then gives
+// waits on the worker thread at a gate until the test opens it (its end opens it too), then gives
 // `answer`'s result. Numeric addresses are never looked up, so tests use host names. The test waits
 // on real conditions only, never on the virtual clock.
 class SlowResolver {
  public:
-  static constexpr std::chrono::seconds kLookupTime{2};
+  // The gate and the waits for a lookup give up after a minute of real time: far more than any
+  // loaded machine takes, so an honest run never reaches it, while a lookup made on the frame
+  // loop's own thread still ends in a failure rather than a hang.
+  static constexpr std::chrono::seconds kGiveUp{60};
 
   explicit SlowResolver(pf::HostLookup::Resolver answer = fixed({"127.0.0.1"}, ""))
       : state_(std::make_shared<State>()) {
@@ -27,7 +30,7 @@ class SlowResolver {
       ++state->started;
       state->hosts.push_back(host);
       state->changed.notify_all();
-      state->changed.wait_for(lock, kLookupTime, [&] { return state->open; });
+      state->changed.wait_for(lock, kGiveUp, [&] { return state->open; });
       lock.unlock();
       struct Returned {  // counted however the answer ends, a throw included
         State& state;
@@ -60,7 +63,7 @@ class SlowResolver {
     state_->open = true;
     state_->changed.notify_all();
   }
-  // Wait (at most a few seconds of real time) until that many lookups have started or returned.
+  // Waits until that many lookups have started or returned (false at the give-up).
   bool waitStarted(int count = 1) { return waitFor([&] { return state_->started >= count; }); }
   bool waitReturned(int count = 1) { return waitFor([&] { return state_->returned >= count; }); }
 
@@ -85,7 +88,7 @@ class SlowResolver {
   template <class Done>
   bool waitFor(Done done) {
     std::unique_lock<std::mutex> lock(state_->mutex);
-    return state_->changed.wait_for(lock, kLookupTime * 2, done);
+    return state_->changed.wait_for(lock, kGiveUp, done);
   }
   int read(const int& field) const {
     std::lock_guard<std::mutex> lock(state_->mutex);

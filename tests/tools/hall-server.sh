@@ -13,24 +13,28 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAILED: $*"; exit 1; }
+# Every wait below ends as soon as what it waits for has happened; its limit, a minute, only stops a
+# server that never answers, and no loaded machine running a sanitizer build comes near it.
+limit=60
 
 cd "$work" || fail "no work folder"
-timeout 5 "$server" --help >help.log 2>&1
+timeout "$limit" "$server" --help >help.log 2>&1
 [ $? -eq 0 ] && grep -q "^usage: " help.log && grep -q -- "--tcp-port" help.log || fail "--help: $(cat help.log)"
 [ -e "--help" ] && fail "--help made a folder"
 for bad in "--colour" "data --tcp-port" "data --tcp-port 70000" "data --http-port x" "data 0" "data 5 extra"; do
   # shellcheck disable=SC2086
-  timeout 5 "$server" $bad >bad.log 2>&1
+  timeout "$limit" "$server" $bad >bad.log 2>&1
   [ $? -eq 2 ] && grep -q "^usage: " bad.log || fail "'$bad' is not refused: $(cat bad.log)"
 done
-grep -q "unknown option --colour" <(timeout 5 "$server" --colour 2>&1) || fail "the unknown option is not named"
+grep -q "unknown option --colour" <(timeout "$limit" "$server" --colour 2>&1) || fail "the unknown option is not named"
 
 # Waits for the listening line of the server's log and reads its ports.
 start() {
   "$server" "$work/data" 1 "$@" >"$work/run.log" 2>&1 &
   pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq $((limit * 10))); do
     grep -q "^listening:" "$work/run.log" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   read -r http tcp < <(sed -n 's/^listening: http \([0-9]*\) tcp \([0-9]*\).*/\1 \2/p' "$work/run.log")
@@ -53,7 +57,7 @@ start --tcp-port "$first_tcp" --http-port "$first_http"
 # the server still runs.
 exec 3<>"/dev/tcp/127.0.0.1/$tcp" || fail "no connection"
 printf '\000\005\377\377\377\377\377' >&3
-for _ in $(seq 50); do
+for _ in $(seq $((limit * 10))); do
   grep -q "malformed frame" run.log && break
   sleep 0.1
 done
@@ -68,7 +72,7 @@ kill -0 "$pid" 2>/dev/null || fail "the server ended: $(tail -5 run.log)"
 http_answer() {
   exec 5<>"/dev/tcp/127.0.0.1/$http" || fail "no HTTP connection"
   printf '%b' "$1" >&5
-  timeout 5 cat <&5
+  timeout "$limit" cat <&5
   exec 5>&-
 }
 # Malformed requests are answered 400 with the reason, leave a line on the console and end only

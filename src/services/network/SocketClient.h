@@ -76,6 +76,8 @@ class SocketClient {
   void onData(const std::string& bytes);
   // The bytes of whole frames taken and not handled yet.
   std::size_t getBacklog() const { return cutPos_ - readPos_; }
+  // The bytes read from the current connection so far.
+  std::size_t getReceivedBytes() const { return tcp_socket_.getReceivedBytes(); }
   // Frames a package; none when it is longer than 65535 bytes.
   static std::optional<std::string> frame(const std::string& package);
 

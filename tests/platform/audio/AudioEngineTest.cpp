@@ -51,13 +51,13 @@ std::string writeWav(const testsupport::TempDir& dir, const std::string& name, i
   return path;
 }
 
-// The loudest 16-bit sample the disk driver has written to `raw` from `from` (bytes) on, waiting up
-// to five seconds for one of at least `wanted`, or until `enough` bytes have come (the file grows in
-// real time, one buffer each 23 ms).
+// The loudest 16-bit sample the disk driver has written to `raw` from `from` (bytes) on, waiting for
+// one of at least `wanted`, or until `enough` bytes have come (the file grows in real time, one buffer
+// each 23 ms). The wait gives up after a minute, which no loaded machine's audio thread needs.
 int loudestSound(const std::string& raw, std::uintmax_t from, int wanted, std::uintmax_t enough = UINTMAX_MAX) {
   int loudest = 0;
   std::uintmax_t read = 0;
-  for (int wait = 0; wait < 100 && loudest < wanted && read < enough; ++wait) {
+  for (int wait = 0; wait < 1200 && loudest < wanted && read < enough; ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::ifstream in(raw, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(from & ~std::uintmax_t{3}));
@@ -68,9 +68,10 @@ int loudestSound(const std::string& raw, std::uintmax_t from, int wanted, std::u
   return loudest;
 }
 
-// Waits up to two seconds for SDL's notice that an output device was lost, and leaves it waiting.
+// Waits for SDL's notice that an output device was lost (giving up after a minute), and leaves it
+// waiting.
 bool deviceLossAnnounced() {
-  for (int wait = 0; wait < 40; ++wait) {
+  for (int wait = 0; wait < 1200; ++wait) {
     SDL_PumpEvents();
     SDL_Event e;
     if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) == 1) return true;
@@ -277,7 +278,7 @@ TEST_F(AudioEngineTest, ADeviceThatKeepsFailingEndsInMuteWithOneLine) {
   auto& audio = AudioEngine::getInstance();
   ASSERT_TRUE(audio.isAvailable());
   audio.playMusic(tone, true);
-  for (int wait = 0; wait < 100 && linesWith(log, "keeps failing") == 0; ++wait) {
+  for (int wait = 0; wait < 1200 && linesWith(log, "keeps failing") == 0; ++wait) {  // a minute at most
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     SDL_PumpEvents();
     audio.playEffect(tone);

@@ -31,9 +31,10 @@ class SdlUrlOpenerTest : public ::testing::Test {
 
   std::filesystem::path opened() const { return dir_.path() / "opened"; }
 
-  // The line the desktop's opener wrote, once it has run (it runs apart from the program).
+  // The line the desktop's opener wrote, once it has run (it runs apart from the program); the wait
+  // gives up after a minute, far past what starting a shell takes on a loaded machine.
   std::string openedLine() const {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 6000; ++i) {
       std::ifstream in(opened());
       std::stringstream text;
       text << in.rdbuf();

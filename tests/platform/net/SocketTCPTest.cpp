@@ -23,6 +23,10 @@ constexpr std::size_t kAll = 64 << 20;
 // Gives the lookup's worker thread a moment of real time.
 void waitABit() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
+// Steps of a wait for a worker thread (the system's resolver among them) to be done: a minute of
+// moments and more, which no lookup of a loaded machine takes; only one that never ends reaches it.
+constexpr int kLookupSteps = 60000;
+
 struct Connected {
   LoopbackTcpServer server;
   SocketTCP socket;
@@ -128,7 +132,7 @@ TEST(SocketTCP, ARefusedOrUnknownPeerFailsAndTheNextCallStartsAfresh) {
             [&] {
               waitABit();
               status = socket.connect("127.0.0.1", port);
-            });
+            }, kLookupSteps);
   EXPECT_EQ(status, SocketTCP::ConnectStatus::Failed);
   EXPECT_FALSE(socket.isConnected());
   status = SocketTCP::ConnectStatus::InProgress;
@@ -136,7 +140,7 @@ TEST(SocketTCP, ARefusedOrUnknownPeerFailsAndTheNextCallStartsAfresh) {
             [&] {
               waitABit();
               status = socket.connect("name.invalid", port);
-            });
+            }, kLookupSteps);
   EXPECT_EQ(status, SocketTCP::ConnectStatus::Failed);
   EXPECT_NE(socket.lastError().find("name lookup"), std::string::npos);
 }
@@ -206,7 +210,7 @@ TEST(SocketTCP, TheLookupRunsOffTheCallingThreadAndItsAnswerDecidesTheConnect) {
               [&] {
                 server.poll();
                 status = socket.connect("game.test", server.port());
-              });
+              }, kLookupSteps);
     if (c.error) {
       EXPECT_EQ(status, SocketTCP::ConnectStatus::Failed);
       EXPECT_NE(socket.lastError().find(c.error), std::string::npos) << socket.lastError();

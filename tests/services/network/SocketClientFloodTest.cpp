@@ -129,24 +129,29 @@ TEST_F(SocketClientFloodTest, TheBytesReadAheadOfTheHandlingStayBounded) {
 }
 
 // Four megabytes of large pushes, quickly handled, and a small one after them: once reading has
-// begun, every frame reads what the listeners handle, up to the read-ahead bound, so the small push
-// is heard some sixteen frames later rather than after one 64 KiB read a frame.
+// begun, every frame reads what the listeners handle, up to the read-ahead bound, rather than one
+// 64 KiB read a frame or a read a second. Whatever the handling's pace, no frame goes without a read
+// while bytes wait, and a read takes well beyond 64 KiB when the listeners have handled that much.
 TEST_F(SocketClientFloodTest, ABacklogOfLargePushesDrainsAsFastAsItIsHandled) {
   connectAs(kPlayer);
   BusRecorder bus({mj::ON_FRIEND_STATUS, mj::ON_SEAT_HOST});
   const std::string big = server->pushFrame(mj::ON_FRIEND_STATUS, {{"uid", 91}, {"city", std::string(60000, 'c')}});
+  const std::string last = server->pushFrame(mj::ON_SEAT_HOST, {{"uid", 1}});
   std::string flood;
   while (flood.size() < (4u << 20)) flood += big;
-  server->sendRaw(flood);
-  server->push(mj::ON_SEAT_HOST, {{"uid", 1}});
+  testsupport::FloodReads reads(*server, flood.size() + last.size());
+  server->sendRaw(flood + last);
   ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 1.0f / 60, 200)) << "the first read";
-  int frames = 0;
-  while (frames < 1000 && bus.events.back().first != mj::ON_SEAT_HOST) {
+  reads.frameDone();
+  // A frame handles one push at least, so the pushes end within as many frames as there are.
+  const std::size_t pushes = flood.size() / big.size() + 1;
+  for (std::size_t frames = 0; frames < pushes + 60 && bus.events.back().first != mj::ON_SEAT_HOST; ++frames) {
     step(1.0f / 60);
-    ++frames;
+    reads.frameDone();
   }
-  EXPECT_EQ(bus.events.size(), flood.size() / big.size() + 1) << "every push, in order";
-  EXPECT_LE(static_cast<std::size_t>(frames), 2 * flood.size() / mj::SocketTCP::kReadAhead);
+  EXPECT_EQ(bus.events.size(), pushes) << "every push, in order";
+  EXPECT_EQ(reads.stalls(), 0) << "frames without a read while bytes waited";
+  EXPECT_GE(reads.largestRead(), mj::SocketTCP::kReadAhead / 2) << "reads up to the read-ahead bound";
 }
 
 // The table's push listeners with the seat driver and its robots, as at a table; gone afterwards.
@@ -175,7 +180,9 @@ TEST_F(SocketClientFloodTest, AFloodOfPushesIsLoggedUpToARateThenCounted) {
   const RobotsAtATable robots;
   BusRecorder bus({mj::ON_SEAT_HOST});
   server->sendRaw(pushes(300));
-  ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 300; }, 0.05f));
+  // Frames of 2 ms: a frame handles one push at least, so the 300 fit in one second of the clock
+  // however long each takes (the first read waits for the one-second poll).
+  ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 300; }, 0.002f, 1000));
   const double flooded = now();
   while (now() < flooded + 1.5) step(0.25f);
   server->push(mj::ON_SEAT_HOST, {{"uid", 300}});

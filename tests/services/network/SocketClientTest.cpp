@@ -247,8 +247,8 @@ TEST_F(SocketClientTest, AServerCloseIsAnnouncedAndStopsTheKeepalive) {
 
 // A megabyte of small pushes, far more than one read takes, followed by the server's close: every
 // push arrives once and in order, no frame-loop tick takes more than one read budget of them, the
-// reads follow each other frame by frame rather than once a second, and the close is announced
-// only after the last push.
+// reads follow each other frame by frame rather than once a second (no frame goes without a read
+// while the socket holds bytes), and the close is announced only after the last push.
 TEST_F(SocketClientTest, AFloodArrivesWholeAndInOrderOverSeveralTicksBeforeItsClose) {
   connect();
   std::string flood;
@@ -260,22 +260,25 @@ TEST_F(SocketClientTest, AFloodArrivesWholeAndInOrderOverSeveralTicksBeforeItsCl
   }
   const std::size_t largest = *std::max_element(frameSize.begin(), frameSize.end());
   BusRecorder bus({mj::ON_SEAT_HOST, mj::EVENT_SOCKET_CLOSE});
+  testsupport::FloodReads reads(*server, flood.size());
   server->sendRaw(flood);
   server->closeClient();
 
   int ticksWithPushes = 0;
-  double firstPushAt = -1;
   auto closed = [&] { return !bus.events.empty() && bus.events.back().first == mj::EVENT_SOCKET_CLOSE; };
-  for (int i = 0; i < 5000 && !closed(); ++i) {
+  // A frame handles one push at least: however slow the handling, the flood ends within as many
+  // frames as it has pushes, after the one-second wait for the first read.
+  const int giveUp = static_cast<int>(frameSize.size()) + 600;
+  for (int i = 0; i < giveUp && !closed(); ++i) {
     const std::size_t before = bus.events.size();
     step(1.0f / 60);
+    reads.frameDone();
     std::size_t bytes = 0;
     for (std::size_t e = before; e < bus.events.size(); ++e) {
       const auto& [name, payload] = bus.events[e];
       if (name == mj::ON_SEAT_HOST) bytes += frameSize[payload["data"]["uid"].get<std::size_t>()];
     }
     if (bytes == 0) continue;
-    if (firstPushAt < 0) firstPushAt = now();
     ++ticksWithPushes;
     // A tick reads up to the read-ahead bound: the client holds only so much ahead of its handling.
     ASSERT_LE(mj::gSocketClient().getBacklog(), mj::SocketTCP::kReadAhead + largest);
@@ -286,7 +289,8 @@ TEST_F(SocketClientTest, AFloodArrivesWholeAndInOrderOverSeveralTicksBeforeItsCl
     ASSERT_EQ(bus.events[uid].second["data"]["uid"], uid) << "in order, none lost";
   }
   EXPECT_GE(ticksWithPushes, 4);  // a megabyte at the read-ahead bound a tick at most
-  EXPECT_LT(now() - firstPushAt, 4.0) << "read on at the next frame, not at the next one-second poll";
+  EXPECT_EQ(reads.stalls(), 0) << "frames without a read while bytes waited: read on at the next frame, not at the "
+                                  "next one-second poll";
   EXPECT_FALSE(mj::gSocketClient().isConnected());
 }
 
@@ -349,15 +353,17 @@ TEST_F(SocketClientTest, ASlowHostLookupDoesNotHoldUpTheFrameLoopAndTheConnectCo
   pf::Director& director = pf::Director::getInstance();
   ASSERT_TRUE(mj::gSocketClient().connect("game.slow.test", server->tcpPort(), [&] { connected = true; }));
   ASSERT_TRUE(resolver.waitStarted());
-  // The lookup takes two seconds of real time; these frames run in a fraction of that.
+  // The lookup waits at the gate until the test opens it: the frames run on meanwhile.
   const auto framesBefore = director.getTotalFrames();
   for (int i = 0; i < 50; ++i) director.mainLoopStep(0.01f);
   EXPECT_EQ(director.getTotalFrames(), framesBefore + 50);
   EXPECT_EQ(resolver.returned(), 0);
   EXPECT_FALSE(connected);
 
+  // The answer is in before the clock moves on, so the connect ticks alone decide when it completes.
   resolver.open();
-  ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.1f, 500));
+  ASSERT_TRUE(resolver.waitReturned());
+  ASSERT_TRUE(stepUntil([&] { return connected && server->clientConnected(); }, 0.05f, 1000));
   EXPECT_LT(now(), 3.0);  // within the connect timeout
   EXPECT_EQ(resolver.hosts(), std::vector<std::string>{"game.slow.test"});
 }

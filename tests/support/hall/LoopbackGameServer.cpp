@@ -254,6 +254,11 @@ void LoopbackGameServer::sendRaw(const std::string& bytes) { tcp_.send(tcp_.late
 
 void LoopbackGameServer::closeClient() { tcp_.close(tcp_.latest()); }
 
+std::size_t LoopbackGameServer::unsentBytes() {
+  const auto* c = tcp_.connection(tcp_.latest());
+  return c ? c->output.size() : 0;
+}
+
 void LoopbackGameServer::onHttpExchange(LoopbackHttpServer& http, LoopbackHttpServer::Exchange& e) {
   if (e.method == "GET") {
     servePicture(http, e);

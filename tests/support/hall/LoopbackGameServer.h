@@ -98,6 +98,9 @@ class LoopbackGameServer {
   void push(const std::string& name, const pf::Table& record);
   void sendRaw(const std::string& bytes);
   void closeClient();
+  // The bytes queued for the latest connection that its socket has not taken yet: of what a case
+  // sent, the rest is on the wire or with the client.
+  std::size_t unsentBytes();
   void stopListening() { tcp_.stopListening(); }
   // The framed bytes of an answer or a push, for tests that split or merge frames.
   std::string answerFrame(const std::string& name, std::int64_t session, const pf::Table& record);

@@ -67,6 +67,7 @@ void SocketTCP::connect(const std::string& host, int port, bool retryConnect) {
   family_ = netServices().isAppStore() ? pf::SocketTCP::Family::PreferIPv6 : pf::SocketTCP::Family::IPv4;
   tcp_ = std::make_unique<pf::SocketTCP>();
   ++connection_;
+  received_ = 0;
   waitConnect_ = 0;
   isConnecting_ = true;
   if (tcp_->connect(host_, port_, family_) == pf::SocketTCP::ConnectStatus::Connected) {
@@ -127,6 +128,7 @@ void SocketTCP::receiveTick() {
   auto status = room == 0 ? pf::SocketTCP::ReadStatus::Empty : tcp_->receive(bytes, room);
   const bool wasConnected = isConnected_;
   const bool full = room > 0 && bytes.size() >= room;
+  received_ += bytes.size();
   if (!bytes.empty()) dispatch(EVENT_DATA, std::move(bytes));
   // A listener may have closed the connection, or started another, while it handled the bytes.
   if (connection_ != reading || isConnected_ != wasConnected) return;

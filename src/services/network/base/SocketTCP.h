@@ -69,6 +69,8 @@ class SocketTCP {
   // From connect until it connects, fails or is closed.
   bool isConnecting() const { return isConnecting_; }
   const std::string& getName() const { return name_; }
+  // The bytes read on the current connection so far.
+  std::size_t getReceivedBytes() const { return received_; }
 
  private:
   static float& tickTime();
@@ -96,6 +98,7 @@ class SocketTCP {
   // Counts the connects. A listener may connect the next socket while the last one's end is
   // dispatched; what follows that end then belongs to the new socket and is left to it.
   std::uint64_t connection_ = 0;
+  std::size_t received_ = 0;
   bool isRetryConnect_ = false;
   float waitConnect_ = 0;
   pf::Timer connectTimeTickScheduler_;
