@@ -82,12 +82,14 @@ void LaunchMain::showLogoScene() {
 
 void LaunchMain::showUpdateScene() {
   status_ = LaunchStatus::SHOWUPDATE;
-  pf::Director::getInstance().replaceScene(UpdateScene::create([this] { updateSceneDidShow(); }));
+  pf::Director::getInstance().replaceScene(UpdateScene::create([this] { updateSceneDidShow(); }),
+                                           pf::Director::kTransitionFade, kUpdateFadeSeconds);
 }
 
 void LaunchMain::showRegengScene() {
   status_ = LaunchStatus::SHOWREGENG;
-  pf::Director::getInstance().replaceScene(RegengScene::create([this] { regengSceneDidShow(); }));
+  pf::Director::getInstance().replaceScene(RegengScene::create([this] { regengSceneDidShow(); }),
+                                           pf::Director::kTransitionFade, kUpdateFadeSeconds);
 }
 
 void LaunchMain::showTransitionScene() {
