@@ -30,8 +30,8 @@ void BM_RegengQueueOfTenThousandFiles(benchmark::State& state) {
   const auto root = std::filesystem::temp_directory_path() / ("mjbench-regeng-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(root / "regeng_temp");
   std::filesystem::create_directories(root / "pkg");
-  std::ofstream(root / "regeng_temp/flist.zip", std::ios::binary) << pf::Zip::dozip(listText(10));
-  std::ofstream(root / "pkg/flist.zip", std::ios::binary) << pf::Zip::dozip(listText(0));
+  std::ofstream(root / "regeng_temp/flist.zip", std::ios::binary) << pf::Zip::dozip(listText(10)).value();
+  std::ofstream(root / "pkg/flist.zip", std::ios::binary) << pf::Zip::dozip(listText(0)).value();
   auto& files = pf::FileUtils::getInstance();
   files.setWritablePath(root.string() + "/");
   files.addSearchPath(root.string() + "/pkg/", true);

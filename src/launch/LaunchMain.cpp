@@ -82,12 +82,14 @@ void LaunchMain::showLogoScene() {
 
 void LaunchMain::showUpdateScene() {
   status_ = LaunchStatus::SHOWUPDATE;
-  pf::Director::getInstance().replaceScene(UpdateScene::create([this] { updateSceneDidShow(); }));
+  pf::Director::getInstance().replaceScene(UpdateScene::create([this] { updateSceneDidShow(); }),
+                                           pf::Director::kTransitionFade, kUpdateFadeSeconds);
 }
 
 void LaunchMain::showRegengScene() {
   status_ = LaunchStatus::SHOWREGENG;
-  pf::Director::getInstance().replaceScene(RegengScene::create([this] { regengSceneDidShow(); }));
+  pf::Director::getInstance().replaceScene(RegengScene::create([this] { regengSceneDidShow(); }),
+                                           pf::Director::kTransitionFade, kUpdateFadeSeconds);
 }
 
 void LaunchMain::showTransitionScene() {
@@ -141,6 +143,8 @@ bool LaunchMain::shouldUpdate() {
   return versionStatus_ != VersionStatus::NONE && getOldVersionStatus() != VersionStatus::NONE;
 }
 
+// The values are escaped, though the service reads them plain: a version text of a developer build
+// may hold a character that would end the query.
 std::string LaunchMain::versionRequestUrl() {
   auto& bridge = gLaunchMgr().getAppMiddleManager();
   const LaunchSettings& s = launchSettings();
@@ -161,11 +165,13 @@ void LaunchMain::requestVersion() {
     print_launch("no version server named: the version check is skipped");
     return responseVersion(std::nullopt);
   }
-  LaunchUtils::createHTTPRequest(
+  const auto request = LaunchUtils::createHTTPRequest(
       [this, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (!alive.expired()) handleVersionRequest(request);
       },
       versionRequestUrl(), "GET", {{"Content-type", "Content-Type=application/x-www-form-urlencoded"}});
+  // A request that could not be sent never completes: it is a failed answer now.
+  if (!request) responseVersion(std::nullopt);
 }
 
 // A received answer may be held back in developer builds; failures never are.

@@ -19,6 +19,8 @@ class LaunchMain {
   using AppLoader = std::function<void()>;
 
   static constexpr float kLogoSeconds = 2.5f;
+  // The update and hot-update scenes fade in; the logo and transition scenes replace at once.
+  static constexpr float kUpdateFadeSeconds = 0.2f;
 
   static LaunchMain& getInstance();
   static void reset();

@@ -8,9 +8,11 @@
 #include "launch/scenes/LogoScene.h"
 #include "launch/scenes/RegengScene.h"
 #include "launch/scenes/TransitionScene.h"
+#include "launch/scenes/UpdateScene.h"
 #include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/LaunchFixture.h"
+#include "platform/engine/TransitionFade.h"
 
 namespace mj::launch::test {
 namespace {
@@ -118,6 +120,23 @@ TEST_F(LaunchStartUp, APackageWithoutAVersionServerAsksNothingAndStartsAfterTheL
     EXPECT_NE(e.path, "/version_update");
     EXPECT_NE(e.path, "/client_parameter");
   }
+}
+
+TEST_F(LaunchStartUp, AnAppUpdateDueAtLaunchFadesTheUpdateSceneInWhenTheLogoEnds) {
+  writeStatus("1");
+  start();
+  server->answer(awaitVersionRequest(), 200,
+                 R"({"code":200,"params":{"newAppVer":"3.0","newAppUrl":"http://cdn.example/a.apk"}})", "application/json");
+  ASSERT_TRUE(stepUntil([this] { return !update->codes.empty(); }));
+  run(2.45f - static_cast<float>(now()));
+  EXPECT_TRUE(isRunning<LogoScene>());
+  ASSERT_TRUE(stepUntil([this] { return isRunning<UpdateScene>(); }, 0.01f));
+  EXPECT_EQ(LaunchMain::getInstance().getStatus(), LaunchStatus::SHOWUPDATE);
+  const pf::TransitionFadePtr fade = pf::Director::getInstance().getTransition();
+  ASSERT_TRUE(fade) << "the update scene fades in";
+  EXPECT_FLOAT_EQ(fade->getDuration(), 0.2f);
+  run(0.25f);
+  EXPECT_FALSE(pf::Director::getInstance().isInTransition());
 }
 
 TEST_F(LaunchStartUp, NothingWithinTwentySecondsTimesOutAndStarts) {
@@ -252,6 +271,10 @@ TEST_F(LaunchStartUp, AResourceUpdateAloneFetchesItsListDuringTheLogoAndTheTrans
   const double completedAt = now();
   ASSERT_TRUE(stepUntil([this] { return isRunning<RegengScene>(); }));
   EXPECT_NEAR(now() - completedAt, TransitionScene::kFinishSeconds, 0.03) << "the hot-update scene follows";
+  const pf::TransitionFadePtr fade = pf::Director::getInstance().getTransition();
+  ASSERT_TRUE(fade) << "the hot-update scene fades in";
+  EXPECT_FLOAT_EQ(fade->getDuration(), 0.2f);
+  run(0.25f);  // its dialog comes when the fade is over
   EXPECT_FALSE(appStartedAt);
   sendLaunchMsg("e_regeng_alert_cancel");
   ASSERT_TRUE(stepUntil([this] { return appStartedAt.has_value(); }));

@@ -5,6 +5,7 @@
 #include "platform/base/LogCapture.h"
 #include "services/utils/GameState.h"
 #include "launch/configs/LaunchConfig.h"
+#include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/LaunchFixture.h"
 
@@ -112,6 +113,22 @@ TEST_F(LaunchStore, AFileOfAnotherKeyOrSecretGivesAnEmptyStoreSavedSoonAfter) {
     ASSERT_TRUE(saved) << c.what << ": the replacement opens under the launcher's own key";
     EXPECT_TRUE(saved->empty()) << c.what;
     saves = 0;
+  }
+}
+
+// The store is read before the app's log exists: what its file does is told in the launcher's log.
+TEST_F(LaunchStore, WhatTheStoresFileDoesIsToldInTheLaunchersLog) {
+  const bool saved = kDebugLaunch;
+  kDebugLaunch = true;
+  ASSERT_TRUE(GameState::create("store-key", path(), "other-secret")->save(pf::Table{{kLuanchUid, 42}}));
+  ::testing::internal::CaptureStdout();
+  open();
+  run(0.2f);
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  kDebugLaunch = saved;
+  for (const char* line : {"GameState.decode__() - invalid hash miss match", "errorCode-2",
+                           "GameState.save() - update file"}) {
+    EXPECT_NE(log.find(std::string("LAUNCH] ") + line), std::string::npos) << line << "\n" << log;
   }
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <limits>
+#include <stdexcept>
+
 #include "services/utils/Mediator.h"
 #include "launch/extensions/ClickHandler.h"
+#include "launch/utils/LaunchLog.h"
 #include "launch/utils/LaunchUtils.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
@@ -24,6 +29,8 @@ TEST(LaunchUtils, VersionCodesPackEachPartAndFlagLetters) {
       {"t.2.10.1", 116021001, true},
       {"2.1a.0", 24900, true},  // "1a" is not a number: the code of "1"
       {"7", 7, false},
+      {"2.10000000000.1", 1000000020001, false},  // a long part is still a number
+      {"99999999999999999999.1", std::numeric_limits<std::int64_t>::max(), false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LaunchUtils::versionToCode(c.version), (LaunchUtils::VersionCode{c.code, c.hasLetter})) << c.version;
@@ -48,6 +55,10 @@ TEST(LaunchUtils, VersionsCompareNumberByNumberPartByPart) {
       {"t.2.10.2", "t.2.10.1", true},
       {"t.3.0", "2.10.1", false},  // one with letters, one without: never an update
       {"3.0", "t.2.10.1", false},
+      {"2.10000000000.1", "2.9999999999.1", true},
+      {"2.10000000000", "2.10", true},
+      {"2.99999999999999999999", "2.99999999999999999998", true},
+      {"2.010", "2.10", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LaunchUtils::isNewerVersion(c.candidate, c.installed), c.newer) << c.candidate << " over " << c.installed;
@@ -75,6 +86,58 @@ TEST(LaunchUtils, TheInstalledFileListIsWrittenWithoutItsSizes) {
   EXPECT_EQ(LaunchUtils::tableToString(list, "flist"),
             "local flist = {\nfiles = {\n{\n\tfile = \"res/a.png\",\n\tmd5 = \"aa\",\n},\n{\n\tfile = "
             "\"src/b.lua\",\n\tmd5 = \"bb\",\n},\n},\n}\nreturn flist");
+}
+
+class LaunchUtilsLog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = kDebugLaunch;
+    kDebugLaunch = true;
+    ::testing::internal::CaptureStdout();
+  }
+  void TearDown() override { kDebugLaunch = saved_; }
+  static std::string printed() { return ::testing::internal::GetCapturedStdout(); }
+  bool saved_ = false;
+};
+
+TEST_F(LaunchUtilsLog, ZlibStreamsAreMadeAndReadWholeAndEachIsLogged) {
+  const std::string text = "local flist = {\nfiles = {\n},\n}\nreturn flist";
+  const std::optional<std::string> bytes = LaunchUtils::dozip(text);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(LaunchUtils::unzip(*bytes), text);
+  EXPECT_EQ(LaunchUtils::unzip(bytes->substr(0, bytes->size() - 3)), std::nullopt) << "a cut-off stream";
+  EXPECT_EQ(LaunchUtils::unzip("not a stream"), std::nullopt);
+  const std::string log = printed();
+  EXPECT_NE(log.find("压缩成功"), std::string::npos) << log;
+  const auto ok = log.find("解压成功"), failed = log.find("解压失败");
+  EXPECT_NE(ok, std::string::npos) << log;
+  EXPECT_NE(failed, std::string::npos) << log;
+  EXPECT_LT(ok, failed);
+}
+
+TEST_F(LaunchUtilsLog, OnlyASixteenCharacterDateTextGivesATime) {
+  std::tm local{};
+  local.tm_year = 2024 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 5;
+  local.tm_hour = 14;
+  local.tm_min = 7;
+  local.tm_isdst = -1;
+  EXPECT_EQ(LaunchUtils::dateStringToTimestamp("2024-03-05 14:07"), std::mktime(&local));
+  EXPECT_EQ(LaunchUtils::dateStringToTimestamp("2024/03/05_14.07"), std::mktime(&local)) << "any separators";
+  EXPECT_EQ(LaunchUtils::dateStringToTimestamp("2024-03-05"), std::nullopt);
+  EXPECT_EQ(LaunchUtils::dateStringToTimestamp(1709647620), std::nullopt);
+  const std::string log = printed();
+  EXPECT_NE(log.find("ERROR dateStringToTimestamp not string"), std::string::npos) << log;
+}
+
+TEST(LaunchUtils, AGuardedCallHandsItsErrorToTheHandler) {
+  std::vector<std::string> errors;
+  const auto handler = [&](const std::string& error) { errors.push_back(error); };
+  LaunchUtils::tryCatch([] {}, handler);
+  LaunchUtils::tryCatch([] { throw std::runtime_error("bad answer"); }, handler);
+  LaunchUtils::tryCatch([] { throw std::runtime_error("no handler"); });
+  EXPECT_EQ(errors, std::vector<std::string>{"bad answer"});
 }
 
 TEST(LaunchUtils, JsonFallsBackToTheDefault) {

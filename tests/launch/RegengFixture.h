@@ -96,7 +96,7 @@ class RegengFixture : public LaunchFixture {
     }
     return text + " },\n}\nreturn flist";
   }
-  static std::string zipped(const std::vector<ListedFile>& list) { return pf::Zip::dozip(listText(list)); }
+  static std::string zipped(const std::vector<ListedFile>& list) { return pf::Zip::dozip(listText(list)).value(); }
 
   // Serves the list and its files, and answers the version request with version `resVer`.
   void serve(const std::vector<ListedFile>& list, int resVer = 124, double smallLimit = 100) {

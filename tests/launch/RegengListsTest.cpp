@@ -2,6 +2,9 @@
 
 #include "platform/base/ListNotation.h"
 #include "launch/RegengFixture.h"
+#include "launch/models/st/STManager.h"
+#include "launch/network/LaunchProto.h"
+#include "platform/sproto/SprotoHost.h"
 
 namespace mj::launch::test {
 namespace {
@@ -50,6 +53,67 @@ TEST(FlistNotation, DropsEveryPathThatCouldLeaveItsDirectory) {
 }
 
 using RegengLists = RegengFixture;
+
+// The installed resource version is 123. The version service writes its numbers as numbers or as
+// numeric texts.
+TEST_F(RegengLists, TheAnswerOffersAnUpdateAboveTheInstalledVersionAndForcesItUpToTheLastForcedOne) {
+  struct Case {
+    const char* what;
+    pf::Table newResVer;
+    pf::Table lastForceVer;  // null: absent
+    bool has, forced;
+  };
+  const Case cases[] = {
+      {"a newer version", 124, nullptr, true, false},
+      {"a newer version as text", "124", nullptr, true, false},
+      {"the installed version", 123, nullptr, false, false},
+      {"the installed version as text", "123", nullptr, false, false},
+      {"no version", 0, nullptr, false, false},
+      {"a version that is no number", "v124", nullptr, false, false},
+      {"forced up to the installed version", 124, 123, true, true},
+      {"forced up to it, as text", 124, "123", true, true},
+      {"forced below the installed version", 124, 122, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gLaunchMgr().clearManager<RegengLaunchManager>();
+    serve({{"res/f.png", "f"}});
+    params["newResVer"] = c.newResVer;
+    if (!c.lastForceVer.is_null()) params["lastForceVer"] = c.lastForceVer;
+    regeng().didGetData(200, params);
+    EXPECT_EQ(regeng().hasRegeng(), c.has);
+    EXPECT_EQ(regeng().getNewResForce(), c.forced);
+  }
+}
+
+// The label's large flag ("not small") is unknown, and written "nil", while the server list is not
+// on disk: so for the list download and its failure.
+TEST_F(RegengLists, StatusChangesBeforeTheListIsKnownReportNoLargeFlag) {
+  serve({{"res/f.png", "f"}});
+  files.erase("/res/flist.zip");
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return regeng().getStatus() == RegengStatus::FAIL; }));
+  ASSERT_TRUE(stepUntil([this] { return exchangesTo("/st").size() >= 3; }));
+  pf::SprotoHost statistics(LaunchProto::get().c2s, "package");
+  std::vector<std::string> labels;
+  for (const auto& e : exchangesTo("/st")) {
+    auto message = statistics.dispatch(e.body);
+    ASSERT_TRUE(message) << message.error();
+    const pf::Table& event = message.value().record["events"][0];
+    if (event["id"] == STManager::kRegengStatusChange) labels.push_back(event["label"].get<std::string>());
+  }
+  ASSERT_EQ(labels.size(), 2u);
+  const auto statusAndFlag = [](const std::string& label) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t at; (at = label.find(';', from)) != std::string::npos; from = at + 1) {
+      fields.push_back(label.substr(from, at - from));
+    }
+    return fields.size() > 4 ? fields[4] + " " + fields[3] : label;
+  };
+  EXPECT_EQ(statusAndFlag(labels[0]), std::to_string(RegengStatus::FLIST_DOWNLOADING) + " nil") << labels[0];
+  EXPECT_EQ(statusAndFlag(labels[1]), std::to_string(RegengStatus::FAIL) + " nil") << labels[1];
+}
 
 TEST_F(RegengLists, TheInstalledListHasNoSizesAndReadsBackTheSamePathsAndDigests) {
   serve({{"src/app/a.png", "aaa"}, {"res/b.json", "bbbb"}});

@@ -42,7 +42,8 @@ void LaunchUserDefaultManager::init() {
   LaunchManagerBase::init();
   const LaunchSettings& settings = launchSettings();
   const std::string path = gLaunchMgr().getAppMiddleManager().device_getUserDataSavePath() + fileName();
-  state_ = GameState::create(settings.kLaunchDataXXTEAKey, path, settings.kLaunchDataSecretKey);
+  state_ = GameState::create(settings.kLaunchDataXXTEAKey, path, settings.kLaunchDataSecretKey, "",
+                             [](const std::string& line) { print_launch(line); });
   state_->setValuesCheck([](const pf::Table& values) { return values.is_object(); });
   std::optional<pf::Table> loaded;
   std::error_code ec;

@@ -3,27 +3,56 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <limits>
 #include <regex>
+#include <string_view>
 
 #include "services/utils/LogSecrets.h"
+#include "services/utils/TimeFunctions.h"
 #include "services/utils/Utils.h"
 #include "launch/utils/LaunchLog.h"
 #include "platform/base/Json.h"
 #include "platform/base/Md5.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/Zip.h"
 
 namespace mj::launch {
 namespace {
 
-bool isDigits(const std::string& part) {
-  return !part.empty() && part.size() <= 9 &&
+bool isNumber(const std::string& part) {
+  return !part.empty() &&
          std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+constexpr std::int64_t kLargestCode = std::numeric_limits<std::int64_t>::max();
+
+// code * 100 + value, held at the largest code instead of running past it.
+std::int64_t packed(std::int64_t code, std::int64_t value) {
+  if (code > (kLargestCode - value) / 100) return kLargestCode;
+  return code * 100 + value;
 }
 
 // The value a part stands for, and whether it was not a number.
 std::pair<std::int64_t, bool> partValue(const std::string& part) {
-  if (isDigits(part)) return {std::stoll(part), false};
-  return {part.empty() ? 0 : static_cast<unsigned char>(part[0]), true};
+  if (!isNumber(part)) return {part.empty() ? 0 : static_cast<unsigned char>(part[0]), true};
+  std::int64_t value = 0;
+  for (char c : part) {
+    if (value > (kLargestCode - (c - '0')) / 10) return {kLargestCode, false};
+    value = value * 10 + (c - '0');
+  }
+  return {value, false};
+}
+
+// Two parts' order: numbers by their digits, so that no length is too long to compare.
+int compareParts(const std::string& a, const std::string& b) {
+  if (isNumber(a) && isNumber(b)) {
+    const auto x = std::string_view(a).substr(std::min(a.find_first_not_of('0'), a.size()));
+    const auto y = std::string_view(b).substr(std::min(b.find_first_not_of('0'), b.size()));
+    if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+    return x.compare(y) < 0 ? -1 : (x == y ? 0 : 1);
+  }
+  const std::int64_t x = partValue(a).first, y = partValue(b).first;
+  return x < y ? -1 : (x == y ? 0 : 1);
 }
 
 // Nothing of the launcher's writes follows a link out of the data folder (see FileUtils).
@@ -154,6 +183,18 @@ std::string LaunchUtils::tableForm(const pf::Table& table) {
   return form + "\n}";
 }
 
+std::optional<std::string> LaunchUtils::unzip(std::string_view bytes) {
+  std::optional<std::string> text = pf::Zip::unzip(bytes);
+  print_launch(text ? "解压成功" : "解压失败");
+  return text;
+}
+
+std::optional<std::string> LaunchUtils::dozip(std::string_view text) {
+  std::optional<std::string> bytes = pf::Zip::dozip(text);
+  print_launch(bytes ? "压缩成功" : "压缩失败");
+  return bytes;
+}
+
 std::string LaunchUtils::md5(const std::string& text) { return pf::md5Hex(text); }
 
 pf::NodePtr LaunchUtils::getCcsViewByName(const std::string& name) { return Utils::getCcsViewByName(name); }
@@ -174,7 +215,7 @@ LaunchUtils::VersionCode LaunchUtils::versionToCode(const std::string& version) 
   VersionCode result;
   for (const std::string& part : versionParts(version)) {
     const auto [value, letter] = partValue(part);
-    result.code = result.code * 100 + value;
+    result.code = packed(result.code, value);
     result.hasLetter = result.hasLetter || letter;
   }
   return result;
@@ -185,9 +226,8 @@ bool LaunchUtils::isNewerVersion(const std::string& candidate, const std::string
   const auto a = versionParts(candidate);
   const auto b = versionParts(installed);
   for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    const std::int64_t x = i < a.size() ? partValue(a[i]).first : 0;
-    const std::int64_t y = i < b.size() ? partValue(b[i]).first : 0;
-    if (x != y) return x > y;
+    const int order = compareParts(i < a.size() ? a[i] : "0", i < b.size() ? b[i] : "0");
+    if (order != 0) return order > 0;
   }
   return false;
 }
@@ -202,6 +242,19 @@ std::string LaunchUtils::dateString(std::int64_t time) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1,
                 parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
   return text;
+}
+
+std::optional<std::int64_t> LaunchUtils::dateStringToTimestamp(const pf::Table& text) {
+  if (!text.is_string()) {
+    print_launch("ERROR dateStringToTimestamp not string");
+    return std::nullopt;
+  }
+  return mj::dateStringToTimestamp(text.get<std::string>());
+}
+
+void LaunchUtils::tryCatch(const std::function<void()>& operation,
+                           const std::function<void(const std::string& error)>& handler) {
+  Utils::tryCatch(operation, handler);
 }
 
 // A refusal is logged with its reason: the launcher goes on as if nothing had been answered.

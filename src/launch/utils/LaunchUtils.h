@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Table.h"
@@ -69,12 +70,20 @@ class LaunchUtils {
   // left out, nothing escaped.
   static std::string tableToString(const pf::Table& table, const std::string& name);
 
+  // One zlib stream inflated, logged "解压成功"; nothing, logged "解压失败", when the bytes are not
+  // one whole stream (a cut-off list is never read in part).
+  static std::optional<std::string> unzip(std::string_view bytes);
+  // The text deflated to one finished stream, logged "压缩成功"; nothing, logged "压缩失败", when
+  // it cannot be.
+  static std::optional<std::string> dozip(std::string_view text);
+
   // 32 lower-case hexadecimal characters, the case the version service and file lists write.
   static std::string md5(const std::string& text);
   static pf::NodePtr getCcsViewByName(const std::string& name);
 
   // Each part of "2.10.1" taken as a number (or the code of its first character, which sets the
-  // letter flag): code = code * 100 + part, so "2.10.1" gives 21001.
+  // letter flag): code = code * 100 + part, so "2.10.1" gives 21001. A part of any length of digits
+  // is a number; a code past the largest the type holds stays at that largest.
   static VersionCode versionToCode(const std::string& version);
   // Whether `candidate` is a later version than `installed`: both with letters or both without, and
   // the first part that differs (missing parts count as 0) is larger. Parts are compared one by one,
@@ -86,6 +95,12 @@ class LaunchUtils {
   static void exit();
   // Local time as "%04d-%02d-%02d %02d:%02d:%02d".
   static std::string dateString(std::int64_t time = 0);
+  // The local time (seconds 0) of a 16-character "year-month-day hour:minute"; nothing, with the
+  // log line "ERROR dateStringToTimestamp not string" or "... len not 16", for anything else.
+  static std::optional<std::int64_t> dateStringToTimestamp(const pf::Table& text);
+  // Runs the operation; an error it raises goes to the handler, with its message, and no further.
+  static void tryCatch(const std::function<void()>& operation,
+                       const std::function<void(const std::string& error)>& handler = {});
   // The decoded value; the default for a missing or empty text or one that does not decode.
   static pf::Table jsonDecode(const std::optional<std::string>& text, const pf::Table& defaultValue = nullptr);
   static std::string jsonEncode(const pf::Table& value, const std::string& defaultValue = "");

@@ -26,11 +26,13 @@ std::optional<std::string> Zip::unzip(std::string_view data, std::size_t maxByte
   return out;
 }
 
-std::string Zip::dozip(std::string_view data) {
+std::optional<std::string> Zip::dozip(std::string_view data) {
   uLongf size = compressBound(static_cast<uLong>(data.size()));
   std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-            static_cast<uLong>(data.size()), Z_BEST_COMPRESSION);
+  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK) {
+    return std::nullopt;
+  }
   out.resize(size);
   return out;
 }

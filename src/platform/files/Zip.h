@@ -11,7 +11,8 @@ class Zip {
   // The inflated bytes; nothing when the input is not one whole, valid stream or would inflate past
   // `maxBytes`.
   static std::optional<std::string> unzip(std::string_view data, std::size_t maxBytes = 64u << 20);
-  static std::string dozip(std::string_view data);
+  // One finished stream of the bytes; nothing when zlib cannot make it.
+  static std::optional<std::string> dozip(std::string_view data);
 };
 
 }  // namespace pf

@@ -118,14 +118,15 @@ SendResult SocketClient::sendGameServer(const RequestPtr& request) {
   if (network::isLogOn(LogFamily::Socket)) dump_socket(redactPersonalDetails(name, data), "socket [" + name + "] request data");
   callback_[session] = {[request](const pf::Table& answer) { request->handleResponse(answer); }, name};
   auto package = host_.request(name, data, session);
-  if (!package) {
-    callback_.erase(session);
-    host_.forgetSession(session);
-    throw std::runtime_error(package.error());
+  // A request that cannot be encoded, or whose package is too long for a frame, has nothing to
+  // send: it is never answered, so it does not wait, and the caller is told as for any refusal.
+  std::optional<std::string> framed;
+  if (package) {
+    framed = frame(package.value());
+  } else {
+    print_socket("        Error: %s", package.error().c_str());
   }
-  auto framed = frame(package.value());
   if (!framed) {
-    // Never sent, so never answered: it does not wait.
     callback_.erase(session);
     host_.forgetSession(session);
     return {false, "package为空"};

@@ -47,8 +47,17 @@ bool isStaleTemp(const std::filesystem::directory_entry& entry, const std::strin
   return !ec && std::filesystem::file_time_type::clock::now() - written > std::chrono::hours(1);
 }
 
+template <class... A>
+void say(const GameState::LogLine& logLine, const char* format, const A&... args) {
+  if (logLine) {
+    logLine(formatLog(format, args...));
+  } else {
+    print_app(format, args...);
+  }
+}
+
 // Removes what saves of this file killed midway left beside it.
-void removeStaleTemps(const std::string& path) {
+void removeStaleTemps(const std::string& path, const GameState::LogLine& logLine) {
   namespace fs = std::filesystem;
   const fs::path file(path);
   const std::string prefix = file.filename().string() + ".tmp.";
@@ -58,7 +67,7 @@ void removeStaleTemps(const std::string& path) {
     if (entry.is_regular_file(ec) && isStaleTemp(entry, prefix)) stale.push_back(entry.path());
   }
   for (const fs::path& temp : stale) {
-    print_app("GameState - removing \"%s\", left by a save that did not finish", temp.string());
+    say(logLine, "GameState - removing \"%s\", left by a save that did not finish", temp.string());
     fs::remove(temp, ec);
   }
 }
@@ -68,11 +77,11 @@ void removeStaleTemps(const std::string& path) {
 GameState::GameState(EventListener listener, std::string dataFilename,
                      std::optional<std::string> secretKey, std::string encodeSign) {
   if (!listener) {
-    print_app("GameState.ctor() - invalid eventListener");
+    say(logLine_, "GameState.ctor() - invalid eventListener");
     return;
   }
   if (dataFilename.empty()) {
-    print_app("GameState.ctor() - invalid dataFilename");
+    say(logLine_, "GameState.ctor() - invalid dataFilename");
     return;
   }
   eventListener__ = std::move(listener);
@@ -89,18 +98,20 @@ GameState::~GameState() = default;
 std::shared_ptr<GameState> GameState::create(const std::string& cipherKey,
                                              std::string dataFilename,
                                              std::optional<std::string> secretKey,
-                                             std::string encodeSign) {
-  auto listener = [cipherKey](const Event& event) -> std::optional<std::string> {
+                                             std::string encodeSign, LogLine logLine) {
+  auto listener = [cipherKey, logLine](const Event& event) -> std::optional<std::string> {
     if (event.errorCode) {
-      print_app("errorCode%d", *event.errorCode);
+      say(logLine, "errorCode%d", *event.errorCode);
       return std::nullopt;
     }
     if (event.name == "save" && event.values) return Crypto::encryptXXTEA(*event.values, cipherKey);
     if (event.name == "load" && event.values) return Crypto::decryptXXTEA(*event.values, cipherKey);
     return std::nullopt;
   };
-  return std::make_shared<GameState>(std::move(listener), std::move(dataFilename),
-                                     std::move(secretKey), std::move(encodeSign));
+  auto state = std::make_shared<GameState>(std::move(listener), std::move(dataFilename),
+                                           std::move(secretKey), std::move(encodeSign));
+  state->logLine_ = std::move(logLine);
+  return state;
 }
 
 std::optional<std::string> GameState::send(Event event) const { return eventListener__(event); }
@@ -110,7 +121,7 @@ GameState::Reading GameState::read(const std::string& path) const {
   if (!std::filesystem::exists(path, ec)) return {{}, std::nullopt, ERROR_STATE_FILE_NOT_FOUND};
   pf::Result<std::string> file = pf::FileUtils::readRegularFile(path, kMaxFileSize);
   if (!file) {
-    print_app("GameState - cannot read \"%s\": %s", path, file.error());
+    say(logLine_, "GameState - cannot read \"%s\": %s", path, file.error());
     return {{}, std::nullopt, ERROR_INVALID_FILE_CONTENTS};
   }
   Reading reading{std::move(file).value(), std::nullopt, std::nullopt};
@@ -133,7 +144,7 @@ GameState::Reading GameState::read(const std::string& path) const {
     }
   }
   if (reading.values && valuesCheck_ && !valuesCheck_(*reading.values)) {
-    print_app("GameState - \"%s\" holds values of another kind", path);
+    say(logLine_, "GameState - \"%s\" holds values of another kind", path);
     reading.values.reset();
   }
   return reading;
@@ -141,7 +152,7 @@ GameState::Reading GameState::read(const std::string& path) const {
 
 std::optional<pf::Table> GameState::load() {
   if (!valid()) return std::nullopt;
-  removeStaleTemps(dataFilename__);
+  removeStaleTemps(dataFilename__, logLine_);
   Reading current = read(dataFilename__);
   lastGoodBytes_.reset();
   if (current.values) {
@@ -155,7 +166,7 @@ std::optional<pf::Table> GameState::load() {
   if (current.errorCode != ERROR_STATE_FILE_NOT_FOUND) {
     Reading backup = read(backupName(dataFilename__));
     if (backup.values) {
-      print_app("GameState.load() - \"%s\" is damaged, loaded its last good copy \"%s\"", dataFilename__,
+      say(logLine_, "GameState.load() - \"%s\" is damaged, loaded its last good copy \"%s\"", dataFilename__,
                 backupName(dataFilename__));
       lastLoadError_.reset();
       return std::move(backup.values);
@@ -168,7 +179,7 @@ std::optional<pf::Table> GameState::load() {
 bool GameState::save(const pf::Table& values) {
   if (!valid()) return false;
   if (!isMapOrList(values)) {
-    print_app("GameState.save() - listener return invalid data");
+    say(logLine_, "GameState.save() - listener return invalid data");
     return false;
   }
   // Invalid UTF-8 in a text is replaced as it is written: a save never fails for a text.
@@ -176,15 +187,15 @@ bool GameState::save(const pf::Table& values) {
   const std::optional<std::string> bytes = send({"save", "", secretKey__.has_value(), clear, std::nullopt});
   if (bytes && bytes->size() > kMaxFileSize) {
     // A load would refuse it as damaged: the older file that loads stays instead.
-    print_app("GameState.save() - \"%s\" would take %zu bytes, over the limit of %zu: not written", dataFilename__,
+    say(logLine_, "GameState.save() - \"%s\" would take %zu bytes, over the limit of %zu: not written", dataFilename__,
               bytes->size(), kMaxFileSize);
     return false;
   }
   if (!bytes || !writeFile(*bytes)) {
-    print_app("GameState.save() - failed to write file \"%s\"", dataFilename__);
+    say(logLine_, "GameState.save() - failed to write file \"%s\"", dataFilename__);
     return false;
   }
-  print_app("GameState.save() - update file \"%s\"", dataFilename__);
+  say(logLine_, "GameState.save() - update file \"%s\"", dataFilename__);
   return true;
 }
 
@@ -229,7 +240,7 @@ bool GameState::keepDamagedCopy() {
       files.renameFile(younger, damagedCopyName(dataFilename__, age));
     }
   }
-  print_app("GameState.save() - keeping damaged \"%s\" as \"%s\"", dataFilename__,
+  say(logLine_, "GameState.save() - keeping damaged \"%s\" as \"%s\"", dataFilename__,
             damagedCopyName(dataFilename__, 0));
   return files.renameFile(dataFilename__, damagedCopyName(dataFilename__, 0));
 }
@@ -258,7 +269,7 @@ std::string GameState::damagedCopyName(const std::string& path, int age) {
 }
 
 void GameState::delaySave(std::shared_ptr<const pf::Table> values, float delay) {
-  print_app("GameState.delaySave");
+  say(logLine_, "GameState.delaySave");
   if (!valid() || isSavePending()) return;
   std::weak_ptr<void> alive = alive_;
   delayHandle_ = pf::Director::getInstance().getScheduler().scheduleOnce(
@@ -292,17 +303,17 @@ GameState::DecodeResult GameState::decode__(const std::optional<std::string>& co
       parseJson(std::string_view(*contents).substr(encodeSign__.size()));
   if (!envelope || !envelope->is_object() || !envelope->contains("s") ||
       !envelope->contains("h") || !(*envelope)["s"].is_string() || !(*envelope)["h"].is_string()) {
-    print_app("GameState.decode__() - invalid contents");
+    say(logLine_, "GameState.decode__() - invalid contents");
     return {std::nullopt, ERROR_INVALID_FILE_CONTENTS};
   }
   const std::string& s = (*envelope)["s"].get_ref<const std::string&>();
   if (md5(s + secretKey__.value_or("")) != (*envelope)["h"].get_ref<const std::string&>()) {
-    print_app("GameState.decode__() - invalid hash miss match");
+    say(logLine_, "GameState.decode__() - invalid hash miss match");
     return {std::nullopt, ERROR_HASH_MISS_MATCH};
   }
   std::optional<pf::Table> values = parseJson(s);
   if (!values || !isMapOrList(*values)) {
-    print_app("GameState.decode__() - invalid data");
+    say(logLine_, "GameState.decode__() - invalid data");
     return {};
   }
   return {std::move(values), std::nullopt};

@@ -44,6 +44,9 @@ class GameState {
     std::optional<int> errorCode;
   };
 
+  // Takes each of the file's log lines; none writes them to the app's log.
+  using LogLine = std::function<void(const std::string& line)>;
+
   // Renames one file over another; replaceable so tests can fail the last step of a save.
   using Renamer = std::function<bool(const std::string& from, const std::string& to)>;
   // Whether loaded values are of the kind the owner stores; other values count as damage.
@@ -55,10 +58,11 @@ class GameState {
   GameState(const GameState&) = delete;
   GameState& operator=(const GameState&) = delete;
 
-  // A state file enciphered under the cipher key; errors are written to the error log.
+  // A state file enciphered under the cipher key; its lines go to `logLine` (the launcher's store
+  // writes to the launcher's log), else to the app's log.
   static std::shared_ptr<GameState> create(const std::string& cipherKey, std::string dataFilename,
                                            std::optional<std::string> secretKey,
-                                           std::string encodeSign = "");
+                                           std::string encodeSign = "", LogLine logLine = {});
 
   // The values of the file, else of its backup when the file is damaged (logged); nothing when
   // the file is missing or neither loads.
@@ -111,6 +115,7 @@ class GameState {
   std::optional<std::string> lastGoodBytes_;
   Renamer renamer_;
   ValuesCheck valuesCheck_;
+  LogLine logLine_;
   std::shared_ptr<void> alive_ = std::make_shared<int>(0);  // expires with the state
 };
 

@@ -196,6 +196,32 @@ TEST_F(SocketClientTest, RequestsThatCannotGoOutAreRefused) {
   EXPECT_EQ(mj::gSocketClient().getSession(), 0);  // neither took a session
 }
 
+// A request the schema cannot encode (a message it does not know, a field of the wrong kind) is
+// refused like a package too long to frame: nothing goes out and the channel stays usable.
+TEST_F(SocketClientTest, ARequestThatCannotBeEncodedIsRefusedAndNothingGoesOut) {
+  connect();
+  struct Case {
+    const char* what;
+    std::string name;
+    pf::Table data;
+  };
+  const Case cases[] = {
+      {"an unknown message", "no_such_message", pf::Table{{"uid", 3}}},
+      {"a text where the schema wants a number", mj::REQUEST_SEAT_HOST, pf::Table{{"uid", "three"}}},
+  };
+  int answered = 0;
+  for (const Case& c : cases) {
+    auto refused = mj::gSocketClient().sendGameServer(
+        std::make_shared<mj::RequestBase>(c.data, [&](mj::RequestBase&) { ++answered; }, c.name));
+    EXPECT_FALSE(refused.ok) << c.what;
+    EXPECT_EQ(refused.message, "package为空") << c.what;
+  }
+  ASSERT_TRUE(mj::gSocketClient().sendGameServer(request(mj::REQUEST_SEAT_HOST, {{"uid", 3}})).ok);
+  ASSERT_TRUE(stepUntil([&] { return server->receivedNamed(mj::REQUEST_SEAT_HOST).size() == 1; }));
+  EXPECT_EQ(server->received().size(), 1u) << "only the good request reached the server";
+  EXPECT_EQ(answered, 0);
+}
+
 TEST_F(SocketClientTest, ASecondConnectWithinOneSecondIsRefused) {
   connect();  // accepted at t = 0, connected after at most a second
   const double acceptedAt = 0;

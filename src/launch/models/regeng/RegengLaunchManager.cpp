@@ -1,9 +1,12 @@
 #include "launch/models/regeng/RegengLaunchManager.h"
 
+#include "services/utils/Utils.h"
+
 #include <cmath>
 #include <cstdio>
 
 #include "services/configs/VersionConfig.h"
+#include "services/utils/Utils.h"
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
 #include "launch/models/st/STManager.h"
@@ -31,10 +34,14 @@ const char* eventOf(int status) {
 
 bool RegengLaunchManager::hasRegeng() const { return checkStatus_ == CheckRegengResult::HAS_UPDATE; }
 
+// A number or a text holding one (the version service writes versions either way); else 0.
 double RegengLaunchManager::number(const char* key) const {
   if (!data_.is_object()) return 0;
   const auto it = data_.find(key);
-  return it != data_.end() && it->is_number() ? it->get<double>() : 0;
+  if (it == data_.end()) return 0;
+  if (it->is_number()) return it->get<double>();
+  if (it->is_string()) return Utils::toNumber(it->get<std::string>()).value_or(0);
+  return 0;
 }
 
 int RegengLaunchManager::getNewResVer() const { return static_cast<int>(number("newResVer")); }
@@ -120,8 +127,8 @@ void RegengLaunchManager::dispatchStatus(int status, std::optional<double> progr
     const bool listKnown = !(status == RegengStatus::NONE || status == RegengStatus::FAIL ||
                              status == RegengStatus::FLIST_DOWNLOADING) ||
                            isDidDownloadServerFlist();
-    gLaunchMgr().getSTManager().stRegengStatusChange(getNewResForce(), listKnown && !isSmallResDownload(), status,
-                                                     std::nullopt);
+    const std::optional<bool> large = listKnown ? std::optional<bool>(!isSmallResDownload()) : std::nullopt;
+    gLaunchMgr().getSTManager().stRegengStatusChange(getNewResForce(), large, status, std::nullopt);
   }
   RegengManager::dispatchStatus(status, progress);
   if (const char* event = eventOf(status)) {

@@ -15,7 +15,6 @@
 #include "platform/base/Md5.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
-#include "platform/files/Zip.h"
 #include "platform/base/TableReader.h"
 
 namespace mj::launch {
@@ -107,7 +106,7 @@ std::vector<RegengManager::Entry> RegengManager::listEntries(const std::optional
 
 std::optional<pf::Table> RegengManager::readCompressedList(const std::optional<std::string>& bytes) {
   if (!bytes) return std::nullopt;
-  const auto text = pf::Zip::unzip(*bytes);
+  const auto text = LaunchUtils::unzip(*bytes);
   if (!text) {
     print_launch("无法解析");
     return std::nullopt;

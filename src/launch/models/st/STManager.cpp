@@ -61,9 +61,11 @@ pf::Result<bool> STManager::stClientActivate() {
                                          network(), bridge.device_getDeviceInfo()}));
 }
 
-pf::Result<bool> STManager::stRegengStatusChange(bool forced, bool notSmall, int status, const Field& reason) {
+pf::Result<bool> STManager::stRegengStatusChange(bool forced, std::optional<bool> notSmall, int status,
+                                                 const Field& reason) {
+  const Field large = notSmall ? Field(flag(*notSmall)) : std::nullopt;
   return addEvent(kRegengStatusChange,
-                  join({sceneName(), flag(forced), flag(notSmall), number(status), reason, network(), carrier()}));
+                  join({sceneName(), flag(forced), large, number(status), reason, network(), carrier()}));
 }
 
 pf::Result<bool> STManager::stRegengAlertStatusChange(bool forced, int status) {

@@ -31,7 +31,8 @@ class STManager : public LaunchManagerBase {
   static std::string flag(bool value) { return value ? "true" : "false"; }
 
   pf::Result<bool> stClientActivate();
-  pf::Result<bool> stRegengStatusChange(bool forced, bool notSmall, int status, const Field& reason);
+  // The large flag is none ("nil") while the server list is not known.
+  pf::Result<bool> stRegengStatusChange(bool forced, std::optional<bool> notSmall, int status, const Field& reason);
   pf::Result<bool> stRegengAlertStatusChange(bool forced, int status);
   pf::Result<bool> stRegengAlertOnClicked(bool forced, int status, const Field& buttonTitle);
   pf::Result<bool> stUpdateStatusChange(bool forced, bool silent, int status, const Field& message);

@@ -135,7 +135,9 @@ void UpdateManager::didGetData(int code, const pf::Table& params) {
                                                                              : CheckUpdateResult::NO_UPDATE;
     }
     data_ = params;
-    award_.reset();  // the award read from the earlier answer
+    // The award read from an earlier answer goes: this answer may name another package, whose
+    // own award the dialog is to show.
+    award_.reset();
     checkStatus_ = *result;
     if (hasUpdate()) {
       downloaded = isDownloadFinish();
@@ -172,7 +174,7 @@ bool UpdateManager::requestVersion(bool isAuto) {
     responseVersion(pf::Table{{"code", 0}}, isAuto);
     return true;
   }
-  LaunchUtils::createHTTPRequest(
+  const auto sent = LaunchUtils::createHTTPRequest(
       [this, isAuto, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (alive.expired()) return;
         if (!LaunchUtils::isReceived(*request)) return responseVersion(pf::Table{{"code", 0}}, isAuto);
@@ -190,6 +192,8 @@ bool UpdateManager::requestVersion(bool isAuto) {
       },
       LaunchMain::versionRequestUrl(), "GET", {{"Content-type", "Content-Type=application/x-www-form-urlencoded"}});
   checkStatus_ = CheckUpdateResult::WAIT_UPDATE;
+  // A request that could not be sent never completes: it is a failed answer now.
+  if (!sent) responseVersion(pf::Table{{"code", 0}}, isAuto);
   return true;
 }
 

@@ -141,6 +141,8 @@ void SiChuanSeatData::lack(int uid, int suitType) {
   auto cards = getPlayerCardsDataWithUid(uid);
   if (!cards) return;
   cards->lack(suitType);
+  // Only the phase's last choice opens play: a choice repeated once play runs changes the suit
+  // but hands out no second game start.
   if (getStatus() != kSeatLack || !getIsAllLack()) return;
   // The last void suit opens play: the banker gets its first turn.
   setStatus(kSeatPlaying);
