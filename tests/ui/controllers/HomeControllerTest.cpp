@@ -7,6 +7,9 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/message/MessageManager.h"
+#include "services/models/activity/ActivityManager.h"
+#include "services/models/bag/BagManager.h"
+#include "services/utils/LocalDataKeys.h"
 #include "services/models/package/PackageManager.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "ui/views/rank/RankAlertLayer.h"
@@ -408,6 +411,49 @@ TEST_F(HomeControllerTest, TheMessageButtonOpensTheInboxWhoseDeleteAsksFirst) {
   inbox->messageCellDidClickedDelete(dynamic_cast<MessageCell&>(*cells[0]));
   EXPECT_NE(home().getAlertRootLayer()->getAlertLayerWithId(AlertId::kDeleteMessage), nullptr);
   EXPECT_EQ(gMgr().getMessageManager()->getSysDataArr().size(), 1u) << "nothing is deleted before the answer";
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct CountingActivities : ActivityManager {
+  std::vector<std::optional<std::int64_t>> asked;
+  SendResult requestActivityList(std::optional<std::int64_t> uid) override {
+    asked.push_back(uid);
+    return {true, ""};
+  }
+};
+
+struct CountingBag : BagManager {
+  std::vector<std::int64_t> asked;
+  SendResult requestBagInfo(std::int64_t uid) override {
+    asked.push_back(uid);
+    return {true, ""};
+  }
+};
+
+// Each arrival on the home screen asks for the player's activities, and for his bag when a reload
+// of the held bag is flagged.
+TEST_F(HomeControllerTest, EnteringAsksForTheActivitiesAndAFlaggedBag) {
+  logIn();
+  VKData()[kUid] = 78;
+  auto activities = replace<CountingActivities, ActivityManager>(kActivityManagerPath);
+  auto bag = replace<CountingBag, BagManager>(kBagManagerPath);
+  bag->setAllItemData(ItemDataArr{});
+  bag->setNeedUpdateBagInfo(true);
+  VKTime::InitCheckIsSameDay();  // no new day, which asks for the bag by itself
+  enterHome();
+  EXPECT_EQ(activities->asked, (std::vector<std::optional<std::int64_t>>{78}));
+  EXPECT_EQ(bag->asked, std::vector<std::int64_t>{78});
+  EXPECT_FALSE(bag->getNeedUpdateBagInfo());
+  enter("StoreScene");
+  settle();
+  enterHome();
+  EXPECT_EQ(activities->asked.size(), 2u);
+  EXPECT_EQ(bag->asked.size(), 1u) << "a held bag without the flag is not asked for";
 }
 
 }  // namespace
