@@ -416,8 +416,9 @@ void HomeController::homeMenuDidClickedStore(HomeMenuNode&) { enterConnected("St
 void HomeController::homeMenuDidClickedPrivate(HomeMenuNode&) { enterConnected("PrivateHallScene"); }
 
 void HomeController::homeMenuDidClickedArena(HomeMenuNode&) {
-  if (!checkNetword()) return;
-  if (!isExistGame()) enter("ArenaHomeScene");
+  // Counted only once the arena screen was asked for: an unfinished game keeps the player here.
+  if (!checkNetword() || isExistGame()) return;
+  enter("ArenaHomeScene");
   recordMenu("雀神竞技场");
 }
 

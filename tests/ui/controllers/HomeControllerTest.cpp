@@ -9,6 +9,8 @@
 #include "services/models/message/MessageManager.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/bag/BagManager.h"
+#include "table/seat/SeatData.h"
+#include "table/seat/SeatManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/models/package/PackageManager.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
@@ -454,6 +456,37 @@ TEST_F(HomeControllerTest, EnteringAsksForTheActivitiesAndAFlaggedBag) {
   enterHome();
   EXPECT_EQ(activities->asked.size(), 2u);
   EXPECT_EQ(bag->asked.size(), 1u) << "a held bag without the flag is not asked for";
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// The arena button counts its press only when it leads to the arena: a round still being played
+// keeps the player home with the unfinished-game dialog, and no press is counted.
+TEST_F(HomeControllerTest, TheArenaButtonCountsOnlyAPressThatLeadsToTheArena) {
+  struct Case {
+    int status;
+    bool toArena;
+  };
+  const Case cases[] = {{kSeatPlaying, false}, {kSeatLack, false}, {kSeatEnd, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    logIn();
+    enterHome();
+    auto round = SeatData::create(pf::Table{{"room", {{"hall", 202}, {"room", 1}, {"gameType", 2}}}});
+    round->setStatus(c.status);
+    gMgr().getSeatManager()->setSeatData(round);
+    statistics_->clearAllEvent();
+    home().homeMenuDidClickedArena(menu());
+    EXPECT_EQ(menuEvents(), c.toArena ? 1 : 0);
+    const std::vector<int> open = openDialogs();
+    EXPECT_EQ(!open.empty() && open.back() == AlertId::kExistGame, !c.toArena);
+    gMgr().getSeatManager()->setSeatData(nullptr);
+    settle();
+  }
 }
 
 }  // namespace
