@@ -47,6 +47,7 @@
 #include "ui/views/home/HomeRootLayer.h"
 #include "ui/views/public/RedPointNode.h"
 #include "services/models/activity/ActivityManager.h"
+#include "services/models/bag/BagManager.h"
 #include "services/models/rankmatch/RankmatchManager.h"
 #include "services/models/title/TitleManager.h"
 #include "platform/base/TableReader.h"
@@ -157,11 +158,20 @@ void HomeController::initEventListener() {
       if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
     }, name);
   }
+  // After the award dialog of a sign-in, the package button shows what the sign-in changed.
+  for (const char* name : {"responseSignAward", "responseRedSignAward"}) {
+    regMsg(this, [this](const std::string&, const BusPayload&) {
+      if (auto* packages = findComponent<HomePackageComponent>()) packages->reloadPackageBtn();
+    }, name);
+  }
   if (auto root = getHomeRootLayer()) root->updateRankmatchButton();
 }
 
 void HomeController::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();
+  const pf::Table& uid = VKData().value(kUid, pf::Table());
+  gMgr().getActivityManager()->requestActivityList(uid.is_number_integer() ? std::optional(uid.get<std::int64_t>())
+                                                                           : std::nullopt);
   setMostFrequentlyPlayHall();
   setQuickStartHall();
   requestHallOnlineNum();
@@ -176,6 +186,7 @@ void HomeController::onEnterTransitionFinish() {
     }
   }
   if (gMgr().getLoginManager()->getIsLogining() && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
+  gMgr().getBagManager()->updateBagInfo();
   auto* packages = findComponent<HomePackageComponent>();
   if (!packages) return;
   packages->reloadPackageBtn();
@@ -405,8 +416,9 @@ void HomeController::homeMenuDidClickedStore(HomeMenuNode&) { enterConnected("St
 void HomeController::homeMenuDidClickedPrivate(HomeMenuNode&) { enterConnected("PrivateHallScene"); }
 
 void HomeController::homeMenuDidClickedArena(HomeMenuNode&) {
-  if (!checkNetword()) return;
-  if (!isExistGame()) enter("ArenaHomeScene");
+  // Counted only once the arena screen was asked for: an unfinished game keeps the player here.
+  if (!checkNetword() || isExistGame()) return;
+  enter("ArenaHomeScene");
   recordMenu("雀神竞技场");
 }
 

@@ -10,9 +10,16 @@ LayerBase::LayerBase(const pf::Table& params) : NodeBase(params) {
   setContentSize(pf::Director::getInstance().getWinSize());
 }
 
-void LayerBase::logConstruction(const pf::Node& layer) {
+void LayerBase::onEnter() {
+  logConstruction();
+  NodeBase::onEnter();
+}
+
+void LayerBase::logConstruction() {
+  if (constructionLogged_) return;
+  constructionLogged_ = true;
   pf::platformLog(pf::LogLevel::Info,
-                  "xxxxxxxxxxxxxxxxxxxx " + NodeHelpers::className(layer) + " xxxxxxxxxxxxxxxxxxxx");
+                  "xxxxxxxxxxxxxxxxxxxx " + NodeHelpers::className(*this) + " xxxxxxxxxxxxxxxxxxxx");
 }
 
 }  // namespace mj

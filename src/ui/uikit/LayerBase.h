@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "ui/uikit/NodeBase.h"
@@ -7,22 +8,28 @@
 namespace mj {
 
 // The base of full-screen views (dialogs, root layers): a NodeBase the size of the screen, with the
-// same target and hooks. Creation marks each layer in the log by its class.
+// same target and hooks. Each layer marks its construction in the log by its class:
+// "xxxxxxxxxxxxxxxxxxxx <class> xxxxxxxxxxxxxxxxxxxx" at info level. A base constructor cannot see the
+// concrete class, so the line is written as soon as the object is whole: when `create` returns it,
+// or, for a layer constructed directly, when it first joins the running scene.
 class LayerBase : public NodeBase {
  public:
-  // Constructs the class it is called for and writes "xxxxxxxxxxxxxxxxxxxx <class> xxxxxxxxxxxxxxxxxxxx"
-  // at info level (only a finished object knows its concrete class, so the line comes from here).
+  // Constructs the class it is called for with the same arguments.
   template <class Self = LayerBase, class... Args>
   static std::shared_ptr<Self> create(Args&&... args) {
     auto layer = std::make_shared<Self>(std::forward<Args>(args)...);
-    logConstruction(*layer);
+    if constexpr (std::is_base_of_v<LayerBase, Self>) layer->logConstruction();
     return layer;
   }
 
   explicit LayerBase(const pf::Table& params = {});
 
+  void onEnter() override;
+
  private:
-  static void logConstruction(const pf::Node& layer);
+  void logConstruction();
+
+  bool constructionLogged_ = false;
 };
 
 }  // namespace mj

@@ -123,7 +123,7 @@ TEST_F(ControllerArenaEventsTest, FailedTeamEntriesShowTheirToasts) {
   };
   const Case cases[] = {
       {5001, {"这个队伍已经满人了"}},
-      {5003, {"这个队伍已经解散了"}},
+      {5003, {"这个队伍已经解散了”"}},
       {5002, {"队伍创建失败!"}},
       {500, {}},
   };

@@ -7,6 +7,11 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/models/message/MessageManager.h"
+#include "services/models/activity/ActivityManager.h"
+#include "services/models/bag/BagManager.h"
+#include "table/seat/SeatData.h"
+#include "table/seat/SeatManager.h"
+#include "services/utils/LocalDataKeys.h"
 #include "services/models/package/PackageManager.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "ui/views/rank/RankAlertLayer.h"
@@ -408,6 +413,80 @@ TEST_F(HomeControllerTest, TheMessageButtonOpensTheInboxWhoseDeleteAsksFirst) {
   inbox->messageCellDidClickedDelete(dynamic_cast<MessageCell&>(*cells[0]));
   EXPECT_NE(home().getAlertRootLayer()->getAlertLayerWithId(AlertId::kDeleteMessage), nullptr);
   EXPECT_EQ(gMgr().getMessageManager()->getSysDataArr().size(), 1u) << "nothing is deleted before the answer";
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+struct CountingActivities : ActivityManager {
+  std::vector<std::optional<std::int64_t>> asked;
+  SendResult requestActivityList(std::optional<std::int64_t> uid) override {
+    asked.push_back(uid);
+    return {true, ""};
+  }
+};
+
+struct CountingBag : BagManager {
+  std::vector<std::int64_t> asked;
+  SendResult requestBagInfo(std::int64_t uid) override {
+    asked.push_back(uid);
+    return {true, ""};
+  }
+};
+
+// Each arrival on the home screen asks for the player's activities, and for his bag when a reload
+// of the held bag is flagged.
+TEST_F(HomeControllerTest, EnteringAsksForTheActivitiesAndAFlaggedBag) {
+  logIn();
+  VKData()[kUid] = 78;
+  auto activities = replace<CountingActivities, ActivityManager>(kActivityManagerPath);
+  auto bag = replace<CountingBag, BagManager>(kBagManagerPath);
+  bag->setAllItemData(ItemDataArr{});
+  bag->setNeedUpdateBagInfo(true);
+  VKTime::InitCheckIsSameDay();  // no new day, which asks for the bag by itself
+  enterHome();
+  EXPECT_EQ(activities->asked, (std::vector<std::optional<std::int64_t>>{78}));
+  EXPECT_EQ(bag->asked, std::vector<std::int64_t>{78});
+  EXPECT_FALSE(bag->getNeedUpdateBagInfo());
+  enter("StoreScene");
+  settle();
+  enterHome();
+  EXPECT_EQ(activities->asked.size(), 2u);
+  EXPECT_EQ(bag->asked.size(), 1u) << "a held bag without the flag is not asked for";
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// The arena button counts its press only when it leads to the arena: a round still being played
+// keeps the player home with the unfinished-game dialog, and no press is counted.
+TEST_F(HomeControllerTest, TheArenaButtonCountsOnlyAPressThatLeadsToTheArena) {
+  struct Case {
+    int status;
+    bool toArena;
+  };
+  const Case cases[] = {{kSeatPlaying, false}, {kSeatLack, false}, {kSeatEnd, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    logIn();
+    enterHome();
+    auto round = SeatData::create(pf::Table{{"room", {{"hall", 202}, {"room", 1}, {"gameType", 2}}}});
+    round->setStatus(c.status);
+    gMgr().getSeatManager()->setSeatData(round);
+    statistics_->clearAllEvent();
+    home().homeMenuDidClickedArena(menu());
+    EXPECT_EQ(menuEvents(), c.toArena ? 1 : 0);
+    const std::vector<int> open = openDialogs();
+    EXPECT_EQ(!open.empty() && open.back() == AlertId::kExistGame, !c.toArena);
+    gMgr().getSeatManager()->setSeatData(nullptr);
+    settle();
+  }
 }
 
 }  // namespace

@@ -380,3 +380,26 @@ TEST_F(HomePackageOffersTest, ClosingTheBoardByAnOutsideTapRerunsTheStartUpChain
 
 }  // namespace
 }  // namespace mj
+
+namespace mj {
+namespace {
+
+using namespace PackageIdConfig;
+
+// A sign-in award may end a pack's offer: the package button is refreshed after it.
+TEST_F(HomePackageOffersTest, ASignInAwardRefreshesThePackageButton) {
+  for (const char* answer : {"responseSignAward", "responseRedSignAward"}) {
+    SCOPED_TRACE(answer);
+    enterHome();
+    store(pf::Table::array({entry(kKuangHuan, 600)}));
+    ASSERT_TRUE(packageButton().isVisible());
+    packages()->setStorageInfo(pf::Table::array());
+    sendMsg(answer, pf::Table::object());
+    EXPECT_FALSE(packageButton().isVisible());
+    home().getAlertRootLayer()->popAllAlertLayer(true);
+    settle();
+  }
+}
+
+}  // namespace
+}  // namespace mj

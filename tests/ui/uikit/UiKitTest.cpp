@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KitFixture.h"
 #include "ui/uikit/LayerBase.h"
 #include "services/utils/Mediator.h"
@@ -96,6 +98,18 @@ TEST_F(UiKitTest, ALayerMarksItsConstructionAndAMediatorCachesItsLookups) {
   EXPECT_NE(log.lines.back().find("xxxxxxxxxxxxxxxxxxxx "), std::string::npos);
   EXPECT_NE(log.lines.back().find("HallLayer xxxxxxxxxxxxxxxxxxxx"), std::string::npos);
   EXPECT_EQ(layer->getContentSize(), pf::Director::getInstance().getWinSize());
+  const auto marks = [&log] {
+    return std::count_if(log.lines.begin(), log.lines.end(),
+                         [](const std::string& line) { return line.find("HallLayer xxxxxxxxxxxxxxxxxxxx") != std::string::npos; });
+  };
+  scene_->addChild(layer);
+  EXPECT_EQ(marks(), 1) << "marked once";
+  // A layer constructed directly marks itself when it first joins the running scene.
+  auto direct = std::make_shared<HallLayer>();
+  scene_->addChild(direct);
+  scene_->removeChild(direct, false);
+  scene_->addChild(direct);
+  EXPECT_EQ(marks(), 2);
 
   auto root = pf::Node::create();
   auto box = pf::Node::create();

@@ -102,7 +102,7 @@ void ArenaTeamComponent::handleArenaEnterTeam(const BusPayload& msg) {
   } else if (code == NetCode::ARENA::FULL_PLAYER) {
     controller.addToast("这个队伍已经满人了", ToastRootLayer::kDefaultDuration);
   } else if (code == NetCode::ARENA::TEAM_NOT_EXISTS) {
-    controller.addToast("这个队伍已经解散了", ToastRootLayer::kDefaultDuration);
+    controller.addToast("这个队伍已经解散了”", ToastRootLayer::kDefaultDuration);
   } else if (code == NetCode::ARENA::TEAM_PLAYING) {
     if (auto toasts = controller.getToastRootLayer()) {
       toasts->addToastByConfigId(controller.getClassName() == "ArenaTeamController"

@@ -19,6 +19,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/NodeHelpers.h"
+#include "services/utils/TextFunctions.h"
 #include "ui/controllers/components/PayCancelTarget.h"
 #include "ui/views/ToastRootLayer.h"
 #include "platform/base/TableReader.h"
@@ -217,7 +218,7 @@ NormalAlertLayerPtr PayProtocal::showPayConfirmAlert(const std::shared_ptr<const
   if (!alerts || !goods) return nullptr;
   auto dialog = alerts->addAlertLayerWithConfig(AlertId::kRechargeSecondaryConfirmation,
                                                 {{"payType", payManager()->getPayTypeName(payType)},
-                                                 {"price", goods->getRichPriceString()},
+                                                 {"price", numberText(goods->getPrice()) + "元"},
                                                  {"goodsName", goods->getName()}});
   if (!dialog) return nullptr;
   dialog->setGoodsData(goods);

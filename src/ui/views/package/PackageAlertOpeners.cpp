@@ -12,6 +12,7 @@
 #include "ui/views/hongbao/HongBaoAlertOpeners.h"
 #include "ui/views/package/GiftPackageAlertBase.h"
 #include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
 namespace {
@@ -162,6 +163,8 @@ AlertLayerBasePtr PackageAlertOpeners::showPackageAlertById(const pf::Table& ent
   const pf::Table endField = entry.value("endTimestamp", pf::Table());
   const std::int64_t end = endField.is_number() ? endField.get<std::int64_t>() : 0;
   auto packages = gMgr().getPackageManager();
+  // Opening a stored offer is seeing it: its goods point on the package board goes out.
+  packages->updateStorageRedPointData(false, kind, PackageManager::Goods, true);
   switch (kind) {
     case PackageIdConfig::kKuangHuan:
     case PackageIdConfig::kXianLiang: {
@@ -199,8 +202,16 @@ AlertLayerBasePtr PackageAlertOpeners::showPackageAlertById(const pf::Table& ent
       bowl["config"] = packages->getJuBaoPenConfig();
       return showPackageTreasureAlertLayer(bowl);
     }
-    case PackageIdConfig::kHuiGui:
-      return showPackageReturnAlertLayer(packages->getHuiGuiInfo());
+    case PackageIdConfig::kHuiGui: {
+      const pf::Table info = packages->getHuiGuiInfo();
+      if (!info.is_object()) return nullptr;
+      const pf::Table charges = info.value("chargeInfo", pf::Table());
+      if (!charges.is_array() || charges.empty()) return nullptr;
+      if (!gMgr().getGoodsManager()->getGoodsWithId(pf::TableReader::fieldOr(charges.front(), "gid", 0))) return nullptr;
+      return showPackageReturnAlertLayer(info);
+    }
+    case PackageIdConfig::kNewbieSign:
+      return SystemAlertOpeners(alerts_).showNewbieSignAlert();
     case PackageIdConfig::kPinShouQiHongBao:
       return HongBaoAlertOpeners(alerts_).showXinShouHongBaoAlertLayer(pf::Table{{"tid", 1}});
     default:

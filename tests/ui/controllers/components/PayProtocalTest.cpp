@@ -187,7 +187,7 @@ TEST_F(PayFlowTest, ScreenshotsOfTheConfirmationAndThePayFailedDialog) {
   auto shown = confirmation();
   ASSERT_NE(shown, nullptr);
   const std::string message = shown->getMessageLabel()->getString().value_or("");
-  for (const char* part : {"支付宝", "6.00元", "一堆金币"}) EXPECT_NE(message.find(part), std::string::npos) << message;
+  for (const char* part : {"支付宝", "6元", "一堆金币"}) EXPECT_NE(message.find(part), std::string::npos) << message;
   settle();
   testsupport::screenshot("pay_confirmation_before");
   shown->rightOnClicked(*shown->getRightButton());

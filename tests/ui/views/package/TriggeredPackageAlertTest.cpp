@@ -18,6 +18,7 @@
 #include "support/Tap.h"
 #include "ui/views/package/FiveDaysPackageAlertLayer.h"
 #include "ui/views/package/GeneralPackageAlertLayer.h"
+#include "ui/views/package/NewbieSignAlertLayer.h"
 #include "services/models/goods/GoodsManager.h"
 #include "ui/views/package/PackageAlertOpeners.h"
 #include "ui/views/package/PackageReturnAlertLayer.h"
@@ -345,6 +346,43 @@ TEST_F(TriggeredPackageAlertTest, TheStorageBoxOpensTheKeptOffers) {
   EXPECT_EQ(down->getPackageKind(), PackageIdConfig::kJiangChang);
   EXPECT_EQ(down->getGoodsData()->getId(), 502);
   EXPECT_TRUE(down->getCountDown().getLabel()->isVisible());
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// Opening a stored offer puts out its goods point on the package board, whatever the kind.
+TEST_F(TriggeredPackageAlertTest, OpeningAStoredOfferPutsOutItsGoodsPoint) {
+  auto packages = gMgr().getPackageManager();
+  const int kinds[] = {PackageIdConfig::kPoChan, PackageIdConfig::kXianLiang, PackageIdConfig::kJiangChang};
+  for (int kind : kinds) {
+    SCOPED_TRACE(kind);
+    packages->addStorageInfo(kind, now() + 600, 501, true);
+    const auto goodsPoint = [&] { return packages->getStorageRedPointData()[std::to_string(kind)][0].get<int>(); };
+    ASSERT_EQ(goodsPoint(), 1) << "a boxed offer is lit";
+    const pf::Table boxed = packages->getStorageInfo();
+    const auto entry = std::find_if(boxed.begin(), boxed.end(), [&](const pf::Table& e) { return e["pid"] == kind; });
+    ASSERT_NE(entry, boxed.end());
+    PackageAlertOpeners(alerts()).showPackageAlertById(*entry, false);
+    EXPECT_EQ(goodsPoint(), 0);
+  }
+}
+
+// The newbie sign-in entry opens the sign-in board; the returning player's offer opens only for
+// goods the shop knows.
+TEST_F(TriggeredPackageAlertTest, TheStorageBoxOpensTheSignInAndOnlyAKnownReturningOffer) {
+  PackageAlertOpeners openers(alerts());
+  EXPECT_TRUE(std::dynamic_pointer_cast<NewbieSignAlertLayer>(
+      openers.showPackageAlertById({{"pid", PackageIdConfig::kNewbieSign}}, false)));
+  auto packages = gMgr().getPackageManager();
+  packages->setHuiGuiInfo({{"today", 1}, {"awardList", pf::Table::array({{{"id", 1}, {"didAward", 1}}})},
+                           {"chargeInfo", pf::Table::array({{{"gid", 987654}, {"didBuy", 0}}})}});
+  EXPECT_FALSE(openers.showPackageAlertById({{"pid", PackageIdConfig::kHuiGui}}, false));
+  packages->setHuiGuiInfo({{"today", 1}, {"chargeInfo", pf::Table::array()}});
+  EXPECT_FALSE(openers.showPackageAlertById({{"pid", PackageIdConfig::kHuiGui}}, false));
 }
 
 }  // namespace
