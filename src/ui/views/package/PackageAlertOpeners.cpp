@@ -199,8 +199,15 @@ AlertLayerBasePtr PackageAlertOpeners::showPackageAlertById(const pf::Table& ent
       bowl["config"] = packages->getJuBaoPenConfig();
       return showPackageTreasureAlertLayer(bowl);
     }
-    case PackageIdConfig::kHuiGui:
-      return showPackageReturnAlertLayer(packages->getHuiGuiInfo());
+    case PackageIdConfig::kHuiGui: {
+      // The recharge page sells the first charge entry's goods: without them on sale nothing opens.
+      const pf::Table info = packages->getHuiGuiInfo();
+      const pf::Table charges = info.is_object() ? info.value("chargeInfo", pf::Table()) : pf::Table();
+      const std::optional<int> gid =
+          charges.is_array() && !charges.empty() ? pf::TableReader::fieldAs<int>(charges.front(), "gid") : std::nullopt;
+      if (!gid || !gMgr().getGoodsManager()->getGoodsWithId(*gid)) return nullptr;
+      return showPackageReturnAlertLayer(info);
+    }
     case PackageIdConfig::kPinShouQiHongBao:
       return HongBaoAlertOpeners(alerts_).showXinShouHongBaoAlertLayer(pf::Table{{"tid", 1}});
     default:
