@@ -100,7 +100,7 @@ TEST_F(ControllerRewardsTest, ClosingTheTitleDialogByTheBackKeyOpensThePendingAr
   step(1.1f);  // the celebration takes no back key for its first second
   pressBack();
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
-  EXPECT_EQ(gMgr().getArenaManager()->getLevelChange(), 0) << "the shown level is now the old one";
+  EXPECT_EQ(gMgr().getArenaManager()->getChangeArenaLevel(), 0) << "the shown level is now the old one";
   pressBack();
   EXPECT_TRUE(dialogs().empty());
 }

@@ -88,7 +88,7 @@ bool RewardComponent::showArenaLevelChange(bool force) {
   if (getController().getClassName() == "GameArenaController" && !force) return false;
   auto arena = gMgr().getArenaManager();
   const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
-  if (arena->getLevelChange() == 0 || !alerts) return false;
+  if (arena->getChangeArenaLevel() == 0 || !alerts) return false;
   // A title dialog in front does not hold it back: a change left waiting is forgotten after 5 s.
   if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve, AlertId::kArenaLevelChange})) {
     return false;
