@@ -44,7 +44,7 @@ class Label : public DrawableNode {
   void enableGlow(const Color4B& color);
   void disableGlow();
   const TextEffects& getEffects() const { return effects_; }
-  // A box of this size (0 by 0: none); its width wraps the text.
+  // A box of this size (0 by 0: none); its width wraps the text, a height of 0 follows the text.
   void setDimensions(float width, float height);
   Size getDimensions() const;
   // Wrap width without a fixed box (0: no wrapping).

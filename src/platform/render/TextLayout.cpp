@@ -74,8 +74,8 @@ bool TextLayout::startsNoLine(const std::string& character) {
 std::vector<std::string> TextLayout::breakLines(const std::string& text, const TextStyle& style) {
   std::vector<std::string> lines;
   // Wider than the largest picture is cut anyway; wrapping there keeps each line's measuring short.
-  const int maxWidth =
-      std::min(style.boxWidth > 0 && style.boxHeight > 0 ? style.boxWidth : style.wrapWidth, kMaxPictureSide);
+  // A box's width wraps the text, also when its height is left to the text (a height of 0).
+  const int maxWidth = std::min(style.boxWidth > 0 ? style.boxWidth : style.wrapWidth, kMaxPictureSide);
   FontPtr font = FontCache::getInstance().get(style.fontFile, style.fontSize);
   std::size_t start = 0;
   for (;;) {
@@ -136,7 +136,7 @@ TextLayout::Result TextLayout::layout(const std::string& text, const TextStyle& 
     widest = std::max(widest, widths.back());
   }
   const int textH = static_cast<int>(r.lines.size()) * lineH + 2 * o;
-  r.width = box ? style.boxWidth : widest;
+  r.width = style.boxWidth > 0 ? style.boxWidth : widest;
   r.height = box ? style.boxHeight : textH;
   if (r.width > kMaxPictureSide || r.height > kMaxPictureSide) {
     r.cut = true;

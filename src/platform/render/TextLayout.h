@@ -19,8 +19,9 @@ struct TextStyle {
   Image::Pixel outlineColor{0, 0, 0, 255};
   TextHAlignment hAlign = TextHAlignment::Left;
   TextVAlignment vAlign = TextVAlignment::Top;
-  // Lines wrap at this width (0: only at line breaks). A box of width and height (both above 0) also
-  // fixes the picture's size; its width wraps the text.
+  // Lines wrap at this width (0: only at line breaks). A box's width (above 0) wraps the text and
+  // fixes the picture's width; its height (above 0) fixes the picture's height, 0 leaves it to the
+  // text.
   int wrapWidth = 0;
   int boxWidth = 0;
   int boxHeight = 0;

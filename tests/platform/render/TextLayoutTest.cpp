@@ -75,6 +75,28 @@ TEST(TextLayoutTest, BoxFixesSizeAndAlignmentMovesTheInk) {
   }
 }
 
+// A box given only its width (height 0) wraps at that width and is as tall as its lines.
+TEST(TextLayoutTest, ABoxOfWidthOnlyWrapsAndTakesTheTextsHeight) {
+  FontPtr font = FontCache::getInstance().get("", 20);
+  ASSERT_TRUE(font);
+  TextStyle style;
+  style.fontSize = 20;
+  style.boxWidth = font->measureWidth("东") * 3 + font->measureWidth("东") / 2;
+  style.hAlign = TextHAlignment::Center;
+  const auto r = TextLayout::render("东南西北中发白", style);
+  EXPECT_EQ(r.lines, (std::vector<std::string>{"东南西", "北中发", "白"}));
+  EXPECT_EQ(r.width, style.boxWidth);
+  EXPECT_EQ(r.height, 3 * font->lineHeight());
+
+  // A line shorter than the box is aligned within the box's width.
+  style.boxWidth = 300;
+  const auto one = TextLayout::render("白", style);
+  EXPECT_EQ(one.image.width(), 300);
+  EXPECT_EQ(one.image.height(), font->lineHeight());
+  EXPECT_EQ(inkColumns(one.image, 0, 100), 0);
+  EXPECT_GT(inkColumns(one.image, 100, 200), 0);
+}
+
 TEST(TextLayoutTest, MissingFontFileFallsBackToTheDefaultFace) {
   TextStyle named;
   named.fontFile = "no/such/font.ttf";
