@@ -91,6 +91,9 @@ void AudioEngine::afterOpen() {
   channels_.assign(kChannels, ChannelUse{});
   Mix_VolumeMusic(mixVolume(musicVolume_));
   Mix_Volume(-1, mixVolume(effectsVolume_));
+  // The mixer marks a paused channel with the tick of the pause, and a tick of 0 reads as not
+  // paused: a pause in SDL's first millisecond would be lost, the sound playing on.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
 }
 
 void AudioEngine::deviceRemoved(std::uint32_t deviceId, bool capture) {
