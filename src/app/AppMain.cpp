@@ -6,6 +6,7 @@
 #include "app/AppInit.h"
 #include "app/GameApp.h"
 #include "platform/engine/Director.h"
+#include "rules/mahjongLogic/MjLogicLoader.h"
 #include "services/configs/CustomConfig.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/Log.h"
@@ -24,6 +25,9 @@ std::shared_ptr<GameApp> AppMain::start() {
   if (!kIsRelease) std::puts("AppMain:start");
   refused() = false;
   AppInit::run();
+  // The rules engine is loaded before the first scene's controller; its decomposition table then
+  // loads over the first frames.
+  MjLogicLoader::load();
   AppComposition::registerViews();
   if (!checkComposition()) return nullptr;
   CustomConfig::load();

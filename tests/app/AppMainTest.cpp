@@ -189,6 +189,21 @@ TEST_F(AppMainTest, TheInitialisationRunsItsStepsInOrderAndLeavesEachBound) {
   EXPECT_EQ(getSTContext().getNetDelayStatus(), std::nullopt);  // no socket session yet
 }
 
+// The rules engine is loaded with the app: its decomposition table is in place after the waiting
+// frames and one frame per hundred lines, with no hand ever asked for.
+TEST_F(AppMainTest, TheDecompositionTableLoadsOverTheFirstFramesOfTheApp) {
+  ::testing::internal::CaptureStdout();
+  ASSERT_TRUE(start());
+  int frames = 0;
+  while (logText().find("inited fenzu") == std::string::npos && frames < 400) {
+    pf::Director::getInstance().mainLoopStep(1.0f / 60);
+    ++frames;
+  }
+  const std::string console = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(console.find("MjFenZu:initConfigAysn"), std::string::npos);
+  EXPECT_EQ(frames, 144);
+}
+
 TEST_F(AppMainTest, TheNetworkLayerUsesTheClockAndTheLocalDataOfTheApp) {
   ASSERT_TRUE(start());
   // A first run stores the login host of the server settings, not one written into the code.

@@ -227,6 +227,19 @@ TEST_F(AppWiringTest, EveryPushIsHeardFromTheStart) {
   }
 }
 
+// Each manager drops its push listeners before it makes new ones, so starting them again (as the
+// registry does for a manager listed twice) leaves every push heard as often as before.
+TEST_F(AppWiringTest, StartingThePushListenersAgainLeavesEachPushHeardOnce) {
+  std::map<std::string, std::size_t> before;
+  for (const ProtoMessage& message : protoCatalogue()) {
+    if (message.channel == ProtoChannel::Push) before[message.wireName] = getMsgManager()->getListenerCount(message.wireName);
+  }
+  gMgr().initPublishListener();
+  for (const auto& [name, count] : before) {
+    EXPECT_EQ(getMsgManager()->getListenerCount(name), count) << name;
+  }
+}
+
 // Interfaces the lower layers own whose binding is not the application's.
 const std::map<std::string, std::string> kBoundElsewhere = {
     {"SeatEquipList::setBagReader", "reads the bag itself unless a test gives another reader"},

@@ -34,6 +34,7 @@
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/TextureCache.h"
+#include "rules/mahjongLogic/MjLogicLoader.h"
 
 namespace testsupport {
 
@@ -67,6 +68,7 @@ inline void resetWholeApp() {
   mj::resetProto();
   mj::StateFileConfig::reset();
   mj::VKTime::reset();
+  mj::MjLogicLoader::reset();
   pf::Director::reset();
   pf::FileUtils::reset();
   mj::kResVersion = mj::kBuiltInResVersion;

@@ -4,6 +4,7 @@
 
 #include "launch/models/regeng/RegengInstaller.h"
 #include "launch/models/regeng/RegengVersionFile.h"
+#include "launch/utils/LaunchLog.h"
 #include "services/utils/ErrorTrace.h"
 #include "app/boot/BootConfig.h"
 #include "app/boot/ScreenFit.h"
@@ -17,6 +18,8 @@ namespace mj {
 void Boot::installErrorHandler() {
   pf::Director::getInstance().setErrorHandler(
       [](const std::string& where, const std::string& what) { ErrorTrace::handleError(where, what); });
+  // Until the app's log is loaded, only the launcher's log can take a report.
+  ErrorTrace::setFallbackWriter([](const std::string& report) { launch::print_launch(report); });
 }
 
 bool Boot::start(const std::function<void()>& startLaunch) {

@@ -9,7 +9,7 @@ namespace mj {
 // bank-card promotion page's address are settings of the build: they come from the settings file
 // "config/custom.json" (members "copyright", "shareUrl", "bankCardUrl") along the resource search
 // paths, read when the app starts.
-inline constexpr const char* kDefaultMarquee = "欢迎来到牌桌，感谢您的陪伴，祝您游戏愉快～";
+inline constexpr const char* kDefaultMarquee = "感谢您使用雀悦麻将产品，祝您游戏愉快～";
 inline constexpr const char* kWelcomeGuide = "欢迎来到雀悦麻将";
 inline constexpr const char* kCompanyName = "雀悦游戏";
 inline constexpr const char* kShareTitle = "血战三缺一，雀悦麻将邀您来战";

@@ -7,6 +7,8 @@
 
 #include "app/AppInit.h"
 #include "services/utils/ErrorTrace.h"
+#include "launch/utils/LaunchLog.h"
+#include "services/utils/Log.h"
 #include "app/boot/BootConfig.h"
 #include "app/boot/ScreenFit.h"
 #include "services/configs/VersionConfig.h"
@@ -147,6 +149,23 @@ TEST_F(BootTest, AnErrorDuringTheStartEndsItAndLaterErrorsReachTheHandler) {
   director.getScheduler().scheduleOnce([] { throw std::runtime_error("timer failed"); }, 0);
   EXPECT_NO_THROW(director.mainLoopStep(0.1f));
   EXPECT_EQ(recorded.back(), "timer failed");
+}
+
+// Before the app's log exists the launcher's log takes the report of an error.
+TEST_F(BootTest, AnErrorBeforeTheAppsLogIsWrittenToTheLaunchersLog) {
+  Log::reset();
+  testsupport::TempDir logDir;
+  launch::LaunchLog::setDirectory(logDir.str());
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(Boot(Boot::Options{}).start([] { throw std::runtime_error("launcher failed"); }));
+  ::testing::internal::GetCapturedStdout();
+  launch::LaunchLog::reset();
+  std::string text;
+  for (const auto& entry : fs::directory_iterator(logDir.path())) {
+    std::ifstream in(entry.path());
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_NE(text.find("LAUNCH] APP ERROR: launcher failed"), std::string::npos) << text;
 }
 
 TEST(ScreenFitTest, WideFramesAreFittedByHeight) {

@@ -70,7 +70,7 @@ TEST_F(SceneRootLayerTest, TheFirstScreenWithAStripQueuesTheDefaultTextOnceAndAs
   EXPECT_EQ(marquee().getMessageCount(), 1);
   EXPECT_EQ(marquee().infoRequests, 1);
   EXPECT_EQ(announcements(), 1);
-  EXPECT_EQ(marquee().getMessage(), std::string(mj::kDefaultMarquee));
+  EXPECT_EQ(marquee().getMessage(), "感谢您使用雀悦麻将产品，祝您游戏愉快～");
   EXPECT_FALSE(first->getMarqueeBox()->isShowing());  // the controller starts it on the event
 
   first->removeFromParent();

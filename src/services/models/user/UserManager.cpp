@@ -100,6 +100,7 @@ UserManager::~UserManager() { scheduler().unscheduleAllForTarget(this); }
 pf::Scheduler& UserManager::scheduler() { return pf::Director::getInstance().getScheduler(); }
 
 void UserManager::initPublishListener() {
+  clearPublishListener();
   publisherArr_.push_back(std::make_shared<PublishBase>(
       [this](PublishBase& push) { onPublishUserSystemInfo(push.getResponseTable()); }, ON_USER_SYSTEM_INFO));
 }
