@@ -513,7 +513,7 @@ void SiChuanSeatManagerPlayerLayer::showRealTimeSettleAction(int action) {
   const auto frame = getActionWordFrame(action);
   if (!frame) return;
   auto word = pf::Sprite::create(*frame);
-  word->setPosition(pf::Director::getInstance().getWinSize().width / 2, kWordY);
+  word->setPosition(cx, bottom + kWordY);
   word->setOpacity(0);
   word->setScale(0);
   addChild(word, kWordZ);
