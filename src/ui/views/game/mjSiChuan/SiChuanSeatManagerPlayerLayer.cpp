@@ -23,7 +23,6 @@
 #include "ui/views/game/mjSiChuan/SiChuanXiaYuAnim.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
-#include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
 
 namespace mj {
@@ -296,8 +295,8 @@ void SiChuanSeatManagerPlayerLayer::initLackFlyAnimateNode() {
 void SiChuanSeatManagerPlayerLayer::initCenterActionAnimateNode() {
   if (centerActionAnimateNode_) return;
   centerActionAnimateNode_ = pf::Node::create();
-  const pf::Size size = pf::Director::getInstance().getWinSize();
-  centerActionAnimateNode_->setPosition(size.width / 2, size.height / 2);
+  // The table is centred on the screen, so the screen's middle is the table's.
+  centerActionAnimateNode_->setPosition(cx, static_cast<float>(displayTable.cy));
   addChild(centerActionAnimateNode_, kCenterEffectZ);
 }
 
