@@ -92,7 +92,7 @@ void ArenaHomeController::reloadView() {
 }
 
 void ArenaHomeController::checkArenaLevelChange() {
-  if (arena()->getLevelChange() == 0) {
+  if (arena()->getChangeArenaLevel() == 0) {
     reloadView();
   } else if (auto root = getArenaHomeRootLayer()) {
     root->changeToTargetCell();

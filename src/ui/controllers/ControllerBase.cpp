@@ -265,6 +265,9 @@ void ControllerBase::alertDidClickedClose(AlertLayerBase& alert, pf::Node* sende
 void ControllerBase::payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) {
   if (auto* pay = findComponent<PayProtocal>()) pay->payTypePickerDidSelectedPayType(dialog, payType.getId());
 }
+void ControllerBase::packagePayTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) {
+  if (auto* pay = findComponent<PayProtocal>()) pay->packagePayTypePickerDidSelectedPayType(dialog, payType.getId());
+}
 
 void ControllerBase::shareToWeChat() {
   if (auto* share = findComponent<ShareComponent>()) share->shareToWeChat();

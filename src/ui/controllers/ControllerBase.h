@@ -24,6 +24,7 @@
 #include "ui/views/RootLayerHost.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/ToastRootLayer.h"
+#include "ui/views/pay/PackagePayTypeSelectedTarget.h"
 #include "ui/views/pay/PayTypeSelectedTarget.h"
 #include "ui/views/pay/PayTargets.h"
 #include "ui/views/package/PackageAlertTargets.h"
@@ -72,6 +73,7 @@ class ControllerBase : public NodeBase,
                        public RewardAlertTarget,
                        public SceneMenuTarget,
                        public PayTypeSelectedTarget,
+                       public PackagePayTypeSelectedTarget,
                        public PaymentHost,
                        public PackageAlertHost,
                        public NewbieSignTarget,
@@ -251,8 +253,10 @@ class ControllerBase : public NodeBase,
   void alertDidClickedLeft(AlertLayerBase& alert, VKButton& button) override;
   void alertDidClickedRight(AlertLayerBase& alert, VKButton& button) override;
   void alertDidClickedClose(AlertLayerBase& alert, pf::Node* sender) override;
-  // An offer's inline picker chose a pay type: the payment component pays or toasts.
+  // An offer's inline picker chose a pay type: the payment component pays or toasts, and the offer hides.
   void payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) override;
+  // A pack's inline picker chose a pay type: the same, the pack staying open.
+  void packagePayTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypeData& payType) override;
   // The payment and package components, none on a screen without them.
   PaymentTarget* getPayment() const override;
   PackageAlertTarget* getPackageAlerts() const override;

@@ -16,6 +16,7 @@
 #include "services/utils/NodeHelpers.h"
 #include "table/games/GameManagerBase.h"
 #include "services/ManagerRegistry.h"
+#include "services/models/package/PackageManager.h"
 #include "services/models/achievement/AchievementManager.h"
 #include "services/models/pay/OrderData.h"
 #include "services/models/pay/OrderStatus.h"
@@ -237,6 +238,10 @@ void GameControllerBase::handleOnStart(const BusPayload&) {
   sendMsg(EVENT_STOP_AICHAT_MODE);
   sendMsg(EVENT_STOP_GAMEAI);
   reloadData();
+  // A new round ends the luck-change offer of the round before and the table's refusal mark.
+  auto packages = gMgr().getPackageManager();
+  packages->setZhuanYunPackageAlertInfo(nullptr);
+  packages->setIsDidAtSeatRefusedBrokeRecharge(false);
 }
 
 void GameControllerBase::handleOnLastAction(const BusPayload&) {

@@ -141,7 +141,10 @@ Result HomeStartAlerts::autoShowHuiGui() {
   if (!info.is_object() || info.value("isTrigge", pf::Table()) != 1) return std::nullopt;
   info["isTrigge"] = 0;
   packages->setHuiGuiInfo(info);
-  if (auto alerts = home_.getAlertRootLayer()) PackageAlertOpeners(*alerts).showPackageReturnAlertLayer(info);
+  // Opened as the storage box opens it, so the pack's goods must be on sale; the pass ends either way.
+  if (auto alerts = home_.getAlertRootLayer()) {
+    PackageAlertOpeners(*alerts).showPackageAlertById({{"pid", PackageIdConfig::kHuiGui}}, true);
+  }
   return true;
 }
 

@@ -340,7 +340,7 @@ void PrivateHallController::listViewHeadOnClicked(CardFriendOperationCell& cell,
   const int uid = static_cast<int>(cell.getUid());
   auto rooms = gMgr().getPrivateManager();
   auto cardFriends = gMgr().getCardFriendManager();
-  const auto friendData = cardFriends->getCardFriend(uid);
+  const auto friendData = cardFriends->getFriendDataByUid(uid);
   pf::Table values = {{"uid", uid},
                       {"isHall", true},
                       {"isHost", true},
@@ -406,7 +406,7 @@ void PrivateHallController::onWXSpriteClicked(pf::Node&) {
 }
 
 void PrivateHallController::searchResultAlertConfirm(AlertLayerBase&, bool isFriend) {
-  const pf::Table& answer = gMgr().getCardFriendManager()->getSearchRoomData();
+  const pf::Table& answer = gMgr().getCardFriendManager()->getSearchResult();
   const std::int64_t host = pf::TableReader::fieldOr(answer, "uid", std::int64_t{0});
   if (isFriend || host == getOwnUid().value_or(0)) {
     enterPrivateScene(host);
@@ -421,7 +421,7 @@ void PrivateHallController::searchResultAlertConfirm(AlertLayerBase&, bool isFri
 }
 
 void PrivateHallController::applicationAlertLayerConfirm(AlertLayerBase&, const std::optional<std::string>& text) {
-  const pf::Table& answer = gMgr().getCardFriendManager()->getSearchRoomData();
+  const pf::Table& answer = gMgr().getCardFriendManager()->getSearchResult();
   const int host = pf::TableReader::fieldOr(answer, "uid", 0);
   // The server wants a message: a missing one is a blank.
   const SendResult sent = gMgr().getCardFriendManager()->requestApplyCardFriend(host, text.value_or(" "), 1);

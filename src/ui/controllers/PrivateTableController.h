@@ -146,8 +146,8 @@ class PrivateTableController : public GameControllerBase,
   void gameSettingClickedConfirm(GameSettingAlertLayer& dialog, const pf::Table& choice) override;
   void gameSettingConfirmConfirmClicked(GameSettingConfirmAlertLayer& dialog) override;
   void gameSettingConfirmRefuseClicked(GameSettingConfirmAlertLayer& dialog) override;
-  // What the dialogs' handlers do with the dialog's values: true when the setting was sent (the
-  // dialog is to close).
+  // What the dialogs' handlers do with the dialog's values: true when the checks passed and the
+  // request was tried (the dialog is to close, whether or not the request went out).
   bool confirmGameSetting(const pf::Table& choice);
   bool agreeGameSetting(bool autopay, long long targetHeart, long long targetGold);
   void refuseGameSetting(bool autopay);

@@ -111,7 +111,10 @@ bool PrivateTableController::confirmGameSetting(const pf::Table& choice) {
     return false;
   }
   if (checkOweStops()) return false;
-  return rooms->requestSettingGameInfo(choice).ok;
+  // The checks passed: the dialog closes whether or not the setting goes out (without the
+  // connection the re-entry after the reconnect redraws the desk).
+  rooms->requestSettingGameInfo(choice);
+  return true;
 }
 
 // The dialog closes at once.
@@ -143,7 +146,8 @@ bool PrivateTableController::agreeGameSetting(bool autopay, long long targetHear
     return false;
   }
   if (checkOweStops()) return false;
-  return rooms->requestDealSettingInfo(true).ok;
+  rooms->requestDealSettingInfo(true);
+  return true;
 }
 
 void PrivateTableController::refuseGameSetting(bool autopay) {

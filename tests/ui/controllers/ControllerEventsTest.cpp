@@ -6,6 +6,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/controllers/ScreenContents.h"
+#include "services/models/goods/GoodsManager.h"
 #include "services/models/pay/OrderData.h"
 #include "services/models/pay/OrderStatus.h"
 #include "services/models/user/UserData.h"
@@ -286,8 +287,11 @@ TEST_F(ControllerEventsTest, PurchasesInvitationsAndPicturesOpenTheirDialogs) {
     pf::Table payload;
     std::vector<int> dialogs;
   };
+  const auto& catalogue = gMgr().getGoodsManager()->getGoodsDataDict();
+  ASSERT_FALSE(catalogue.empty());
+  const int bought = catalogue.begin()->first;
   const Case cases[] = {
-      {"responseBuyGoods", {{"code", 200}, {"goodsId", 1}}, {AlertId::kDiamondBuySuccess}},
+      {"responseBuyGoods", {{"code", 200}, {"goodsId", bought}}, {AlertId::kDiamondBuySuccess}},
       {"responseBuyGoods", {{"code", 500}, {"goodsId", 1}}, {AlertId::kBuyFailed}},
       {"responseBuyGoods", pf::Table::object(), {AlertId::kBuyFailed}},
       {"onPublishPrivateInviteRoom", {{"data", {{"fromuid", 5}, {"roomId", 4021}}}}, {AlertId::kPrivateInvite}},

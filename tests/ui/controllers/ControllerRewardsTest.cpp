@@ -100,7 +100,7 @@ TEST_F(ControllerRewardsTest, ClosingTheTitleDialogByTheBackKeyOpensThePendingAr
   step(1.1f);  // the celebration takes no back key for its first second
   pressBack();
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kArenaLevelChange}));
-  EXPECT_EQ(gMgr().getArenaManager()->getLevelChange(), 0) << "the shown level is now the old one";
+  EXPECT_EQ(gMgr().getArenaManager()->getChangeArenaLevel(), 0) << "the shown level is now the old one";
   pressBack();
   EXPECT_TRUE(dialogs().empty());
 }
@@ -116,6 +116,18 @@ TEST_F(ControllerRewardsTest, TheArenaLevelAnswerOpensItsDialogUnlessALevelDialo
   EXPECT_FALSE(rewards().showArenaLevelChange()) << "one arena level dialog at a time";
 }
 
+// The arena level does not wait for a title dialog in front: the change would be forgotten if the
+// player left that dialog up for long.
+TEST_F(ControllerRewardsTest, TheArenaLevelOpensOverAnOpenTitleDialog) {
+  newTitle(101);
+  rewards().showNewTitle(0);
+  step(0.016f);
+  ASSERT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle}));
+  arenaChange(3, 4);
+  sendMsg("responseArenaLevelInfo");
+  EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kCompleteTitle, AlertId::kArenaLevelChange}));
+}
+
 TEST_F(ControllerRewardsTest, TheArenaTableShowsALevelChangeOnlyWhenItAsks) {
   enter("GameArenaScene");
   settle();
@@ -128,8 +140,9 @@ TEST_F(ControllerRewardsTest, TheArenaTableShowsALevelChangeOnlyWhenItAsks) {
 }
 
 // An award, a new level, an achievement, a title and an arena level due together: each dialog
-// opens when the one in front closes, and no two reward dialogs are ever open at once.
-TEST_F(ControllerRewardsTest, RewardsDueTogetherOpenOneAtATimeAwardLevelTitleThenArenaLevel) {
+// opens when the one in front closes, and no two reward dialogs are ever open at once. The arena
+// level comes with the level-up's close, before the titles' delay is over.
+TEST_F(ControllerRewardsTest, RewardsDueTogetherOpenOneAtATimeAwardLevelArenaLevelThenTitle) {
   const std::set<int> rewardIds = {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve,
                                    AlertId::kCompleteTitle, AlertId::kArenaLevelChange};
   RewardAlertOpeners(*screen().getAlertRootLayer()).showGainAwardAlert(pf::Table::array({{{"id", 1}, {"num", 100}}}));
@@ -161,8 +174,8 @@ TEST_F(ControllerRewardsTest, RewardsDueTogetherOpenOneAtATimeAwardLevelTitleThe
     if ((shownFor += frame) > 1.2f) pressBack();
     step(frame);
   }
-  EXPECT_EQ(order, (std::vector<int>{AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteTitle,
-                                     AlertId::kArenaLevelChange}));
+  EXPECT_EQ(order, (std::vector<int>{AlertId::kGainAward, AlertId::kLevelUp, AlertId::kArenaLevelChange,
+                                     AlertId::kCompleteTitle}));
   EXPECT_EQ(toasted, (std::set<std::string>{"恭喜您完成成就：玩家等级达到5级"}));
 }
 

@@ -186,6 +186,22 @@ TEST_F(GameModeControllersTest, LeavingTheOnlineTableDropsThePendingLuckTurnOffe
   EXPECT_FALSE(packages_->getIsDidAtSeatRefusedBrokeRecharge());
 }
 
+// A new round at a gold or a single-play table drops the luck-change offer of the round before and
+// the mark of a broke recharge refused at this table.
+TEST_F(GameModeControllersTest, ARoundStartDropsThePendingLuckTurnOfferAndTheRefusalMark) {
+  const std::function<void()> tables[] = {[this] { enterOnline(2012, 10000); }, [this] { enterSingle(1021, 10000); }};
+  for (const auto& sitDown : tables) {
+    ASSERT_NO_FATAL_FAILURE(sitDown());
+    packages_->zhuanYun = {{"gid", 7}};
+    packages_->setIsDidAtSeatRefusedBrokeRecharge(true);
+    sendMsg(EVENT_PUBLISH_START, pf::Table::object());
+    settle();
+    EXPECT_TRUE(packages_->zhuanYun.is_null());
+    EXPECT_FALSE(packages_->getIsDidAtSeatRefusedBrokeRecharge());
+    leaveTable();
+  }
+}
+
 // An invitation into a friend's room opens no dialog over a gold or a single-play round, as on the
 // screens away from a table it would.
 TEST_F(GameModeControllersTest, AFriendRoomInvitationOpensNoDialogAtAGoldOrSingleTable) {

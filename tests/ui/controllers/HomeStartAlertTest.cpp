@@ -290,13 +290,32 @@ TEST_F(HomeStartAlertTest, ExpiringItemsRemindOnceARunAndTheThreeDayOnesOnceADay
 TEST_F(HomeStartAlertTest, TheReturningPlayerPackageOpensOnItsTriggerOnly) {
   setProfile(50000);
   dataArrived();
-  gMgr().getPackageManager()->setHuiGuiInfo({{"isTrigge", 1}, {"today", 2}});
+  gMgr().getPackageManager()->setHuiGuiInfo(
+      {{"isTrigge", 1}, {"today", 2}, {"chargeInfo", pf::Table::array({{{"gid", 526}, {"didBuy", 0}}})}});
   enterHome();
   EXPECT_EQ(gMgr().getPackageManager()->getHuiGuiInfo().value("isTrigge", -1), 0);
   EXPECT_EQ(dialogs().size(), 1u);
   closeAll();
   home().showStartAlert();
   EXPECT_TRUE(dialogs().empty());
+}
+
+// The returning player's pack sells its first charge entry's goods: a record whose goods are not
+// on sale, or that names none, opens nothing, and the trigger is spent all the same.
+TEST_F(HomeStartAlertTest, TheReturningPlayerPackageOpensOnlyWithItsGoodsOnSale) {
+  setProfile(50000);
+  dataArrived();
+  const pf::Table records[] = {
+      {{"isTrigge", 1}, {"today", 2}, {"chargeInfo", pf::Table::array({{{"gid", 987654}, {"didBuy", 0}}})}},
+      {{"isTrigge", 1}, {"today", 2}}};
+  for (const pf::Table& record : records) {
+    SCOPED_TRACE(record.dump());
+    gMgr().getPackageManager()->setHuiGuiInfo(record);
+    enterHome();
+    EXPECT_EQ(gMgr().getPackageManager()->getHuiGuiInfo().value("isTrigge", -1), 0);
+    EXPECT_TRUE(dialogs().empty());
+    closeAll();
+  }
 }
 
 TEST_F(HomeStartAlertTest, LoggedOutTheChainStopsAndForgetsThePendingActivityTab) {

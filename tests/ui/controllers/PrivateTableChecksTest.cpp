@@ -6,6 +6,7 @@
 
 #include "platform/engine/EventDispatcher.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/models/login/LoginManager.h"
 #include "services/network/ProtoConfig.h"
 #include "services/utils/VKData.h"
 #include "ui/controllers/PrivateTableFixture.h"
@@ -78,6 +79,12 @@ class PrivateTableChecksTest : public PrivateTableFixture {
       if (all[i].name == REQUEST_PRIVATE_SETTING_ROOM || all[i].name == REQUEST_PRIVATE_DEAL_SETTING_GAME) found.push_back(all[i]);
     }
     return found;
+  }
+  // The server stops taking connections and drops the client's.
+  void cutConnection() {
+    server->stopListening();
+    server->closeClient();
+    ASSERT_TRUE(framesUntil([] { return !gMgr().getLoginManager()->getIsLogin(); }));
   }
   static pf::Table choice(int games, int payType, int roomId = kRoomMin2000) {
     return {{"deposite", 1000}, {"playType", 2}, {"gameNum", games}, {"payType", payType}, {"autopay", true}, {"roomId", roomId}};
@@ -308,6 +315,42 @@ TEST_F(PrivateTableChecksTest, TheConfirmationDialogStaysUntilTheChecksPass) {
   EXPECT_EQ(lastSent(REQUEST_PRIVATE_DEAL_SETTING_GAME)["confirm"], true);
   frames(0.3);
   EXPECT_EQ(confirmation(), nullptr);
+}
+
+// Once the checks pass, "确  定" of the setup and "同  意" of the confirmation close their dialog
+// whether or not the request could go out: without the connection nothing is sent and the
+// dialog is gone all the same (the re-entry after the reconnect redraws the desk).
+TEST_F(PrivateTableChecksTest, PassedChecksCloseTheSetupAlsoWhenTheSettingCannotGoOut) {
+  ASSERT_NO_FATAL_FAILURE(enterTable(kOwn));
+  ASSERT_NO_FATAL_FAILURE(wallet(64, 0));
+  table()->changeState(st(PrivateRoomStatus::kSetting));
+  testsupport::tap(*ui().getTurnStartButton());
+  frames(0.3);
+  const auto setup = std::dynamic_pointer_cast<GameSettingAlertLayer>(table()->getAlertRootLayer()->getAlertArr().back());
+  ASSERT_NE(setup, nullptr);
+  ASSERT_NO_FATAL_FAILURE(cutConnection());
+  testsupport::tap(*setup->getConfirmButton());
+  frames(0.3);
+  EXPECT_EQ(sent(REQUEST_PRIVATE_SETTING_GAME_INFO), 0u);
+  EXPECT_FALSE(setup->getParent()) << "the setup closed";
+}
+
+TEST_F(PrivateTableChecksTest, PassedChecksCloseTheConfirmationAlsoWhenTheAgreementCannotGoOut) {
+  ASSERT_NO_FATAL_FAILURE(enterTable(kHost));
+  ASSERT_NO_FATAL_FAILURE(wallet(64, 0));
+  const auto confirmation = [] {
+    return std::dynamic_pointer_cast<GameSettingConfirmAlertLayer>(
+        table()->getAlertRootLayer()->getAlertLayerWithId(AlertId::kPrivateGameSettingConfirm));
+  };
+  ASSERT_EQ(service->setSeries(kHost, 4, kRoomMin2000, 0), 200);
+  ASSERT_TRUE(framesUntil([&] { return confirmation() != nullptr; }));
+  frames(0.3);
+  const auto shown = confirmation();
+  ASSERT_NO_FATAL_FAILURE(cutConnection());
+  testsupport::tap(*shown->getAgreeButton());
+  frames(0.3);
+  EXPECT_EQ(sent(REQUEST_PRIVATE_DEAL_SETTING_GAME), 0u);
+  EXPECT_FALSE(shown->getParent()) << "the confirmation closed";
 }
 
 // The confirmation may open before the heart answer: the answer that makes the hearts suffice

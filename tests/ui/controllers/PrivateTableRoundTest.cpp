@@ -20,6 +20,8 @@
 #include "table/seat/SeatWillAction.h"
 #include "ui/controllers/OwnSeatPlay.h"
 #include "ui/controllers/PrivateTableFixture.h"
+#include "services/models/room/RoomManager.h"
+#include "ui/views/game/GameBackgroundLayer.h"
 #include "ui/views/game/chat/ChatBoxNode.h"
 #include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
 #include "ui/views/game/table/GameSeatLayerBase.h"
@@ -267,6 +269,34 @@ TEST_F(PrivateTableRoundTest, TheSecondGameDealsOnTheNextFrame) {
   EXPECT_FALSE(table()->getStartAnimFlag()) << "no opening for the second game";
   frames(0.1);
   EXPECT_TRUE(table()->getTableRootLayer()->getIsDealing());
+}
+
+// The table's caption names the room whose game is played: the host's choice for the next series
+// shows on the table once its first game starts, not while the players are asked to agree.
+TEST_F(PrivateTableRoundTest, TheCaptionNamesTheRoomInPlayUntilTheNextSeriesStarts) {
+  const auto caption = [] {
+    const auto cloth = std::dynamic_pointer_cast<GameBackgroundLayer>(table()->getTableRootLayer()->getBackgroundLayer());
+    return cloth->getNameLabel()->getString() + "|" + cloth->getBaseLabel()->getString();
+  };
+  const auto captionOf = [](int roomId) {
+    const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(roomId);
+    return room->getHallName() + "(" + room->getName() + ")|底注 " + std::to_string(room->getBase()) + " 金币";
+  };
+  ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
+  frames(0.5);
+  EXPECT_EQ(caption(), "|") << "no game yet";
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  frames(4);  // the opening, then the deal's reload
+  EXPECT_EQ(caption(), captionOf(4021));
+  ASSERT_EQ(service->finishSeries(kHost), 200);
+  ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kSetting); }));
+  ASSERT_EQ(service->setSeries(kHost, kRounds, 4022, PrivateTableController::kHostPaysAll), 200);
+  ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kComfirm); }));
+  frames(0.5);
+  EXPECT_EQ(caption(), captionOf(4021)) << "the new stake waits for the start";
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  frames(4);
+  EXPECT_EQ(caption(), captionOf(4022));
 }
 
 // ---- pictures ----

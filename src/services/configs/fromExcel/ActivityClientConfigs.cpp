@@ -34,7 +34,7 @@ DataTableHolder& SpecialOfferGiftConfig() {
 
 DataTableHolder& ExchangeCodeConfig() {
   static DataTableHolder table("config/ExchangeCodeConfig.json",
-                               {"id", {{"id", T::Integer}, {"title", T::Text}, {"desc", T::Text}}});
+                               {"id", {{"id", T::Integer}, {"title", T::Text}, {"content", T::Text}}});
   return table;
 }
 

@@ -103,10 +103,11 @@ void ActivityManager::initPublishListener() {
   publisherArr_.push_back(std::make_shared<PublishActivityAddCount>(
       [this](PublishBase& push) { onPublishActivityAddCount(push.getResponseTable()); }));
   publisherArr_.push_back(std::make_shared<PublishBase>(
-      [this](PublishBase& push) {
-        if (auto status = pf::TableReader::fieldAs<int>(push.getResponseTable(), "status")) zhaoShangCardStatus_ = status;
-      },
-      ON_ZHAO_SHANG_CARD_STATUS));
+      [this](PublishBase& push) { onPublishZhaoShangCardStatus(push.getResponseTable()); }, ON_ZHAO_SHANG_CARD_STATUS));
+}
+
+void ActivityManager::onPublishZhaoShangCardStatus(const pf::Table& push) {
+  if (auto status = pf::TableReader::fieldAs<int>(push, "status")) zhaoShangCardStatus_ = status;
 }
 
 void ActivityManager::didChangeDay() {

@@ -75,6 +75,8 @@ class ActivityManager : public ManagerBase {
   virtual SendResult requestActivityList(std::optional<std::int64_t> uid);
   void responseActivityList(int code, const pf::Table& answer);
   void onPublishActivityAddCount(const pf::Table& push);
+  // The bank-card status pushed by the server.
+  void onPublishZhaoShangCardStatus(const pf::Table& push);
   virtual void requestZhaoShangCardStatus();
   void setZhaoShangCardStatus(std::optional<int> status) { zhaoShangCardStatus_ = status; }
   std::optional<int> getZhaoShangCardStatus() const { return zhaoShangCardStatus_; }

@@ -149,10 +149,10 @@ void ArenaManager::updateArenaInfo(int level, long long points) {
     record->setPoint(points);
     if (record->getLevel() == level) levelData_ = record;
   }
-  if (!oldLevelData_ || getLevelChange() == 0) oldLevelData_ = copyOf(levelData_);
+  if (!oldLevelData_ || getChangeArenaLevel() == 0) oldLevelData_ = copyOf(levelData_);
 }
 
-int ArenaManager::getLevelChange() {
+int ArenaManager::getChangeArenaLevel() {
   const int current = levelData_ ? levelData_->getLevel() : 1;
   const int old = oldLevelData_ ? oldLevelData_->getLevel() : 1;
   const int change = current - old;

@@ -71,7 +71,7 @@ class ArenaManager : public ManagerBase {
   void updateArenaInfo(int level, long long points);
   // Current level less the old one (1 for a missing record). A change not shown is forgotten 5 s
   // after this call saw it.
-  int getLevelChange();
+  int getChangeArenaLevel();
   virtual SendResult requestArenaLevelInfo();
 
   // ---- rooms ----

@@ -146,6 +146,9 @@ void PayManager::responseOrderResultJson(int code, const OrderDataPtr& answer, c
     updateOrderData(answer);
     didPayErrorCode(answer->getPayname().empty() ? std::nullopt : std::optional<std::string>(answer->getPayname()),
                     answer->getErrCode());
+    // The server's word on the order stands, moved or not: a status still open keeps it polled,
+    // any other ends its polling at the next tick.
+    queried->setStatus(answer->getStatus());
   } else if (code == NetCode::SHOP::NO_FOUND_ORDER) {
     if (queried->getStatus() == OrderStatus::kSubmitOrderUnkown) {
       failOrder(queried, "支付失败", false);

@@ -256,6 +256,9 @@ void SignManager::onSignInfo(RequestBase& answer, const pf::Table&) {
 
 SendResult SignManager::requestSignAward(std::optional<std::int64_t> uid) {
   if (!uid) return {false, kBadParameters};
+  // One claim at a time: the red-envelope panel takes taps on today's envelope until the answer
+  // marks it taken, so a quick second tap would claim the day twice. The flag goes with the
+  // answer, a send that fails, a lost connection and the change of day.
   if (claiming_) return {false, kClaiming};
   pf::Table data{{"uid", *uid}};
   if (const auto ver = getSignVer(signType_)) data["ver"] = *ver;

@@ -72,7 +72,7 @@ std::optional<std::int64_t> CardFriendManager::getCardFriendCount() const {
   return static_cast<std::int64_t>(cardFriendList_->size());
 }
 
-CardFriendDataPtr CardFriendManager::getCardFriend(int uid) const {
+CardFriendDataPtr CardFriendManager::getFriendDataByUid(int uid) const {
   if (!cardFriendList_) return nullptr;
   for (const auto& friendData : *cardFriendList_) {
     if (friendData->getUid() == uid) return friendData;
@@ -83,13 +83,13 @@ CardFriendDataPtr CardFriendManager::getCardFriend(int uid) const {
 // A card offers the invitation only to a friend who is free; watching friends may sit in another
 // room's crowd.
 bool CardFriendManager::isInvite(int uid) const {
-  const auto friendData = getCardFriend(uid);
+  const auto friendData = getFriendDataByUid(uid);
   return friendData && friendData->getOnline() && friendData->getStatus() == static_cast<int>(CardFriendStatusConfig::kFree);
 }
 
 // The invite list also holds online friends who watch: an onlooker of the own room is seated from it.
 std::optional<CardFriendManager::CardFriendList> CardFriendManager::getInvitedList() const {
-  if (!cardFriendList_) return std::nullopt;
+  if (!cardFriendList_ || cardFriendList_->empty()) return std::nullopt;
   CardFriendList invited;
   for (const auto& friendData : *cardFriendList_) {
     const int status = friendData->getStatus();
@@ -98,7 +98,6 @@ std::optional<CardFriendManager::CardFriendList> CardFriendManager::getInvitedLi
       invited.push_back(friendData);
     }
   }
-  if (invited.empty()) return std::nullopt;
   return invited;
 }
 
@@ -110,13 +109,18 @@ std::optional<CardFriendManager::CardFriendList> CardFriendManager::sortCardFrie
 }
 
 void CardFriendManager::changeCardFriendStatus(int uid, bool online, int status) {
-  if (const auto friendData = getCardFriend(uid)) {
+  if (const auto friendData = getFriendDataByUid(uid)) {
     friendData->setOnline(online);
     friendData->setStatus(status);
   }
 }
 
-void CardFriendManager::removeCardFriend(int uid) {
+void CardFriendManager::addFriend(int uid, bool online, int status) {
+  if (!cardFriendList_) return;
+  cardFriendList_->push_back(CardFriendData::create(pf::Table{{"uid", uid}, {"online", online}, {"status", status}}));
+}
+
+void CardFriendManager::deletFriend(int uid) {
   if (!cardFriendList_) return;
   auto& list = *cardFriendList_;
   list.erase(std::remove_if(list.begin(), list.end(), [uid](const auto& f) { return f->getUid() == uid; }), list.end());
@@ -186,7 +190,7 @@ void CardFriendManager::responseDeleteCardFriend(RequestBase& answer, const pf::
   pf::Table data = answer.getResponseTable();
   if (answer.getCode() == NetCode::OK) {
     const int touid = pf::TableReader::fieldOr(sent, "touid", 0);
-    removeCardFriend(touid);
+    deletFriend(touid);
     if (!data.is_object()) data = pf::Table::object();
     data["touid"] = touid;
   } else {
@@ -236,7 +240,7 @@ void CardFriendManager::onPublishPrivatePlayerStatus(const pf::Table& data) {
 }
 
 void CardFriendManager::onPublishPrivateDelCardFriend(const pf::Table& data) {
-  if (const auto uid = pf::TableReader::fieldAs<int>(data, "fromuid")) removeCardFriend(*uid);
+  if (const auto uid = pf::TableReader::fieldAs<int>(data, "fromuid")) deletFriend(*uid);
   sendMsg("onPublishPrivateDelCardFriend", pf::Table{{"data", data}});
 }
 

@@ -27,23 +27,29 @@ class CardFriendManager : public ManagerBase {
   const std::optional<CardFriendList>& getCardFriendList() const { return cardFriendList_; }
   void setCardFriendList(std::optional<CardFriendList> list) { cardFriendList_ = std::move(list); }
   int getMaxCardFriend() const { return maxCardFriend_; }
+  void setMaxCardFriend(int maximum) { maxCardFriend_ = maximum; }
   // Count and maximum both 0 before the first list answer, so the list counts as full then.
   virtual bool isMaxCarFriendCount() const;
   // None before the first list answer.
   std::optional<std::int64_t> getCardFriendCount() const;
-  CardFriendDataPtr getCardFriend(int uid) const;
-  bool isFriend(int uid) const { return getCardFriend(uid) != nullptr; }
-  // A card friend who may be invited now: online, and free or watching.
+  CardFriendDataPtr getFriendDataByUid(int uid) const;
+  bool isFriend(int uid) const { return getFriendDataByUid(uid) != nullptr; }
+  // A card friend a player card offers to invite: online and free.
   bool isInvite(int uid) const;
-  // The card friends who may be invited now; none when there is none.
+  // The card friends who may be invited now (online, and free or watching), in list order; none
+  // while the list is absent or empty.
   std::optional<CardFriendList> getInvitedList() const;
   // Online first, then free (or offline), watching, playing, then by uid; sorts the list itself.
   std::optional<CardFriendList> sortCardFriendListByStatus();
   void changeCardFriendStatus(int uid, bool online, int status);
-  void removeCardFriend(int uid);
+  void deletFriend(int uid);
+  // A new record with these values at the end of the list; dropped while no list is held.
+  void addFriend(int uid, bool online, int status);
 
-  const pf::Table& getSearchRoomData() const { return searchRoomData_; }
+  const pf::Table& getSearchResult() const { return searchRoomData_; }
+  void setSearchResult(pf::Table answer) { searchRoomData_ = std::move(answer); }
   const pf::Table& getApplyData() const { return applyData_; }
+  void setApplyData(pf::Table push) { applyData_ = std::move(push); }
   std::optional<int> getDeleteUid() const { return deleteUid_; }
   void setDeleteUid(std::optional<int> uid) { deleteUid_ = uid; }
 

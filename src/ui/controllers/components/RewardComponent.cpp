@@ -84,19 +84,13 @@ bool RewardComponent::hasNewTitles() {
   return queue && !queue->empty();
 }
 
-bool RewardComponent::showArenaLevelChangeAfterTitles() {
-  // New titles are shown first; the title dialog's close brings the arena level.
-  if (titleCheck_.isActive() && hasNewTitles()) return false;
-  return showArenaLevelChange();
-}
-
 bool RewardComponent::showArenaLevelChange(bool force) {
   if (getController().getClassName() == "GameArenaController" && !force) return false;
   auto arena = gMgr().getArenaManager();
   const AlertRootLayerPtr alerts = getController().getAlertRootLayer();
-  if (arena->getLevelChange() == 0 || !alerts) return false;
-  if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve, AlertId::kCompleteTitle,
-                       AlertId::kArenaLevelChange})) {
+  if (arena->getChangeArenaLevel() == 0 || !alerts) return false;
+  // A title dialog in front does not hold it back: a change left waiting is forgotten after 5 s.
+  if (anyOpen(alerts, {AlertId::kGainAward, AlertId::kLevelUp, AlertId::kCompleteAchieve, AlertId::kArenaLevelChange})) {
     return false;
   }
   const ArenaLevelDataPtr level = arena->getArenaLevelData();
@@ -116,20 +110,20 @@ bool RewardComponent::showArenaLevelChange(bool force) {
 void RewardComponent::gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) {
   alert.hide(true);
   showLevelUp();
-  showArenaLevelChangeAfterTitles();
+  showArenaLevelChange();
 }
 
 void RewardComponent::gainAwardAlertDidClickedClose(AlertLayerBase& alert) {
   alert.hide(true);
   showLevelUp();
-  showArenaLevelChangeAfterTitles();
+  showArenaLevelChange();
 }
 
 void RewardComponent::updateLevelAlertDidClickedClose(AlertLayerBase& alert) {
   alert.hide(true);
   showNewAchievement(kRewardDelay);
   showNewTitle(kRewardDelay);
-  showArenaLevelChangeAfterTitles();
+  showArenaLevelChange();
 }
 
 void RewardComponent::titleCompleteAlertDidClickedClose(AlertLayerBase& alert) {

@@ -8,10 +8,11 @@ namespace mj {
 class AlertLayerBase;
 
 // The reward dialogs of a screen (award, level-up, achievements, titles, arena level) and the
-// answers and pushes that bring rewards. Rewards due together open one after another, never two
-// at once: each opener does nothing while a reward dialog in front is open, and the reward
-// dialogs' close hooks open what is still due, in the order award, level-up (with the achievement
-// toasts), titles, arena level. The dialogs report their closing to the controller (their target), which runs
+// answers and pushes that bring rewards. Rewards due together open one after another: each opener
+// does nothing while a reward dialog in front is open, and the reward dialogs' close hooks open
+// what is still due, in the order award, level-up (with the achievement toasts), arena level,
+// titles. Only the arena level opens over an open title dialog, since a level change left waiting
+// is forgotten. The dialogs report their closing to the controller (their target), which runs
 // these hooks unless the screen answers them itself. Attached to every controller.
 class RewardComponent : public ControllerComponent {
  public:
@@ -52,8 +53,6 @@ class RewardComponent : public ControllerComponent {
  private:
   void checkNewTitles();
   static bool hasNewTitles();
-  // The arena level dialog, unless new titles are about to be shown: they come first.
-  bool showArenaLevelChangeAfterTitles();
 
   pf::Timer titleCheck_;
 };

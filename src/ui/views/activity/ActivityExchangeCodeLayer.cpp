@@ -38,7 +38,7 @@ void ActivityExchangeCodeLayer::build() {
   // The description row of the online parameter, at the bottom; the input stands above it.
   if (const auto row = gMgr().getActivityManager()->getExchangeCodeDesc()) {
     const std::string text = pf::TableReader::fieldOr(*row, "title", std::string()) + "\n" +
-                             pf::TableReader::fieldOr(*row, "desc", std::string());
+                             pf::TableReader::fieldOr(*row, "content", std::string());
     auto desc = RichLabel::create(pf::Table{{"fontSize", 20}, {"maxWidth", size.width - 80}, {"lineSpace", 6}});
     desc->getDefaults().fontColor = pf::Color3B(0x71, 0x38, 0x15);
     desc->setAnchorPoint(pf::Vec2(0, 0));

@@ -20,9 +20,13 @@ GiftItemCell::GiftItemCell(const ItemDataPtr& item, bool namePlate) {
   addChild(icon_, 1);
   const ItemDataPtr row = item ? gMgr().getItemManager()->getItemConfigDataWithId(item->getId()) : nullptr;
   if (row) {
-    // One line under the icon: a name too long for the box takes the small size.
-    name_ = pf::Label::createWithSystemFont(row->getNameWithCount(item->getCount()), "", 15);
-    if (name_->getContentSize().width > kNameWidth) name_->setFontSize(11);
+    // Wrapped in the box under the icon; a name that takes more than two lines there takes the
+    // small size.
+    const std::string text = row->getNameWithCount(item->getCount());
+    name_ = pf::Label::createWithSystemFont(text, "", 15);
+    name_->setAlignment(pf::TextHAlignment::Center);
+    name_->setWidth(kNameWidth);
+    if (name_->getContentSize().height > kNameMaxHeight) name_->setFontSize(11);
     name_->setTextColor(pf::Color4B(255, 255, 255, 255));
     name_->setPosition(kSize / 2, 26);
     if (namePlate) {
@@ -30,7 +34,8 @@ GiftItemCell::GiftItemCell(const ItemDataPtr& item, bool namePlate) {
       plate->setPosition(kSize / 2, 26);
       addChild(plate, 2);
     } else {
-      const float width = std::min(kNameWidth, name_->getContentSize().width);
+      const float textWidth = pf::Label::createWithSystemFont(text, "", name_->getFontSize())->getContentSize().width;
+      const float width = std::min(kNameWidth, textWidth);
       const float left = kSize / 2 - width / 2 - 4, right = kSize / 2 + width / 2 + 4;
       auto strip = pf::DrawNode::create();
       strip->drawPolygon({pf::Vec2(left, 16), pf::Vec2(right, 16), pf::Vec2(right, 36), pf::Vec2(left, 36)},

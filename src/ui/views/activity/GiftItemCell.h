@@ -15,6 +15,7 @@ class GiftItemCell : public NodeBase {
  public:
   static constexpr float kSize = 138;
   static constexpr float kNameWidth = 90;
+  static constexpr float kNameMaxHeight = 40;
 
   explicit GiftItemCell(const ItemDataPtr& item, bool namePlate = false);
 

@@ -58,12 +58,14 @@ void XinShouHongBaoAlertLayer::initLayout() {
   frame_ = AlertFrameNode::create(pf::Table{{"title", "红  包"}, {"close", true}, {"frameSize", {{"width", kWidth}, {"height", kHeight}}}});
   frame_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   root->addChild(frame_, 0);
-  addPanels(*root);
+  // One list for the panels and the tabs: asking again could drop the lucky tab the panels hold.
+  const std::vector<pf::Table> rows = gMgr().getHongBaoManager()->getHongBaoAlertTabConfig();
+  addPanels(*root, rows);
   tabMenu_ = NodeBase::create<XinShouHongBaoTabMenuNode>();
   tabMenu_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   tabMenu_->setPosition(kMenuX, kMenuY);
   root->addChild(tabMenu_, 2);
-  tabMenu_->setDataSource(gMgr().getHongBaoManager()->getHongBaoAlertTabConfig());
+  tabMenu_->setDataSource(rows);
   if (currPanel_) {
     const pf::Table row = currPanel_->getTabData();
     tabMenu_->setSelectedTabId(pf::TableReader::fieldOr(row, "tid", 0LL));
@@ -81,9 +83,9 @@ void XinShouHongBaoAlertLayer::initLayout() {
 // Every tab's panel, hidden, and the one to open on: today's envelope while it has not been seen,
 // else a rebate pack still on sale, else the lucky panel or the withdrawal. A tab asked for wins,
 // except the rebate tab once every pack is bought.
-void XinShouHongBaoAlertLayer::addPanels(pf::Node& root) {
+void XinShouHongBaoAlertLayer::addPanels(pf::Node& root, const std::vector<pf::Table>& rows) {
   auto sign = gMgr().getSignManager();
-  for (const pf::Table& row : gMgr().getHongBaoManager()->getHongBaoAlertTabConfig()) {
+  for (const pf::Table& row : rows) {
     const long long tid = pf::TableReader::fieldOr(row, "tid", 0LL);
     HongBaoPanelPtr panel = makePanel(tid);
     if (!panel) continue;

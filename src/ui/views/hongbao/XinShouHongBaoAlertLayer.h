@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,7 +49,7 @@ class XinShouHongBaoAlertLayer : public AlertLayerBase, public FrameCloseTarget,
 
  private:
   void initLayout();
-  void addPanels(pf::Node& root);
+  void addPanels(pf::Node& root, const std::vector<pf::Table>& rows);
   HongBaoPanelPtr makePanel(long long tid);
   void showGuestNotice();
 

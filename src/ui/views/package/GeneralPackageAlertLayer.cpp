@@ -20,7 +20,7 @@
 #include "ui/views/package/PackageAlertTargets.h"
 #include "ui/views/package/PackageDialogSupport.h"
 #include "ui/views/pay/PayAlertParts.h"
-#include "ui/views/pay/PayTypeSelectedTarget.h"
+#include "ui/views/pay/PackagePayTypeSelectedTarget.h"
 
 namespace mj {
 namespace {
@@ -197,7 +197,7 @@ void GeneralPackageAlertLayer::rightOnClicked(VKButton& button) {
 }
 
 void GeneralPackageAlertLayer::payTypePickerCellDidClicked(PayTypePicker&, const PayTypeData& payType) {
-  if (auto target = target_.as<PayTypeSelectedTarget>()) target->payTypePickerDidSelectedPayType(*this, payType);
+  if (auto target = target_.as<PackagePayTypeSelectedTarget>()) target->packagePayTypePickerDidSelectedPayType(*this, payType);
 }
 
 void GeneralPackageAlertLayer::close(pf::Node* sender) {

@@ -24,6 +24,7 @@ namespace mj {
 // their goods carries: the offer message, the pack's items, a way to pay (the inline pay-type
 // picker, or a buy and an optional cancel button when the online switch asks for buttons, or the
 // contact line for goods that cannot be paid) and a countdown to the offer's end below the frame.
+// A pay type chosen in the picker is paid with the offer left open.
 // The frame's close control announces the closing and, for the bankruptcy pack at a table, leaves
 // the table; a paid order of either kind closes every open dialog of the class.
 class GeneralPackageAlertLayer : public AlertLayerBase,

@@ -203,11 +203,12 @@ AlertLayerBasePtr PackageAlertOpeners::showPackageAlertById(const pf::Table& ent
       return showPackageTreasureAlertLayer(bowl);
     }
     case PackageIdConfig::kHuiGui: {
+      // The recharge page sells the first charge entry's goods: without them on sale nothing opens.
       const pf::Table info = packages->getHuiGuiInfo();
-      if (!info.is_object()) return nullptr;
-      const pf::Table charges = info.value("chargeInfo", pf::Table());
-      if (!charges.is_array() || charges.empty()) return nullptr;
-      if (!gMgr().getGoodsManager()->getGoodsWithId(pf::TableReader::fieldOr(charges.front(), "gid", 0))) return nullptr;
+      const pf::Table charges = info.is_object() ? info.value("chargeInfo", pf::Table()) : pf::Table();
+      const std::optional<int> gid =
+          charges.is_array() && !charges.empty() ? pf::TableReader::fieldAs<int>(charges.front(), "gid") : std::nullopt;
+      if (!gid || !gMgr().getGoodsManager()->getGoodsWithId(*gid)) return nullptr;
       return showPackageReturnAlertLayer(info);
     }
     case PackageIdConfig::kNewbieSign:

@@ -94,6 +94,8 @@ AlertLayerBasePtr PayAlertOpeners::openPurchaseResult(const std::string& name, i
 }
 
 AlertLayerBasePtr PayAlertOpeners::showBuySuccessfulAlert(const std::shared_ptr<const GoodsData>& goods) {
+  // Without a goods the dialog would build nothing and stay on the stack unseen.
+  if (!goods) return nullptr;
   return openPurchaseResult("BuySuccessfulAlertLayer", AlertId::kDiamondBuySuccess, goods, pf::Table::object());
 }
 

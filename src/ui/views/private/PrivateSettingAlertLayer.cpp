@@ -168,7 +168,7 @@ void PrivateSettingAlertLayer::close(pf::Node*) {
       return;
     }
   }
-  hide(true);
+  hide(false);
 }
 
 void PrivateSettingAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }

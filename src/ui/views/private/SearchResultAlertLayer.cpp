@@ -75,7 +75,8 @@ void SearchResultAlertLayer::initLayout() {
 
 pf::LabelPtr SearchResultAlertLayer::createRoomIdLabel(const std::optional<std::string>& roomId, pf::Node& parent,
                                                        float x, float y) {
-  auto label = pf::Label::createWithSystemFont("房号:" + roomId.value_or(""), "", kFontSize);
+  // A stand-in number while none is given.
+  auto label = pf::Label::createWithSystemFont("房号:" + roomId.value_or("12345"), "", kFontSize);
   label->setTextColor(kTextColor);
   label->setPosition(x, y);
   parent.addChild(label, 1);

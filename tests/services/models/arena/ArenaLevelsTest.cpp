@@ -68,7 +68,7 @@ TEST_F(ArenaLevelsTest, ALevelChangeNothingShowsIsForgottenFiveSecondsLater) {
   EXPECT_EQ(arena->getArenaPoint(), 1150);
   EXPECT_EQ(arena->getArenaLevelData()->getLevel(), 3);
   EXPECT_EQ(arena->getOldArenaLevelData()->getLevel(), 3);
-  EXPECT_EQ(arena->getLevelChange(), 0);
+  EXPECT_EQ(arena->getChangeArenaLevel(), 0);
   EXPECT_EQ(arena->getCurrentLevelRank(), 120);
   EXPECT_EQ(arena->getCurrentLevelWinrate(), 64);
   for (const auto& record : arena->getArenaLevelDataList()) EXPECT_EQ(record->getPoint(), 1150);
@@ -77,11 +77,11 @@ TEST_F(ArenaLevelsTest, ALevelChangeNothingShowsIsForgottenFiveSecondsLater) {
   service->pushLevelChange(kOwn, 4, 1210, 90, 70);
   ASSERT_TRUE(heard(pushed));
   EXPECT_EQ(arena->getOldArenaLevelData()->getLevel(), 3);
-  EXPECT_EQ(arena->getLevelChange(), 1);
+  EXPECT_EQ(arena->getChangeArenaLevel(), 1);
   step(4.9f);
   EXPECT_EQ(arena->getOldArenaLevelData()->getLevel(), 3) << "still waiting to be shown";
   step(0.2f);
-  EXPECT_EQ(arena->getLevelChange(), 0);
+  EXPECT_EQ(arena->getChangeArenaLevel(), 0);
   EXPECT_NE(arena->getOldArenaLevelData(), arena->getArenaLevelData()) << "the old record is a copy";
 
   arena->clearArenaLevelData();

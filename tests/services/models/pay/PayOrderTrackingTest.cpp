@@ -137,6 +137,8 @@ TEST_F(PayOrderTrackingTest, ServerAnswersDecideTheOutcome) {
       {"unknown outcome not found fails", 202, NetCode::SHOP::NO_FOUND_ORDER, std::nullopt, OrderStatus::kPayFailed,
        "支付失败", 0},
       {"failed", 200, 200, OrderStatus::kPayFailed, OrderStatus::kPayFailed, "", 0},
+      {"a failed submission ends the queries", 200, 200, OrderStatus::kSubmitOrderFailed, OrderStatus::kSubmitOrderFailed,
+       "msg", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,6 +157,7 @@ TEST_F(PayOrderTrackingTest, ServerAnswersDecideTheOutcome) {
     EXPECT_EQ(countOf(OrderStatus::kPaySucceeded), c.paidEvents);
     runTo(scheduler().getTime() + 30);
     EXPECT_EQ(countOf(OrderStatus::kPaySucceeded), c.paidEvents) << "announced and counted once";
+    EXPECT_EQ(order->getStatus(), c.status) << "the answer ends the queries";
     EXPECT_TRUE(pay().getPollingOrderList().empty());
   }
 }

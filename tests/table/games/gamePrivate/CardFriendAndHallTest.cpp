@@ -92,7 +92,7 @@ TEST_F(CardFriendAndHallTest, DeletionsAndStatusChangesChangeTheListInPlace) {
   // A seated friend's status reaches the desk record too.
   fullDeskWithOwnWatching();
   server->push(ON_PRIVATE_PLAYER_STATUS, {{"uid", kHost}, {"online", true}, {"status", 1}});
-  ASSERT_TRUE(stepUntil([&] { return friends->getCardFriend(kHost)->getStatus() == 1; }));
+  ASSERT_TRUE(stepUntil([&] { return friends->getFriendDataByUid(kHost)->getStatus() == 1; }));
   EXPECT_EQ(rooms->getDeskPlayerData(kHost)->getStatus(), 1);
   EXPECT_FALSE(friends->isInvite(kHost));
 }

@@ -8,6 +8,7 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
+#include "services/configs/PrivateHallConfig.h"
 #include "services/models/private/CardFriendData.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
@@ -267,6 +268,24 @@ TEST(CardFriendOrderTest, OnlineFirstThenFreeWatchingPlayingThenUid) {
     // The shared list itself is sorted.
     EXPECT_EQ(friends->getCardFriendList()->front()->getUid(), c.order.front()) << c.what;
   }
+  resetManagerRegistry();
+}
+
+TEST(CardFriendOrderTest, FriendsAreAddedOnlyToAHeldListAndOnlyOnlineFreeOrWatchingOnesAreInvitable) {
+  resetManagerRegistry();
+  auto friends = gMgr().getCardFriendManager();
+  friends->addFriend(7, true, 0);
+  EXPECT_EQ(friends->getCardFriendList(), std::nullopt) << "no list held: dropped";
+  friends->setCardFriendList(std::vector<CardFriendDataPtr>{CardFriendData::create(pf::Table{{"uid", 3}})});
+  const auto& invited = friends->getInvitedList();
+  ASSERT_TRUE(invited) << "a list without candidates gives an empty list";
+  EXPECT_TRUE(invited->empty());
+  friends->addFriend(7, true, static_cast<int>(CardFriendStatusConfig::kWatch));
+  ASSERT_TRUE(friends->isFriend(7));
+  EXPECT_FALSE(friends->isInvite(7)) << "a watching friend is not offered on his card";
+  ASSERT_EQ(friends->getInvitedList()->size(), 1u);
+  friends->deletFriend(7);
+  EXPECT_FALSE(friends->isFriend(7));
   resetManagerRegistry();
 }
 

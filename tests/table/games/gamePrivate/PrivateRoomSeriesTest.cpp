@@ -151,7 +151,7 @@ TEST_F(PrivateRoomSeriesTest, RoomPermissionsChangeOnlyTheSendersOwnRoom) {
   ASSERT_TRUE(friends->requestSearchRoom(service->roomNumberOf(kHost)).ok);
   ASSERT_TRUE(stepUntil([&] { return !search.events.empty(); }));
   EXPECT_FALSE(search.events[0].second["data"].contains("fail"));
-  EXPECT_EQ(friends->getSearchRoomData()["uid"], kHost);
+  EXPECT_EQ(friends->getSearchResult()["uid"], kHost);
 }
 
 TEST_F(PrivateRoomSeriesTest, SettlePushesApplyASecondAfterEachArrivesInOrder) {

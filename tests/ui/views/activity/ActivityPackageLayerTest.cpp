@@ -12,6 +12,7 @@
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/activity/ActivityPackageLayer.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
+#include "ui/views/activity/GiftItemCell.h"
 #include "support/RecordingPays.h"
 
 namespace mj::fixture {
@@ -59,6 +60,34 @@ TEST_F(RechargePackPageTest, TheCaptionIsTheGiftTextOrTheDefaultAndNoGiftsShowNo
     EXPECT_EQ(page->getGiftCells().size(), c.cells);
     page->removeFromParent();
   }
+}
+
+// A gift's name wraps in the box under its icon at the large size; a name that the box makes
+// taller than 40 takes the small size.
+TEST_F(RechargePackPageTest, GiftNamesWrapInTheirBoxAndLongOnesShrink) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  const struct {
+    int id;
+    long long count;
+    const char* name;
+    float size;
+  } cases[] = {{101, 30000, "30000金币", 15}, {5006, 10, "钢铁机械手(碎片)x10", 15}, {5006, 12345678, "钢铁机械手(碎片)x12345678", 11}};
+  float x = 300;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto cell = std::make_shared<GiftItemCell>(ItemData::create(pf::Table{{"id", c.id}, {"count", c.count}}));
+    const auto& label = cell->getNameLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), c.name);
+    EXPECT_EQ(label->getFontSize(), c.size);
+    EXPECT_LE(label->getContentSize().width, GiftItemCell::kNameWidth);
+    EXPECT_LE(label->getContentSize().height, GiftItemCell::kNameMaxHeight);
+    cell->setPosition(x, 250);
+    x += 160;
+    running<SceneBase>()->addChild(cell, 50);
+  }
+  frames(0.1);
+  testsupport::screenshot("gift_item_cell_names");
 }
 
 TEST_F(RechargePackPageTest, EveryOrderResultAsksWhetherThePackIsStillOfferedAndTheButtonBuysIt) {

@@ -138,6 +138,35 @@ TEST_F(RedEnvelopeDialogTest, TheRecycleOfferOpensByItselfOnceADay) {
   EXPECT_EQ(dialogIds(), std::vector<int>{1051});
 }
 
+// The day-7 envelope taken in this run: the first dialog after it still offers the lucky tab, and
+// its tab column holds every panel it built, the lucky one selected; the next dialog has neither.
+TEST_F(RedEnvelopeDialogTest, TheTabsAndThePanelsComeFromOneListWhenTheLastEnvelopeIsTaken) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  VKData()[HongBaoInfoNode::kAutoOfferKey] = true;
+  State sign;
+  sign.redSignOpen = true;
+  sign.todaySignDay = 7;
+  sign.redSignNowDay = 7;
+  sign.redSignStatus = 0x3f;  // days 1 to 6
+  setSign(sign);
+  auto signs = gMgr().getSignManager();
+  signs->setTodayIsSigned(true);  // today's envelope claimed in this run
+  signs->setRedSignStatus(0x7f);
+  auto tabsOf = [](const XinShouHongBaoAlertLayer& dialog) {
+    std::vector<long long> tids;
+    for (const auto& cell : dialog.getTabMenu()->getCellList()) tids.push_back(pf::TableReader::fieldOr(cell->getData(), "tid", 0LL));
+    return tids;
+  };
+  auto first = openDialog();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(tabsOf(*first), (std::vector<long long>{1, 2, 3}));
+  EXPECT_EQ(first->getTabMenu()->getSelectedTabId(), pf::TableReader::fieldAs<long long>(first->getCurrPanel()->getTabData(), "tid"));
+  closeAll();
+  auto next = openDialog();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(tabsOf(*next), (std::vector<long long>{2, 3}));
+}
+
 TEST_F(RedEnvelopeDialogTest, AGuestOnTheFirstDayHearsOnceThatWithdrawingNeedsALogin) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
   VKData()[HongBaoInfoNode::kAutoOfferKey] = true;

@@ -278,6 +278,30 @@ TEST_F(TriggeredPackageAlertTest, GeneralPaidOrderClosesEveryOpenOne) {
   EXPECT_FALSE(isOpen(down));
 }
 
+// A pay type chosen in either pack's picker pays with the pack's own reason; the pack stays open
+// while the payment runs, to be closed by the paid order.
+TEST_F(TriggeredPackageAlertTest, GeneralPickerChoicePaysAndKeepsThePackOpen) {
+  const struct {
+    int kind;
+    const char* reason;
+  } cases[] = {{PackageIdConfig::kPoChan, "联机破产礼包"}, {PackageIdConfig::kJiangChang, "联机降场礼包"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    pays_->paid.clear();
+    auto dialog = openGeneral(c.kind);
+    ASSERT_EQ(dialog->getPicker()->getCellButtons().size(), 1u);
+    tap(*dialog->getPicker()->getCellButtons().front());
+    run(0.3f);
+    EXPECT_EQ(pays_->paid, (std::vector<std::pair<int, std::string>>{{2, c.reason}}));
+    EXPECT_TRUE(isOpen(dialog));
+    sendMsg(EVENT_GENERAL_PACKAGE_PAY_RESULT,
+            BusPayload(pf::Table{{"status", OrderStatus::kPaySucceeded}, {"data", pf::Table::object()}}));
+    run(0.3f);
+    EXPECT_FALSE(isOpen(dialog));
+    controller().getLoadingRootLayer()->hideLoading();  // the order's result takes the payment's cover away
+  }
+}
+
 // Away from a table the broke pack's close control only closes it; after the end the buy button
 // toasts and keeps the dialog while a pay-type choice still pays.
 TEST_F(TriggeredPackageAlertTest, GeneralCloseAndExpiry) {
@@ -290,6 +314,8 @@ TEST_F(TriggeredPackageAlertTest, GeneralCloseAndExpiry) {
   ASSERT_FALSE(dialog->getPicker()->getCellButtons().empty());
   tap(*dialog->getPicker()->getCellButtons().front());
   EXPECT_EQ(pays_->paid.size(), 1u);
+  run(0.3f);
+  EXPECT_TRUE(isOpen(dialog));
   dialog->frameNodeDidClickedClose(*dialog->getFrame());
   run(0.3f);
   EXPECT_FALSE(isOpen(dialog));

@@ -206,9 +206,10 @@ TEST_F(PrivateSettingAlertLayerTest, ClosingWithChangesOffersTheSaveAndOtherwise
     auto dialog = open(c.host);
     c.edit(*dialog);
     c.leave(*dialog);
-    settle(0.3f);
+    settle(0.05f);
     EXPECT_EQ(host_->saveOffers, c.offers ? 1 : 0);
     EXPECT_EQ(isOpen(dialog), c.offers);
+    if (!c.offers) EXPECT_EQ(dialog->getParent(), nullptr) << "gone at once, without the closing animation";
     if (c.offers) {
       dialog->setEnabledSave(false);
       dialog->close();

@@ -4,6 +4,8 @@
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/user/UserManager.h"
+#include "services/network/NetCode.h"
+#include "services/utils/MsgManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
 #include "support/BackKey.h"
@@ -149,6 +151,14 @@ TEST_F(GoodsBuyAlertLayerTest, TheSuccessDialogShowsTheItemsWithTheGiftBadgedAnd
   testsupport::pressBackKey();
   run(0.3f);
   EXPECT_EQ(topDialog(), nullptr) << "the row lets the back key close it";
+}
+
+// A purchase answered for a goods the catalogue does not hold opens no success dialog: there is
+// nothing to show, and an empty dialog would stay on the stack unseen.
+TEST_F(GoodsBuyAlertLayerTest, APurchaseOfAGoodsNotInTheCatalogueOpensNoSuccessDialog) {
+  sendMsg("responseBuyGoods", BusPayload(pf::Table{{"code", NetCode::OK}, {"goodsId", 987654}, {"data", nullptr}}));
+  run(0.3f);
+  EXPECT_TRUE(alerts().getAlertArr().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Director.h"
 #include "ui/uikit/AppContext.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
@@ -82,6 +83,16 @@ void ChatAlertLayer::initLayout() {
   const pf::Table stored = VKData().value(kChatTabId, pf::Table(ChatData::kChat));
   if (stored.is_number_integer() && stored.get<int>() == ChatData::kFace) showFace();
   else showCommon();
+}
+
+void ChatAlertLayer::setStartShowPos(const pf::Vec2& screenPoint) {
+  if (!panel_) return;
+  const pf::Size screen = pf::Director::getInstance().getWinSize();
+  const pf::Vec2 centre(screen.width / 2, screen.height / 2 - kBelowCentre);
+  const pf::Vec2 point = convertToNodeSpace(screenPoint);
+  const pf::Vec2 middle = convertToNodeSpace(centre);
+  panel_->setAnchorPoint(pf::Vec2(0.5f + (point.x - middle.x) / kWidth, 0.5f + (point.y - middle.y) / kHeight));
+  panel_->setPosition(point);
 }
 
 VKButtonPtr ChatAlertLayer::createTabButton(const std::string& title, const pf::Size& size) {

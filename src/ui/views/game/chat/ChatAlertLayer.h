@@ -21,6 +21,7 @@ class ChatAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   static constexpr float kTabWidth = 68;
   static constexpr float kTabHeight = 197;
   static constexpr int kMaxTextLength = 20;
+  static constexpr float kBelowCentre = 20;
   static constexpr float kRowHeight = 48;
   static constexpr int kFacesPerRow = 4;
   static constexpr float kFaceScale = 0.85f;
@@ -45,6 +46,9 @@ class ChatAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   void sendOnClicked();
   void sendMsg(int type, int tagId, const pf::Table& content);
   void frameNodeDidClickedClose(NodeBase& frame) override;
+  // Grows out of a screen point and shrinks back into it: the panel stays centred 20 below the
+  // screen's centre, its anchor moved to the point.
+  void setStartShowPos(const pf::Vec2& screenPoint);
   void hide(bool animated) override;
 
   const pf::EditBoxPtr& getInputBox() const { return input_; }

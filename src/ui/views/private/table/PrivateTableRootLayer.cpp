@@ -9,6 +9,7 @@
 #include "table/games/gamePrivate/PrivateManager.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "ui/uikit/KitAtlas.h"
+#include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/private/PrivateAlertRootLayer.h"
 #include "ui/views/private/table/PrivateGameHeadNode.h"
 #include "ui/views/private/table/PrivateHeadInfoAlertLayer.h"
@@ -92,7 +93,6 @@ void PrivateTableRootLayer::seatLayerDidShowedSettle(GameSeatLayerBase& seatLaye
 }
 
 void PrivateTableRootLayer::biaoqingOnClicked(VKButton& button) {
-  (void)button;
   auto alerts = getAlertRootLayer();
   const auto rooms = getPrivateManager();
   if (!alerts) return;
@@ -100,7 +100,14 @@ void PrivateTableRootLayer::biaoqingOnClicked(VKButton& button) {
   const bool onlooker = rooms && rooms->isWatch(uid);
   if (STManager* st = gVKSTMgr()) st->stLEPrivateMenuClicked(kChatStatLabel);
   const std::string view = onlooker ? PrivateOnlookerChatAlertLayer::kViewName : "ChatAlertLayer";
-  if (auto dialog = AlertViewRegistry::createView(view, {std::nullopt, {{"uid", uid}}, nullptr})) alerts->pushAlertLayer(dialog);
+  auto dialog = AlertViewRegistry::createView(view, {std::nullopt, {{"uid", uid}}, nullptr});
+  if (!dialog) return;
+  // The dialog grows out of the button's centre.
+  const pf::Size size = button.getContentSize();
+  if (auto chat = std::dynamic_pointer_cast<ChatAlertLayer>(dialog)) {
+    chat->setStartShowPos(button.convertToWorldSpace(pf::Vec2(size.width / 2, size.height / 2)));
+  }
+  alerts->pushAlertLayer(dialog);
 }
 
 void PrivateTableRootLayer::headNodeDidClicked(GameHeadNode& head) {

@@ -262,6 +262,26 @@ TEST_F(PrivateTableHeadsTest, AnOnlookerGetsTheOnlookersChatAndASeatedPlayerTheF
   EXPECT_EQ(onlookers->getUid(), kOwnUid);
 }
 
+// The chat dialog grows out of the chat button's centre and stands 20 below the screen's centre.
+TEST_F(PrivateTableHeadsTest, TheChatGrowsOutOfItsButton) {
+  const auto& button = overlay().getBiaoqingButton();
+  tap(*button);
+  const auto chat = topDialog<ChatAlertLayer>();
+  ASSERT_NE(chat, nullptr);
+  const pf::NodePtr& panel = chat->getRootNode();
+  const pf::Size size = panel->getContentSize();
+  const pf::Vec2 grows = panel->getParent()->convertToWorldSpace(panel->getPosition());
+  const pf::Vec2 from = button->convertToWorldSpace(pf::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+  EXPECT_NEAR(grows.x, from.x, 0.5f);
+  EXPECT_NEAR(grows.y, from.y, 0.5f);
+  const pf::Vec2 anchor = panel->getAnchorPoint();
+  const pf::Vec2 middle = panel->getParent()->convertToWorldSpace(
+      pf::Vec2(panel->getPositionX() + (0.5f - anchor.x) * size.width, panel->getPositionY() + (0.5f - anchor.y) * size.height));
+  const pf::Size screen = pf::Director::getInstance().getWinSize();
+  EXPECT_NEAR(middle.x, screen.width / 2, 0.5f);
+  EXPECT_NEAR(middle.y, screen.height / 2 - 20, 0.5f);
+}
+
 TEST_F(PrivateTableHeadsTest, TheDeskTipIsPlainText) {
   overlay().getDeskTipLabel()->setVisible(true);
   root_->updateDeskTipLabel("<div fontcolor=#ff0000>等待</div>");
