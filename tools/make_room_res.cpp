@@ -213,7 +213,7 @@ void addHomeMenuFrames(Frames& frames) {
   frames.emplace_back("home_btn_djc.png", side);
   Image arena = plate(230, 96, {150, 60, 190, 255}, kGold);
   drawOutlined(arena, "雀神竞技场", 34, kWhite, {60, 20, 90, 255}, 115, 48);
-  frames.emplace_back("home_btn_arena.png", arena);
+  frames.emplace_back("home_btn_jjms.png", arena);
   // The private hall's entry: narrow enough to stand between the arena's spot and the hall column.
   Image privateHall = plate(140, 96, {30, 140, 140, 255}, kGold);
   drawOutlined(privateHall, "私人房", 32, kWhite, {10, 60, 60, 255}, 70, 48);

@@ -258,7 +258,7 @@ void HomeMenuNode::addSingleGameBtn() {
 
 // The arena's entry stands in the open middle of the screen, above the bottom bar.
 void HomeMenuNode::addArenaButton() {
-  auto face = pf::Sprite::create("#home_btn_arena.png");
+  auto face = pf::Sprite::create("#home_btn_jjms.png");
   arenaButton_ = wrap(face, [this](HomeMenuTarget& t, VKButton&) { t.homeMenuDidClickedArena(*this); });
   arenaButton_->setPosition(getContentSize().width * kArenaButtonX,
                             kBottomBarHeight + kModeGap + face->getContentSize().height / 2);
@@ -271,7 +271,7 @@ void HomeMenuNode::addPrivateButton() {
   auto face = pf::Sprite::create("#home_btn_private.png");
   privateButton_ = wrap(face, [this](HomeMenuTarget& t, VKButton&) { t.homeMenuDidClickedPrivate(*this); });
   const float arenaRight =
-      getContentSize().width * kArenaButtonX + pf::Sprite::create("#home_btn_arena.png")->getContentSize().width / 2;
+      getContentSize().width * kArenaButtonX + pf::Sprite::create("#home_btn_jjms.png")->getContentSize().width / 2;
   const float columnLeft = columnCentre_.x - kColumnHalfWidth;
   privateButton_->setPosition((arenaRight + columnLeft) / 2,
                               kBottomBarHeight + kModeGap + face->getContentSize().height / 2);

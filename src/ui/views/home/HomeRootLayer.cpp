@@ -93,9 +93,10 @@ void HomeRootLayer::addPrivilegeButton() {
   privilegeButton_->setClickedListener([this](VKButton&, bool) {
     auto customized = gMgr().getCustomizedManager();
     showCustomizedSignAwardAlert(false);
+    // Reported: no update due, and today's award already taken (false without sign-in data).
     const auto& sign = customized->getCustomizedSignData();
-    const bool award = sign && sign->getEnableAward().is_boolean() && sign->getEnableAward().get<bool>();
-    customized->stClickedCustomizedButton(!customized->checkUpdate(), award);
+    const bool taken = sign && !awardOpen(sign);
+    customized->stClickedCustomizedButton(!customized->checkUpdate(), taken);
   });
   addChild(privilegeButton_, kPrivilegeZ);
   privilegePoint_ = std::make_shared<RedPointNode>();

@@ -183,7 +183,8 @@ void UploadHeadLayer::onFingersMoved() {
   const pf::Size size = picture_->getContentSize();
   const float s = picture_->getScaleX();
   if (moveStart_ && fingers_.size() == 1) {
-    // The finger's move in screen points, turned into the picture's own axes.
+    // The finger's move in screen points, turned into the picture's own axes; each axis is divided
+    // by that axis's own length on the screen, so a turned picture follows the finger too.
     const pf::Vec2 d = fingers_.begin()->second - *moveStart_;
     const float alongX = xVector_.x * d.x + xVector_.y * d.y;
     const float alongY = yVector_.x * d.x + yVector_.y * d.y;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "services/models/customized/CustomizedSignData.h"
 #include "services/models/item/ItemManager.h"
 #include "services/models/login/LoginManager.h"
+#include "services/models/st/STManager.h"
 #include "services/utils/AppMiddleManager.h"
 #include "platform/files/FileUtils.h"
 #include "support/HomeFixture.h"
@@ -146,6 +148,34 @@ TEST_F(CustomizedSignLobbyTest, WithoutCurrentSignStateNoDialogOpens) {
   EXPECT_TRUE(toasted("正在更新OPPO特权..."));
   EXPECT_TRUE(button()->isVisible());
   EXPECT_TRUE(gMgr().getCustomizedManager()->getNeedAutoShow());
+}
+
+// The tap reports whether no resource update is due and whether today's award is already taken.
+TEST_F(CustomizedSignLobbyTest, TheTapReportsWhetherTodaysAwardIsAlreadyTaken) {
+  // With the sender running the events wait in the queue for its next round.
+  gMgr().getSTManager()->startSendEventScheduler();
+  struct Case {
+    const char* name;
+    std::optional<bool> enableAward;  // none: no sign-in data yet
+    std::string flags;
+  };
+  const Case cases[] = {
+      {"award open", true, "true;false"}, {"award taken", false, "true;true"}, {"no sign-in data", std::nullopt, "true;false"}};
+  for (const Case& c : cases) {
+    if (c.enableAward) holdSign(*c.enableAward, false);
+    else gMgr().getCustomizedManager()->setCustomizedSignData(nullptr);
+    alerts().popAllAlertLayer(true);
+    frames(0.25);
+    button()->setVisible(true);
+    testsupport::tap(*button());
+    std::optional<std::string> label;
+    for (const auto& event : gMgr().getSTManager()->getAllEvent()) {
+      if (event.id == 159) label = event.label;
+    }
+    ASSERT_TRUE(label) << c.name;
+    // The queue puts the player's gold in front of the flags.
+    EXPECT_EQ(label->substr(label->find(';') + 1), c.flags) << c.name;
+  }
 }
 
 TEST_F(CustomizedSignLobbyTest, AFailingNetworkCheckOpensNothing) {

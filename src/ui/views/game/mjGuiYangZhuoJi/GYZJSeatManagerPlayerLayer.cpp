@@ -14,7 +14,6 @@
 #include "ui/views/game/seat/SeatAnimBase.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
-#include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/LayoutReader.h"
 
@@ -190,8 +189,8 @@ std::shared_ptr<SeatDouNode> GYZJSeatManagerPlayerLayer::getDouNode(int directio
 void GYZJSeatManagerPlayerLayer::initCenterActionAnimateNode() {
   if (centerActionAnimNode_) return;
   centerActionAnimNode_ = pf::Node::create();
-  const pf::Size size = pf::Director::getInstance().getWinSize();
-  centerActionAnimNode_->setPosition(size.width / 2, size.height / 2);
+  // The table is centred on the screen, so the screen's middle is the table's.
+  centerActionAnimNode_->setPosition(fx(displayTable.cx), fx(displayTable.cy));
   getRootNode()->addChild(centerActionAnimNode_, kCenterStageZ);
 }
 

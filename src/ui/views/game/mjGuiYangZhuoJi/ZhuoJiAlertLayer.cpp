@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "services/configs/DisplayConfig.h"
 #include "services/configs/ColorConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/PlistResConfig.h"
@@ -10,6 +9,7 @@
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/ActionTimeline.h"
 #include "platform/ui/LayoutReader.h"
@@ -18,13 +18,19 @@ namespace mj {
 
 namespace {
 
-float left(double d) { return static_cast<float>(displayTable.left + d); }
-float right(double d) { return static_cast<float>(displayTable.right - d); }
-float midY(double d) { return static_cast<float>(displayTable.cy + d); }
+// A dialog hangs on the screen, not on the table: its places count from the screen's edges and centre.
+struct Screen {
+  float left = 0, right, bottom = 0, top, cx, cy;
+};
 
-ZhuoJiAlertLayer::PointRow bottomRow(float y) {
+Screen screen() {
+  const pf::Size size = pf::Director::getInstance().getWinSize();
+  return {0, size.width, 0, size.height, size.width / 2, size.height / 2};
+}
+
+ZhuoJiAlertLayer::PointRow bottomRow(const Screen& s, float y) {
   // Index 0 is unused: the lists are read by tile count.
-  return {.x = {0, static_cast<float>(displayTable.cx), left(535), left(504), left(476)},
+  return {.x = {0, s.cx, s.left + 535, s.left + 504, s.left + 476},
           .y = {0, y, y, y, y},
           .disx = 62, .disy = 0,
           .mjFrameName = "#majiang_bg_2.png", .mjScale = 0.82f, .ismjBgFlipx = false,
@@ -33,9 +39,9 @@ ZhuoJiAlertLayer::PointRow bottomRow(float y) {
           .glowFrameName = "#anims_chicken_zj_grow1.png", .isFlipX = false};
 }
 
-ZhuoJiAlertLayer::PointRow sideRow(float x, float disx, bool mirrored) {
+ZhuoJiAlertLayer::PointRow sideRow(const Screen& s, float x, float disx, bool mirrored) {
   return {.x = {0, x, x, x, x},
-          .y = {0, midY(30), midY(50), midY(70), midY(90)},
+          .y = {0, s.cy + 30, s.cy + 50, s.cy + 70, s.cy + 90},
           .disx = disx, .disy = -44,
           .mjFrameName = "#majiang_bg_12.png", .mjScale = 1.4f, .ismjBgFlipx = mirrored,
           .mjNumFramName = mirrored ? "#majiang_5_%d%s.png" : "#majiang_4_%d%s.png", .mjNumScale = 1.2f,
@@ -46,12 +52,18 @@ ZhuoJiAlertLayer::PointRow sideRow(float x, float disx, bool mirrored) {
 }  // namespace
 
 const std::map<int, ZhuoJiAlertLayer::PointRow>& ZhuoJiAlertLayer::pointMap() {
-  static const std::map<int, PointRow> rows = {
-      {kBottomIndex, bottomRow(static_cast<float>(displayTable.bottom + 92))},
-      {kRightIndex, sideRow(right(264), 8, true)},
-      {kTopIndex, bottomRow(static_cast<float>(displayTable.top - 78))},
-      {kLeftIndex, sideRow(left(264), -8, false)},
-  };
+  // Shared by every dialog; laid out again only when the screen's size changes.
+  static std::map<int, PointRow> rows;
+  static pf::Size laidOutFor;
+  const pf::Size size = pf::Director::getInstance().getWinSize();
+  if (rows.empty() || !(size == laidOutFor)) {
+    const Screen s = screen();
+    rows = {{kBottomIndex, bottomRow(s, s.bottom + 92)},
+            {kRightIndex, sideRow(s, s.right - 264, 8, true)},
+            {kTopIndex, bottomRow(s, s.top - 78)},
+            {kLeftIndex, sideRow(s, s.left + 264, -8, false)}};
+    laidOutFor = size;
+  }
   return rows;
 }
 
@@ -104,7 +116,7 @@ void ZhuoJiAlertLayer::showZhuoJiAnim(int flipped, const std::map<int, int>& cou
 
   animNode_ = pf::LayoutReader::createNode(kAnimFile);
   if (animNode_) {
-    animNode_->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.cy));
+    animNode_->setPosition(screen().cx, screen().cy);
     addChild(animNode_, kAnimZ);
     const auto [number, word] = getNumAndIcon(flipped);
     if (auto face = std::dynamic_pointer_cast<pf::Sprite>(animNode_->getChildByName("Sprite_2"))) {

@@ -23,7 +23,6 @@
 #include "ui/views/game/mjSiChuan/SiChuanXiaYuAnim.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
-#include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
 
 namespace mj {
@@ -296,8 +295,8 @@ void SiChuanSeatManagerPlayerLayer::initLackFlyAnimateNode() {
 void SiChuanSeatManagerPlayerLayer::initCenterActionAnimateNode() {
   if (centerActionAnimateNode_) return;
   centerActionAnimateNode_ = pf::Node::create();
-  const pf::Size size = pf::Director::getInstance().getWinSize();
-  centerActionAnimateNode_->setPosition(size.width / 2, size.height / 2);
+  // The table is centred on the screen, so the screen's middle is the table's.
+  centerActionAnimateNode_->setPosition(cx, static_cast<float>(displayTable.cy));
   addChild(centerActionAnimateNode_, kCenterEffectZ);
 }
 
@@ -513,7 +512,7 @@ void SiChuanSeatManagerPlayerLayer::showRealTimeSettleAction(int action) {
   const auto frame = getActionWordFrame(action);
   if (!frame) return;
   auto word = pf::Sprite::create(*frame);
-  word->setPosition(pf::Director::getInstance().getWinSize().width / 2, kWordY);
+  word->setPosition(cx, bottom + kWordY);
   word->setOpacity(0);
   word->setScale(0);
   addChild(word, kWordZ);

@@ -50,6 +50,8 @@ class HandCardsNodeBase : public NodeBase {
     bool needShow = false;
     bool isTinged = false;
     bool isHost = false;
+    // The seat may discard only its drawn tile (ready declared, or a win it may not change).
+    bool onlyEnableDiscardDrawCard = false;
   };
 
   template <class Self, class... Args>

@@ -237,6 +237,7 @@ HandCardsNodeBase::ResetParams PlayerCardsNodeBase::makeResetParams(SeatPlayerCa
   params.isHost = data.getHost();
   params.isEnd = round && round->getStatus() == kSeatEnd;
   params.isMingCard = selfTinged_ || mingGardOn();
+  params.onlyEnableDiscardDrawCard = data.getOnlyEnableDiscardDrawCard();
   params.needShow = showUid_ && *showUid_ == data.getUid();
   return params;
 }

@@ -13,6 +13,7 @@
 #include "ui/views/game/table/TableFixture.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "ui/views/game/mjGuiYangZhuoJi/ZhuoJiAlertLayer.h"
+#include "platform/engine/Director.h"
 #include "table/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "table/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "table/seat/mjGuiYangZhuoJi/GYZJCardStatus.h"
@@ -156,6 +157,35 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TheTilesOfEachSideFollowItsRow) {
       EXPECT_FLOAT_EQ(at.y, row.y[c.count] + i * row.disy) << c.side << " " << i;
     }
   }
+}
+
+// The dialog hangs on the screen, not on the table: on a window wider than the table its tiles stand
+// by the screen's edges and its flipped tile in the screen's middle.
+TEST_F(GuiYangZhuoJiSeatLayerTest, OnAWideWindowTheCatchStandsByTheScreensEdgesAndCentre) {
+  auto& director = pf::Director::getInstance();
+  director.setFrameSize(pf::Size(1386, 640));
+  director.setDesignSize(pf::Size(1138, 640), pf::ResolutionPolicy::FixedHeight);
+  const pf::Size screen = director.getWinSize();
+  ASSERT_GT(screen.width, 1138);
+  struct Case {
+    int side;
+    pf::Vec2 first;
+  };
+  for (const Case& c : {Case{kBottomIndex, {screen.width / 2, 92}}, Case{kRightIndex, {screen.width - 264, 350}},
+                        Case{kTopIndex, {screen.width / 2, screen.height - 78}}, Case{kLeftIndex, {264, 350}}}) {
+    auto dialog = ZhuoJiAlertLayer::create(pf::Table{{"zhuoJiCard", 18}});
+    dialog->showZhuoJiAnim(18, {{c.side, 1}});
+    ASSERT_NE(dialog->getAnimNode(), nullptr);
+    EXPECT_EQ(dialog->getAnimNode()->getPosition(), pf::Vec2(screen.width / 2, screen.height / 2));
+    std::vector<pf::Vec2> glows;
+    for (const auto& child : dialog->getMjNode()->getChildren()) {
+      if (child->getLocalZOrder() == 1) glows.push_back(child->getPosition());
+    }
+    ASSERT_EQ(glows.size(), 1u) << c.side;
+    EXPECT_EQ(glows[0], c.first) << c.side;
+  }
+  director.setFrameSize(pf::Size(1138, 640));
+  director.setDesignSize(pf::Size(1138, 640));
 }
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, AnotherFlowClosingTheDialogEarlyStillLeadsToTheEndScreens) {

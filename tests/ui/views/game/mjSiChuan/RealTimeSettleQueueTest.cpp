@@ -2,6 +2,10 @@
 // played one after another, and the gold amount that rises beside a seat.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/engine/Director.h"
+#include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/utils/AudioManager.h"
@@ -167,6 +171,25 @@ TEST_F(RealTimeSettleQueueTest, EndOfRoundChecksPlayInTheirOrderWithTheirWordsAn
   EXPECT_FLOAT_EQ(overlay_->getSettleDelayTime(), 1.4f) << "the last entry plays";
   run(1.4f);
   EXPECT_FLOAT_EQ(overlay_->getSettleDelayTime(), 0) << "idle";
+}
+
+TEST_F(RealTimeSettleQueueTest, TheCheckWordsStandAboveTheTableCentreOnAWideWindow) {
+  auto& director = pf::Director::getInstance();
+  director.setFrameSize(pf::Size(1386, 640));
+  director.setDesignSize(pf::Size(1138, 640), pf::ResolutionPolicy::FixedHeight);
+  ASSERT_GT(director.getWinSize().width, 1138);
+  const int left = uidAt(kLeftIndex), right = uidAt(kRightIndex);
+  std::set<pf::Node*> before;
+  for (const auto& child : overlay_->getChildren()) before.insert(child.get());
+  overlay_->showRealTimeSettleArr({pay(A::kChaHuaZhu, left, {right}, 200)});
+  std::vector<pf::NodePtr> words;
+  for (const auto& child : overlay_->getChildren()) {
+    if (!before.count(child.get())) words.push_back(child);
+  }
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0]->getPosition(), pf::Vec2(displayTable.cx, displayTable.bottom + 390));
+  director.setFrameSize(pf::Size(1138, 640));
+  director.setDesignSize(pf::Size(1138, 640));
 }
 
 TEST_F(RealTimeSettleQueueTest, TheDelayEstimateCountsEntriesWaitingBehindThePlayingOne) {

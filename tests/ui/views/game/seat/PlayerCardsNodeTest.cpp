@@ -16,6 +16,12 @@
 #include "ui/views/game/seat/SeatViewFixture.h"
 #include "ui/views/game/seat/bottom/BottomHandNode.h"
 #include "ui/views/game/seat/bottom/BottomPlayerCardsNode.h"
+#include "ui/views/game/seat/left/LeftHandCardsNode.h"
+#include "ui/views/game/seat/left/LeftPlayerCardsNode.h"
+#include "ui/views/game/seat/right/RightHandCardsNode.h"
+#include "ui/views/game/seat/right/RightPlayerCardsNode.h"
+#include "ui/views/game/seat/top/TopHandCardsNode.h"
+#include "ui/views/game/seat/top/TopPlayerCardsNode.h"
 #include "support/HandNotation.h"
 
 namespace mj {
@@ -155,6 +161,57 @@ TEST_F(PlayerCardsNodeTest, SinglePlayNeverReskins) {
   data->setEquipDataArr(equips({{1, 3003}}));
   seat->resetData(data);
   EXPECT_EQ(seat->getHandNode()->getId(), 1);
+}
+
+// A side's hand row that keeps the options of its last reset, plugged in as the Guiyang views plug in theirs.
+template <class Row>
+struct RecordingRow : Row {
+  std::optional<HandCardsNodeBase::ResetParams> last;
+  void resetData(const HandCardsNodeBase::ResetParams& params) override {
+    last = params;
+    Row::resetData(params);
+  }
+};
+struct RecordingLeftSeat : LeftPlayerCardsNode {
+  std::shared_ptr<HandCardsNodeBase> getLeftHandCardsNodeClass() override {
+    return HandCardsNodeBase::create<RecordingRow<LeftHandCardsNode>>();
+  }
+};
+struct RecordingRightSeat : RightPlayerCardsNode {
+  std::shared_ptr<HandCardsNodeBase> getRightHandCardsNodeClass() override {
+    return HandCardsNodeBase::create<RecordingRow<RightHandCardsNode>>();
+  }
+};
+struct RecordingTopSeat : TopPlayerCardsNode {
+  std::shared_ptr<HandCardsNodeBase> getTopHandCardsNodeClass() override {
+    return HandCardsNodeBase::create<RecordingRow<TopHandCardsNode>>();
+  }
+};
+
+TEST_F(PlayerCardsNodeTest, AnOtherSideTellsItsRowWhetherOnlyTheDrawnTileMayGo) {
+  startRound(202, {1000001, 1000002, 1000003, 1000004});
+  const auto data = round()->getPlayerCardsDataWithUid(1000002);
+  const std::vector<std::shared_ptr<PlayerCardsNodeBase>> seats = {PlayerCardsNodeBase::create<RecordingLeftSeat>(),
+                                                                   PlayerCardsNodeBase::create<RecordingRightSeat>(),
+                                                                   PlayerCardsNodeBase::create<RecordingTopSeat>()};
+  auto lastOptions = [](const PlayerCardsNodeBase& seat) {
+    const auto* row = seat.getHandCardsNode().get();
+    if (auto* r = dynamic_cast<const RecordingRow<LeftHandCardsNode>*>(row)) return r->last;
+    if (auto* r = dynamic_cast<const RecordingRow<RightHandCardsNode>*>(row)) return r->last;
+    return dynamic_cast<const RecordingRow<TopHandCardsNode>&>(*row).last;
+  };
+  for (bool ready : {true, false}) {
+    data->setTing(ready);
+    for (const auto& seat : seats) {
+      scene_->addChild(seat, 8);
+      seat->resetData(data);
+      const auto options = lastOptions(*seat);
+      ASSERT_TRUE(options) << seat->getDirection();
+      EXPECT_EQ(options->onlyEnableDiscardDrawCard, ready) << seat->getDirection();
+      EXPECT_EQ(options->isTinged, ready) << seat->getDirection();
+      seat->removeFromParent();
+    }
+  }
 }
 
 class OwnSeatTest : public PlayerCardsNodeTest {

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
+#include "platform/engine/Director.h"
+#include "ui/views/game/mjGuiYangZhuoJi/GYZJSeatManagerPlayerLayer.h"
 #include "ui/views/game/mjGuoBiao/DaZhongSeatLayer.h"
+#include "ui/views/game/mjSiChuan/SiChuanSeatManagerPlayerLayer.h"
 #include "ui/views/game/table/GameSingleRootLayer.h"
 #include "ui/views/game/table/TableFixture.h"
 
@@ -148,6 +155,65 @@ TEST_F(GameRootLayerBaseTest, AfterLeavingTheScreenEveryReloadIsIgnored) {
   frame(1);
   EXPECT_EQ(root_->getImmediateReloadCount(), before);
 }
+
+// A variant's table whose overlay has a centre stage for its full-table effects.
+struct CentreStageCase {
+  const char* name;
+  int hallId, roomId;
+  std::function<pf::NodePtr(SeatManagerPlayerLayer&)> stage;
+};
+
+void PrintTo(const CentreStageCase& c, std::ostream* os) { *os << c.name; }
+
+class WideWindowTableTest : public TableFixture, public ::testing::WithParamInterface<CentreStageCase> {
+ protected:
+  void SetUp() override {
+    hallId_ = GetParam().hallId;
+    roomId_ = GetParam().roomId;
+    TableFixture::SetUp();
+  }
+  void TearDown() override {
+    auto& director = pf::Director::getInstance();
+    director.setFrameSize(pf::Size(1138, 640));
+    director.setDesignSize(pf::Size(1138, 640));
+    TableFixture::TearDown();
+  }
+};
+
+// On a window wider than the table the table is centred, and the effects that fill it start from
+// the screen's middle.
+TEST_P(WideWindowTableTest, TheCentreStageStandsInTheScreensMiddle) {
+  auto& director = pf::Director::getInstance();
+  director.setFrameSize(pf::Size(1386, 640));
+  director.setDesignSize(pf::Size(1138, 640), pf::ResolutionPolicy::FixedHeight);
+  const pf::Size screen = director.getWinSize();
+  ASSERT_GT(screen.width, 1138);
+  root_->removeFromParent();
+  root_ = LayerBase::create<GameSingleRootLayer>(gMgr().getGameSingleManager());
+  root_->initLayout();
+  scene_->addChild(root_);
+  dealHand();
+  ASSERT_NE(root_->getSeatLayer(), nullptr);
+  const auto& overlay = root_->getSeatLayer()->getManagerPlayerLayer();
+  ASSERT_NE(overlay, nullptr);
+  const pf::NodePtr stage = GetParam().stage(*overlay);
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->convertToWorldSpace(pf::Vec2(0, 0)), pf::Vec2(screen.width / 2, screen.height / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, WideWindowTableTest,
+    ::testing::Values(CentreStageCase{"BloodFlowing", 103, 1033,
+                                      [](SeatManagerPlayerLayer& overlay) {
+                                        return dynamic_cast<SiChuanSeatManagerPlayerLayer&>(overlay)
+                                            .getCenterActionAnimateNode();
+                                      }},
+                      CentreStageCase{"Guiyang", 105, 1053,
+                                      [](SeatManagerPlayerLayer& overlay) {
+                                        return dynamic_cast<GYZJSeatManagerPlayerLayer&>(overlay)
+                                            .getCenterActionAnimateNode();
+                                      }}),
+    [](const ::testing::TestParamInfo<CentreStageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::tabletest

@@ -31,7 +31,6 @@ class BottomHandCardsNode : public HandCardsNodeBase {
   static constexpr float kTouchLineY = 50;
 
   struct OwnResetParams : ResetParams {
-    bool onlyEnableDiscardDrawCard = false;
     SeatPlayerCardsData::TingDict tingDict{};
   };
 
