@@ -145,7 +145,9 @@ void SeatManager::setSeatData(std::shared_ptr<SeatData> round) {
       gMgr().getGameOnlineManager()->requestSettle(settle, keepalive);
     });
   }
-  setRoomData(seatData_->getRoom());
+  // The driver keeps the round's room record, the seat table's overrides written into it.
+  const RoomData* record = seatData_->getRoomData();
+  setRoomData(record ? GameManagerBase::seatRoomTable(*record) : seatData_->getRoom());
   if (seatData_->getLastActionData()) number_ = seatData_->getLastActionData()->getNumber();
   isWeakGame_ = seatData_->getIsWeakGame();
 }

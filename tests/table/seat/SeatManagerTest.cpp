@@ -9,6 +9,8 @@
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/st/STManager.h"
 #include "table/seat/SeatManagerFixture.h"
+#include "table/seat/SeatStatisticsView.h"
+#include "services/configs/GameModeConfig.h"
 #include "services/models/room/RoomData.h"
 #include "table/seat/mjDaZhong/DaZhongSeatData.h"
 #include "table/seat/mjErRen/ErRenSeatData.h"
@@ -282,6 +284,9 @@ TEST_F(SeatManagerTest, AStartPushBuildsTheVariantOfItsRoom) {
     EXPECT_EQ(round->getTickTime(), c.tickTime);
     ASSERT_NE(round->getRoomData(), nullptr);
     EXPECT_EQ(round->getRoomData()->getRoomId(), c.room["room"].get<int>());
+    // The driver keeps the room record, as the screens and the statistics read it.
+    EXPECT_EQ(manager->getRoomData().value("roomId", 0), c.room["room"].get<int>());
+    EXPECT_EQ(manager->getRoomData().value("actionTime", 0), c.tickTime);
   }
   // A room the catalogue lacks gives no round; a round without a room record counts down 10 s.
   pf::Table unknown = seatTable({kOwn, kHuman2, 1000003, 1000004}, {}, kOwn, gameStart());
@@ -380,6 +385,21 @@ TEST_F(SeatStatisticsTest, AWeakGamesStartAndTheOwnSeatsAutoPlayAreCounted) {
 }
 
 // The settlement of a drawn weak game is counted with each seat's ready hand and robot level.
+// The statistics hand the luck line the round's room record: it moves by the room's stake and
+// caps the player's luck by the room's bounds.
+TEST_F(SeatStatisticsTest, TheRoundsRoomGoesToTheStatisticsWithItsStakeAndBounds) {
+  pf::Table table = seatTable({kOwn, kB, kC, kD}, {}, kOwn, gameStart());
+  table["room"] = {{"hall", 203}, {"room", 2031}, {"base", 500}};
+  const auto round = SeatData::create(table);
+  const pf::Table room = SeatStatisticsView::of(*round)["room"];
+  EXPECT_EQ(room.value("roomId", 0), 2031);
+  EXPECT_EQ(room.value("hallId", 0), 203);
+  EXPECT_EQ(room.value("modeType", 0), kGameOnlineMode);
+  EXPECT_EQ(room.value("base", 0), 500) << "the table's stake";
+  EXPECT_EQ(room.value("min", 0), 2000);
+  EXPECT_EQ(room.value("max", 0), 30000);
+}
+
 TEST_F(SeatStatisticsTest, AWeakGamesSettlementCarriesTheReadyHandsAndTheRobotLevels) {
   VKData()[kDebugBankerIndex] = 1;
   start(scriptedTable({kOwn, kB, kC, kD}, 202));
