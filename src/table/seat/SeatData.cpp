@@ -335,6 +335,8 @@ void SeatData::setLastActionData(SeatActionDataPtr actionData) {
 
 // ---- round-wide queries ----
 
+// The mode is read from the hall id, which names it for every room of the catalogue; a round of a
+// room the catalogue lacks keeps the mode of its hall instead of counting as an online round.
 bool SeatData::getIsSingle() const {
   const std::optional<int> hall = pf::TableReader::fieldAs<int>(room_, "hall");
   return hall && isSingleHall(*hall);
