@@ -195,7 +195,7 @@ void TestGameLayer::enterSingleGame(int hallId) {
     if (const auto* list = record ? record->getPlayerList() : nullptr) {
       for (const auto& player : *list) players.push_back(player->toTable());
     }
-    if (const SeatVariant* variant = SeatManager::getSeatDataClassWithRoomData(roomTable)) {
+    if (const SeatVariant* variant = record ? SeatManager::getSeatDataClassWithGameRoomData(*record) : nullptr) {
       round = variant->create(pf::Table{{"room", roomTable}, {"players", players}});
     }
   }

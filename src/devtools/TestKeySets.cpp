@@ -187,7 +187,7 @@ std::vector<TestKeyRow> TestKeySets::dealCard() {
   DaZhongDealCardManager daZhong;
   ErRenDealCardManager erRen;
   SiChuanDealCardManager siChuan;
-  auto guiYang = GuiYangZhuoJiSeatData::getDealCardManager();
+  auto guiYang = GuiYangZhuoJiSeatData::getClassDealCardManager();
   std::vector<TestKeyRow> rows = {
       pickerRow(kDebugBankerIndex, "固定庄家的序号（自己是1，逆时针增加）", "", banker),
       pickerRow("debugRobotDealId", "发牌模型-机器人发牌类型", "",

@@ -148,18 +148,18 @@ SeatLocalSettleDataPtr TestNewSettleLayer::newErRenSettleData() {
     row->setTaskTimes(drawWhole(0, 5));
     rows.push_back(row);
   }
-  return std::make_shared<GuoBiaoSeatLocalSettleData>(sign, pf::Table(), 0, rows);
+  return std::make_shared<GuoBiaoSeatLocalSettleData>(sign, nullptr, 0, rows);
 }
 
 SeatLocalSettleDataPtr TestNewSettleLayer::newDaZhongSettleData() {
   const int sign = drawSign();
-  return std::make_shared<GuoBiaoSeatLocalSettleData>(sign, pf::Table(), 0, daZhongRows(sign, 0, false));
+  return std::make_shared<GuoBiaoSeatLocalSettleData>(sign, nullptr, 0, daZhongRows(sign, 0, false));
 }
 
 SeatLocalSettleDataPtr TestNewSettleLayer::newGuiYangZhuoJiSettleData() {
   loadTableAtlases();
   const int sign = drawSign();
-  return std::make_shared<GuoBiaoSeatLocalSettleData>(sign, pf::Table(), 0, daZhongRows(sign, kTile, true));
+  return std::make_shared<GuoBiaoSeatLocalSettleData>(sign, nullptr, 0, daZhongRows(sign, kTile, true));
 }
 
 SeatLocalSettleDataPtr TestNewSettleLayer::newXueLiuChengHeSettleData() {
@@ -182,7 +182,7 @@ SeatLocalSettleDataPtr TestNewSettleLayer::newXueLiuChengHeSettleData() {
     row->setTaskTimes(1);
     rows.push_back(row);
   }
-  return std::make_shared<SiChuanSeatLocalSettleData>(sign, pf::Table(), 0, rows);
+  return std::make_shared<SiChuanSeatLocalSettleData>(sign, nullptr, 0, rows);
 }
 
 SeatLocalSettleDataPtr TestNewSettleLayer::newFengKuangXueZhanSettleData() { return newXueLiuChengHeSettleData(); }

@@ -81,7 +81,7 @@ SeatLocalSettleDataPtr TestSettleLayer::newGuoBiaoSample(Result result) {
     rows.push_back(row);
   }
   const int selfUid = result == Result::Win ? 1 : (result == Result::Lose ? 2 : 3);
-  return std::make_shared<GuoBiaoSeatLocalSettleData>(selfUid, pf::Table::object(), 0, rows);
+  return std::make_shared<GuoBiaoSeatLocalSettleData>(selfUid, nullptr, 0, rows);
 }
 
 // The win seats four players (the own row with 18 won tiles); the other two only the own line.
@@ -108,7 +108,7 @@ SeatLocalSettleDataPtr TestSettleLayer::newSiChuanSample(Result result) {
     }
     rows.push_back(row);
   }
-  return std::make_shared<SiChuanSeatLocalSettleData>(1, pf::Table::object(), 0, rows);
+  return std::make_shared<SiChuanSeatLocalSettleData>(1, nullptr, 0, rows);
 }
 
 void TestSettleLayer::buildContent() {

@@ -381,7 +381,7 @@ pf::Table singleGameRoom() {
   for (int uid : {kSelfRobotId, kSelfRobotId - 1, kSelfRobotId - 2, kSelfRobotId - 3}) {
     players.push_back({{"uid", uid}, {"isRobot", uid != kSelfRobotId}, {"gold", 100000}});
   }
-  return {{"room", {{"hall", 102}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
+  return {{"room", {{"hall", 102}, {"room", 1021}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
           {"players", players}};
 }
 
@@ -468,12 +468,12 @@ TEST_F(AppMainTest, AnOnlineTableComesFromTheServerAndIsRestoredThroughTheSeatDr
   pf::Table table = SeatTables::seatTable({kOwn, kOther, 12, 13},
                                           {test::kNineGates, test::kHandB, test::kHandC, test::kHandD}, kOwn,
                                           SeatTables::gameStart());
-  table["room"] = {{"hall", 202}, {"room", 7}, {"base", 1}};
+  table["room"] = {{"hall", 202}, {"room", 2026}, {"base", 1}};
   server.push(ON_SEAT_START, table);
   ASSERT_TRUE(stepUntil([&] { return seat->getSeatData() != nullptr; }));
   EXPECT_EQ(appServices().getSeatStatus(), kSeatPlaying);
   EXPECT_FALSE(appServices().getIsSingle());
-  EXPECT_EQ(getSTContext().getCurrentRoomId(), 7);
+  EXPECT_EQ(getSTContext().getCurrentRoomId(), 2026);
 
   // What the application asks for on returning to an online table within 30 s.
   appServices().restoreSeatData();

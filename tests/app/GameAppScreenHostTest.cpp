@@ -56,7 +56,7 @@ class AiDeveloperToastTest : public fixture::SceneFixture {
     }
     pf::Table last = {{"uid", kRobot}, {"action", MjAction::kDraw}, {"cards", {31}}, {"number", 10}};
     return SeatVariantRegistry::createSeatData(
-        kGuoBiaoDaZhongGame, {{"bid", kOwn}, {"status", 2}, {"gameId", 99}, {"room", {{"hall", 202}, {"room", 1}}},
+        kGuoBiaoDaZhongGame, {{"bid", kOwn}, {"status", 2}, {"gameId", 99}, {"room", {{"hall", 202}, {"room", 2021}}},
                               {"players", players}, {"playerCards", cards}, {"lastAction", last}});
   }
   std::vector<std::string> toasts() {

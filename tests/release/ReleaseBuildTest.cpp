@@ -129,7 +129,7 @@ TEST_F(ReleaseBuildTest, StoredDebugKeysChangeNoLocalGame) {
   VKData()["debugFlowOpen"] = true;
   const pf::Table players = {{{"uid", 77}, {"gold", 5000}}, {{"uid", -1001}, {"isRobot", true}},
                              {{"uid", -1002}, {"isRobot", true}}, {{"uid", -1003}, {"isRobot", true}}};
-  const pf::Table gameRoom = {{"room", {{"hall", 102}, {"room", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
+  const pf::Table gameRoom = {{"room", {{"hall", 102}, {"room", 1021}, {"gameType", kGuoBiaoDaZhongGame}}},
                               {"players", players}};
   auto seats = gMgr().getSeatManager();
   std::set<int> bankers;

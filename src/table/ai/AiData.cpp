@@ -16,6 +16,7 @@
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjCardId.h"
 #include "services/ScreenHost.h"
+#include "services/models/room/RoomData.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/Log.h"
 #include "services/utils/LogFormat.h"
@@ -204,13 +205,12 @@ SeatActionDataPtr AiData::getDoubleAction(SeatData& round, SeatPlayerCardsData& 
   if (getRemainWinCardCount(round, uid) == 0) return win;
   const std::optional<double> points = getWinPoints(round, hand, win);
   if (!points) return nullptr;
-  const pf::Table& room = round.getRoom();
-  if (room.is_object() && !room.empty()) {
-    const double base = pf::TableReader::fieldOr(room, "base", 0) > 0 ? pf::TableReader::fieldOr(room, "base", 0) : 1;
+  if (const RoomData* room = round.getRoomData()) {
+    const double base = room->getBase() > 0 ? static_cast<double>(room->getBase()) : 1;
     const double stake = *points * base;
     for (const SeatPlayerDataPtr& player : round.getPlayerDataArr()) {
       if (player->getUid() == uid) continue;
-      if (static_cast<double>(player->getGold()) - stake < pf::TableReader::fieldOr(room, "min", 0)) return win;
+      if (static_cast<double>(player->getGold()) - stake < static_cast<double>(room->getMin())) return win;
       break;
     }
   }

@@ -24,7 +24,9 @@ pf::Table singleGameRoom(int gameType, long long startGold, int hall) {
   for (int uid : {kSelfRobotId, kSelfRobotId - 1, kSelfRobotId - 2, kSelfRobotId - 3}) {
     players.push_back({{"uid", uid}, {"isRobot", uid != kSelfRobotId}, {"gold", startGold}});
   }
-  return {{"room", {{"hall", hall ? hall : kSingleFourHall}, {"room", 1}, {"base", 1}, {"gameType", gameType ? gameType : kGuoBiaoDaZhongGame}}},
+  // The hall's first room (room ids are the hall's followed by the room's place), at base 1.
+  const int hallId = hall ? hall : kSingleFourHall;
+  return {{"room", {{"hall", hallId}, {"room", hallId * 10 + 1}, {"base", 1}, {"gameType", gameType ? gameType : kGuoBiaoDaZhongGame}}},
           {"players", players}};
 }
 

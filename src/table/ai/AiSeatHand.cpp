@@ -13,8 +13,6 @@ namespace {
 
 // Threshold used when the full-flush table has no row for the count.
 constexpr int kMissingQysThreshold = 1000;
-// Unseen count used when the round gives none.
-constexpr int kDefaultUnseen = 30;
 
 // A multiset subtraction: the ids of `list`, in order, that `other` does not cover one for one.
 std::vector<int> subtract(const std::vector<int>& list, std::vector<int> other) {
@@ -125,10 +123,7 @@ void AiSeatHand::ai_clearSpecialPointMark() {
   entry.pengpenghu.reset();
 }
 
-int AiSeatHand::unseenOf(const SeatData& round) {
-  const auto count = static_cast<int>(round.getRemainCount());
-  return count > 0 ? count : kDefaultUnseen;
-}
+int AiSeatHand::unseenOf(const SeatData& round) { return static_cast<int>(round.getRemainCount()); }
 
 int AiSeatHand::hallOf(const SeatData& round) {
   const pf::Table& room = round.getRoom();

@@ -105,13 +105,14 @@ class GameManagerBase : public ManagerBase {
   std::optional<pf::Table> getLimitTimeTip(const std::optional<pf::Table>& showing);
   std::optional<pf::Table> getTriggerTip(int id);
   void initConfig() override;
+  // The room as the seat driver keeps it: the catalogue row with hall, room id, base, seats,
+  // variant and action time under the round's own keys.
+  static pf::Table seatRoomTable(const RoomData& room);
 
  protected:
   // The round model of the seat driver as a room record of the mode: the model's room and its
   // own players.
   void adoptSeatData(const std::shared_ptr<SeatData>& seat);
-  // The room as the seat driver keeps it: hall, room id, base, seats, variant and action time.
-  static pf::Table seatRoomTable(const RoomData& room);
   // Enters a gold room: the player's gold decides the status, and unless it bars the entry while
   // gold is checked, the room record (with the given players) and the seat driver take the room.
   EntryResult enterGoldRoom(const RoomData* room, bool checkGold, const std::optional<pf::Table>& players);

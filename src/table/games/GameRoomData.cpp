@@ -9,10 +9,6 @@
 
 namespace mj {
 
-namespace {
-
-}  // namespace
-
 GameRoomData::GameRoomData(const pf::Table& table) {
   if (!table.is_object()) return;
   if (table.contains("room")) room_ = table["room"];
@@ -37,23 +33,10 @@ RoomData* GameRoomData::getRoomData() {
   if (roomResolved_ && roomData_ && (ownRoom_ || roomGeneration_ == rooms->getGeneration())) return roomData_;
   if (roomResolved_ && !roomData_) return nullptr;
   roomResolved_ = true;
-  roomData_ = nullptr;
-  const auto hall = pf::TableReader::fieldAs<long long>(room_, "hall");
-  const auto room = pf::TableReader::fieldAs<long long>(room_, "room");
-  if (hall && room) roomData_ = rooms->getRoomWithHallIdAndRoomId(static_cast<int>(*hall), static_cast<int>(*room));
-  roomGeneration_ = rooms->getGeneration();
-  if (!roomData_) {
-    print_manager("GameRoomData: no catalogue room for %s", room_.dump().c_str());
-    return nullptr;
-  }
   // The running table's values are the room's from now on, for every reader of the catalogue.
-  if (const auto base = pf::TableReader::fieldAs<long long>(room_, "base")) roomData_->setBase(*base);
-  if (const auto count = pf::TableReader::fieldAs<long long>(room_, "playerCount"))
-    roomData_->setPlayerCount(static_cast<int>(*count));
-  if (const auto type = pf::TableReader::fieldAs<long long>(room_, "gameType"))
-    roomData_->setGameType(static_cast<int>(*type));
-  if (const auto seconds = pf::TableReader::fieldAs<long long>(room_, "actionTime"))
-    roomData_->setActionTime(static_cast<int>(*seconds));
+  roomData_ = rooms->getRoomWithRoomTable(room_);
+  roomGeneration_ = rooms->getGeneration();
+  if (!roomData_) print_manager("GameRoomData: no catalogue room for %s", room_.dump().c_str());
   return roomData_;
 }
 

@@ -9,7 +9,12 @@
 #include "table/seat/SeatIdentity.h"
 #include "table/seat/SeatPositionLayout.h"
 #include "table/seat/SeatWillAction.h"
+#include "table/ai/AiSeatHand.h"
+#include "table/ai/DealCardManager.h"
+#include "platform/base/Random.h"
 #include "rules/mahjongLogic/MjAction.h"
+#include "services/models/room/RoomData.h"
+#include "services/models/room/RoomManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
@@ -20,6 +25,10 @@
 namespace mj {
 
 namespace {
+
+// A pre-arranged robot holds back 2 to 5 of its winning tiles.
+constexpr int kMinDrawWinReserve = 2;
+constexpr int kMaxDrawWinReserve = 5;
 
 bool contains(const std::vector<int>& uids, int uid) { return std::find(uids.begin(), uids.end(), uid) != uids.end(); }
 
@@ -63,6 +72,7 @@ void SeatData::initData() {
   initPlayerCardsDataLeftUid();
   initLastActionData();
   initTaskData();
+  initDrawWinCards();
 }
 
 void SeatData::initPlayerData() {
@@ -163,6 +173,30 @@ void SeatData::initLastActionData() {
 }
 
 void SeatData::initTaskData() { taskData_ = SeatTaskData::create(task_); }
+
+// The robot with a pre-arranged deal gets its reserved winning tiles chosen anew from what is
+// unseen now, so a restored round does not hold back tiles that have turned up meanwhile.
+void SeatData::initDrawWinCards() {
+  std::shared_ptr<SeatPlayerCardsData> dealt;
+  for (const auto& cards : playerCardsDataArr_) {
+    if (AiSeatHand(cards).ai_isDealCardPlayer()) dealt = cards;
+  }
+  if (!dealt) return;
+  const std::shared_ptr<DealCardManager> manager = getDealCardManager();
+  if (!manager) return;
+  CardIdMap counts;
+  for (const CardDataPtr& card : getRemainCardDataArr()) ++counts[card->getId()];
+  for (int id : AiSeatHand(dealt).ai_getNeedNeedBestDrawCardIdList()) {
+    auto it = counts.find(id);
+    if (it != counts.end() && it->second > 0) --it->second;
+  }
+  const int reserveSize = pf::random().next(kMinDrawWinReserve, kMaxDrawWinReserve);
+  DealCardManager::DealWinCard win = manager->getDealWinCard(counts, *dealt->getDealCards(), reserveSize);
+  dealt->setDealCardDataArr(CardData::createArr(win.dealCards));
+  dealt->setDealWinCardDataArr(CardData::createArr(win.dealWinCards));
+  dealt->setDealCards(std::move(win.dealCards));
+  dealt->setDealWinCards(std::move(win.dealWinCards));
+}
 
 void SeatData::setStatus(int status) {
   status_ = status;
@@ -271,7 +305,6 @@ bool SeatData::checkRealTimeSettle(const pf::Table&) { return false; }
 void SeatData::lack(int uid, int suitType) { printInfo("SeatData:lack uid:%d suit:%d is not played here", uid, suitType); }
 
 void SeatData::confirmLose(int uid, bool lose, std::optional<long long> gold) {
-  if (auto player = getPlayerDataWithUid(uid)) player->confirmLose(lose, gold);
   printInfo("SeatData:confirmLose uid:%d lose:%d gold:%lld is not played here", uid, lose ? 1 : 0, gold.value_or(0));
 }
 
@@ -302,12 +335,31 @@ void SeatData::setLastActionData(SeatActionDataPtr actionData) {
 
 // ---- round-wide queries ----
 
+// The mode is read from the hall id, which names it for every room of the catalogue; a round of a
+// room the catalogue lacks keeps the mode of its hall instead of counting as an online round.
 bool SeatData::getIsSingle() const {
   const std::optional<int> hall = pf::TableReader::fieldAs<int>(room_, "hall");
   return hall && isSingleHall(*hall);
 }
 
-std::optional<int> SeatData::getGameType() const { return pf::TableReader::fieldAs<int>(room_, "gameType"); }
+const RoomData* SeatData::getRoomData() const {
+  auto rooms = gMgr().getRoomManager();
+  if (roomData_ && roomGeneration_ == rooms->getGeneration()) return roomData_;
+  roomData_ = nullptr;
+  if (!room_.is_object()) {
+    printInfo("SeatData: the round has no room");
+    return nullptr;
+  }
+  roomData_ = rooms->getRoomWithRoomTable(room_);
+  roomGeneration_ = rooms->getGeneration();
+  if (!roomData_) printInfo("SeatData: no catalogue room for %s", room_.dump().c_str());
+  return roomData_;
+}
+
+std::optional<int> SeatData::getGameType() const {
+  const RoomData* room = getRoomData();
+  return room ? std::optional<int>(room->getGameType()) : std::nullopt;
+}
 
 int SeatData::getModeType() const {
   const int hall = pf::TableReader::fieldAs<int>(room_, "hall").value_or(0);
@@ -392,8 +444,9 @@ std::optional<int> SeatData::getEnableDrawUid() const {
 }
 
 int SeatData::getTickTime() const {
-  const std::optional<int> time = pf::TableReader::fieldAs<int>(room_, "actionTime");
-  return time && *time > 0 ? *time : 10;
+  // A room row without its action time counts as a round without a room.
+  const RoomData* room = getRoomData();
+  return room && room->getActionTime() > 0 ? room->getActionTime() : 10;
 }
 
 bool SeatData::hasAnyOneShang() const {
@@ -570,15 +623,24 @@ std::string SeatData::tostring() const {
   return text.dump();
 }
 
+pf::Table SeatData::roomTable() const {
+  // The stored game is rebuilt by its room id: the variant and the seats come from the room.
+  if (const RoomData* record = getRoomData()) {
+    return {{"hall", record->getHallId()}, {"room", record->getRoomId()}, {"base", record->getBase()},
+            {"actionTime", record->getActionTime()}};
+  }
+  pf::Table room = pf::Table::object();
+  for (const char* key : {"hall", "room", "base", "actionTime"}) {
+    if (room_.is_object() && room_.contains(key)) room[key] = room_[key];
+  }
+  return room;
+}
+
 pf::Table SeatData::toTable() const {
   pf::Table table = pf::Table::object();
   table["bid"] = bid_;
   table["status"] = status_;
-  pf::Table room = pf::Table::object();
-  for (const char* key : {"hall", "room", "base", "actionTime", "gameType"}) {
-    if (room_.is_object() && room_.contains(key)) room[key] = room_[key];
-  }
-  table["room"] = room;
+  table["room"] = roomTable();
   table["gameId"] = gameId_;
   pf::Table players = pf::Table::array();
   for (const auto& player : playerDataArr_) players.push_back(player->toTable());

@@ -21,6 +21,8 @@
 
 namespace mj {
 
+class DealCardManager;
+class RoomData;
 class SeatLocalSettleData;
 
 // The model of one round at one table, built from its seat table: the banker, the status, the
@@ -54,6 +56,10 @@ class SeatData {
   // Stores the status and copies it into every hand state.
   void setStatus(int status);
   const pf::Table& getRoom() const { return room_; }
+  // The catalogue's record of the round's room, which takes over the seat table's base, seats,
+  // variant and action time; none (with a console line) while the catalogue lacks the room, which
+  // is looked up again at the next call.
+  const RoomData* getRoomData() const;
   long long getGameId() const { return gameId_; }
   void setGameId(long long gameId) { gameId_ = gameId; }
   bool getNeedDeal() const { return needDeal_; }
@@ -99,6 +105,8 @@ class SeatData {
                                             int winAction) const;
   // The hand state of one seat table (the variant's hand class; the base hand state in the base).
   virtual std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const pf::Table& table) const;
+  // A new deal manager of the variant (its deal models and tile analysis); none in the base.
+  virtual std::shared_ptr<DealCardManager> getDealCardManager() const { return nullptr; }
   // The settlement record of the finished round (the variant's settlement class); none in the base.
   virtual std::shared_ptr<SeatLocalSettleData> newSeatLocalSettleData() const { return nullptr; }
   virtual std::vector<int> getWinNextUids(const SeatActionDataPtr& action) const;
@@ -144,7 +152,7 @@ class SeatData {
   // Round-wide queries.
   bool getIsSingle() const;
   int getModeType() const;
-  // The room's game type; none when the room does not give one.
+  // The room record's game type; none without a room record.
   std::optional<int> getGameType() const;
   bool getIsPlaying() const;
   int getSelfUid() const;
@@ -241,6 +249,7 @@ class SeatData {
   void initDirection();
   void initPlayerCardsDataLeftUid();
   void initTaskData();
+  void initDrawWinCards();
 
   // Sets a flag on the player record, then on the hand state; none for an unseated uid.
   std::optional<bool> setSeatFlag(int uid, bool (SeatPlayerData::*playerOp)(), bool (SeatPlayerCardsData::*cardsOp)());
@@ -264,6 +273,9 @@ class SeatData {
  private:
   // The applier shifts the last actions and takes drawn tiles off the wall.
   friend class SeatActionApplier;
+
+  // The room of the table form, read back from the room record: {hall, room, base, actionTime}.
+  pf::Table roomTable() const;
 
   // The round as the scoring reads it.
   class RoundSource : public MjRoundSource {
@@ -294,6 +306,8 @@ class SeatData {
   pf::Table realTimeSettles_;
   std::optional<long long> minGold_;
   pf::Table task_;
+  mutable RoomData* roomData_ = nullptr;
+  mutable int roomGeneration_ = -1;  // the catalogue build the room record belongs to
 
   std::vector<SeatPlayerDataPtr> playerDataArr_;
   std::vector<std::shared_ptr<SeatPlayerCardsData>> playerCardsDataArr_;

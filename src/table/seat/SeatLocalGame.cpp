@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "services/configs/IdConfig.h"
+#include "services/models/room/RoomData.h"
+#include "table/games/GameRoomData.h"
 #include "table/seat/SeatPlayerData.h"
 #include "table/ai/AiKParamsManager.h"
 #include "table/ai/DealCardManager.h"
@@ -49,9 +51,16 @@ pf::Table SeatLocalGame::createSingleGame(const SeatVariant& variant, int uid, c
   const long long gameId = kIsRelease ? VKTime::GetCurrentTime() : pf::random().next(1, 1000000000);
   const pf::Table room = gameRoom.is_object() && gameRoom.contains("room") ? gameRoom["room"] : pf::Table::object();
   const pf::Table players = createPlayersWithGameRoomData(gameRoom);
+  // The table names its room only: the game room's stake and variant are in the room's record.
+  GameRoomData record(gameRoom);
+  const RoomData* roomData = record.getRoomData();
   pf::Table seatRoom = pf::Table::object();
-  for (const char* key : {"hall", "room", "base", "actionTime", "min", "max", "gameType"}) {
-    if (room.is_object() && room.contains(key)) seatRoom[key] = room[key];
+  if (roomData) {
+    seatRoom = {{"hall", roomData->getHallId()}, {"room", roomData->getRoomId()}};
+  } else {
+    for (const char* key : {"hall", "room"}) {
+      if (room.is_object() && room.contains(key)) seatRoom[key] = room[key];
+    }
   }
   pf::Table table = {{"uid", uid},
                      {"gameId", gameId},

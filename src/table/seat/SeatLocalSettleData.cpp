@@ -41,8 +41,9 @@ bool showsAWinningHand(const SeatLocalSettlePlayerData& row) {
 
 }  // namespace
 
-SeatLocalSettleData::SeatLocalSettleData(int selfUid, pf::Table roomData, int modeType, RowArr rows)
-    : selfUid_(selfUid), roomData_(std::move(roomData)), settlePlayerDataArr_(std::move(rows)) {
+SeatLocalSettleData::SeatLocalSettleData(int selfUid, const RoomData* roomData, int modeType, RowArr rows)
+    : selfUid_(selfUid), settlePlayerDataArr_(std::move(rows)) {
+  if (roomData) roomData_ = *roomData;
   if (modeType == kGamePrivateMode) {
     for (const auto& row : settlePlayerDataArr_) row->setCurrentWins(0);
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "services/models/room/RoomData.h"
 #include "table/seat/SeatLocalSettlePlayerData.h"
 #include "platform/base/Table.h"
 
@@ -21,7 +22,8 @@ class SeatLocalSettleData {
   using RowArr = std::vector<SeatLocalSettlePlayerDataPtr>;
 
   // A private room (mode 4) shows no win streaks, so every row's streak becomes 0.
-  SeatLocalSettleData(int selfUid, pf::Table roomData, int modeType, RowArr rows);
+  // The room record is kept as a copy: the round's record belongs to the catalogue.
+  SeatLocalSettleData(int selfUid, const RoomData* roomData, int modeType, RowArr rows);
   virtual ~SeatLocalSettleData() = default;
 
   // The record of a finished round. Each variant's record class supplies its own; the base
@@ -29,7 +31,7 @@ class SeatLocalSettleData {
   static std::shared_ptr<SeatLocalSettleData> createWithSeatData(const SeatData*) { return nullptr; }
 
   int getSelfUid() const { return selfUid_; }
-  const pf::Table& getRoomData() const { return roomData_; }
+  const RoomData* getRoomData() const { return roomData_ ? &*roomData_ : nullptr; }
   const RowArr& getSettlePlayerDataArr() const { return settlePlayerDataArr_; }
   SeatLocalSettlePlayerDataPtr getSettlePlayerDataWithUid(int uid) const;
   SeatLocalSettlePlayerDataPtr getSettlePlayerDataWithDirection(int direction) const;
@@ -55,7 +57,7 @@ class SeatLocalSettleData {
   void sendArenaReport(const SeatArenaSettleData& message);
 
   int selfUid_ = 0;
-  pf::Table roomData_;
+  std::optional<RoomData> roomData_;
   RowArr settlePlayerDataArr_;
   bool arenaReportSent_ = false;
   mutable std::optional<std::map<int, SeatLocalSettlePlayerDataPtr>> byUid_;

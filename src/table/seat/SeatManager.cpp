@@ -8,6 +8,8 @@
 #include "services/configs/IdConfig.h"
 #include "services/configs/fromExcel/GiveUpRechargeConfig.h"
 #include "services/models/arena/ArenaManager.h"
+#include "services/models/room/RoomManager.h"
+#include "table/games/GameRoomData.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "table/games/gamePrivate/PrivateManager.h"
@@ -143,7 +145,9 @@ void SeatManager::setSeatData(std::shared_ptr<SeatData> round) {
       gMgr().getGameOnlineManager()->requestSettle(settle, keepalive);
     });
   }
-  setRoomData(seatData_->getRoom());
+  // The driver keeps the round's room record, the seat table's overrides written into it.
+  const RoomData* record = seatData_->getRoomData();
+  setRoomData(record ? GameManagerBase::seatRoomTable(*record) : seatData_->getRoom());
   if (seatData_->getLastActionData()) number_ = seatData_->getLastActionData()->getNumber();
   isWeakGame_ = seatData_->getIsWeakGame();
 }
@@ -342,8 +346,7 @@ void SeatManager::onPublishStart(const pf::Table& seatTable) {
   std::shared_ptr<SeatData> round;
   if (seatTable.is_object()) {
     pf::Table table = seatTable;
-    const pf::Table room = table.contains("room") ? table["room"] : roomData_;
-    if (const SeatVariant* variant = getSeatDataClassWithRoomData(room.is_null() ? roomData_ : room)) {
+    if (const SeatVariant* variant = getSeatDataClassWithSeatRoom(pf::TableReader::field(table, "room"))) {
       if (isWeakGameWithSeatTable(table)) SeatLocalGame::initAi(*variant, table);
       table["needDeal"] = true;
       round = variant->create(table);
@@ -419,9 +422,6 @@ void SeatManager::onPublishConfirmLose(const pf::Table& data) {
 void SeatManager::onPublishUserGold(const pf::Table& data) {
   const auto uid = pf::TableReader::fieldAs<int>(data, "uid");
   const auto gold = pf::TableReader::fieldAs<long long>(data, "gold");
-  if (seatData_ && uid && gold) {
-    if (auto player = seatData_->getPlayerDataWithUid(*uid)) player->updateProfileGold(*gold);
-  }
   // The push also reports the own diamonds, which the private table's heart check spends.
   if (uid && uid == pf::TableReader::fieldAs<int>(VKData(), kUid)) {
     gMgr().getUserManager()->setDiamond(pf::TableReader::fieldAs<std::int64_t>(data, "diamond"));
@@ -430,6 +430,8 @@ void SeatManager::onPublishUserGold(const pf::Table& data) {
   if (uid && gold) {
     gMgr().getPrivateManager()->setPlayerGoldChanged(*uid, *gold, pf::TableReader::fieldAs<long long>(data, "owe"));
   }
+  // The server's gold is the seat's gold: it already holds whatever the server settled this round.
+  if (seatData_) seatData_->updateGold(data);
   sendMsg("onPublishUserGold", pf::Table{{"data", data}});
 }
 
@@ -453,9 +455,23 @@ const SeatVariant* SeatManager::getSeatDataClassWithGameType(int gameType) {
   return variant;
 }
 
-const SeatVariant* SeatManager::getSeatDataClassWithRoomData(const pf::Table& room) {
-  return getSeatDataClassWithGameType(
-      pf::TableReader::fieldAs<int>(room, "gameType").value_or(SeatVariantRegistry::getDefaultGameType()));
+const SeatVariant* SeatManager::getSeatDataClassWithRoomData(const RoomData* room) {
+  return room ? getSeatDataClassWithGameType(room->getGameType()) : nullptr;
+}
+
+const SeatVariant* SeatManager::getSeatDataClassWithRoomId(std::optional<int> roomId) {
+  const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(roomId);
+  if (!room) print_manager("SeatManager: no catalogue room %d for a round class", roomId.value_or(0));
+  return getSeatDataClassWithRoomData(room);
+}
+
+const SeatVariant* SeatManager::getSeatDataClassWithGameRoomData(GameRoomData& gameRoom) {
+  return getSeatDataClassWithRoomData(gameRoom.getRoomData());
+}
+
+const SeatVariant* SeatManager::getSeatDataClassWithSeatRoom(const pf::Table& room) {
+  if (const auto gameType = pf::TableReader::fieldAs<int>(room, "gameType")) return getSeatDataClassWithGameType(*gameType);
+  return getSeatDataClassWithRoomId(pf::TableReader::fieldAs<int>(room, "room"));
 }
 
 bool SeatManager::isWeakGameWithSeatTable(const pf::Table& seatTable) const {
@@ -474,8 +490,8 @@ bool SeatManager::isWeakGameWithSeatTable(const pf::Table& seatTable) const {
 }
 
 pf::Table SeatManager::createSingleGame(int uid, const pf::Table& gameRoom) {
-  const pf::Table room = gameRoom.is_object() && gameRoom.contains("room") ? gameRoom["room"] : pf::Table();
-  const SeatVariant* variant = getSeatDataClassWithRoomData(room);
+  GameRoomData record(gameRoom);
+  const SeatVariant* variant = getSeatDataClassWithGameRoomData(record);
   if (!variant) return pf::Table();
   if (variant->createSingleGame) return variant->createSingleGame(uid, gameRoom);
   return SeatLocalGame::createSingleGame(*variant, uid, gameRoom);

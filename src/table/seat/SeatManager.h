@@ -17,6 +17,8 @@
 
 namespace mj {
 
+class GameRoomData;
+
 class GameManagerBase;
 class RequestBase;
 class SeatManagerAiDriver;
@@ -124,7 +126,15 @@ class SeatManager : public ManagerBase {
 
   // The round class of a game type; none, with a log line, for a type without one.
   static const SeatVariant* getSeatDataClassWithGameType(int gameType);
-  static const SeatVariant* getSeatDataClassWithRoomData(const pf::Table& room);
+  // The round class of the room's game type; none without a room.
+  static const SeatVariant* getSeatDataClassWithRoomData(const RoomData* room);
+  // The round class of the catalogue's room of that id; none when the catalogue lacks it.
+  static const SeatVariant* getSeatDataClassWithRoomId(std::optional<int> roomId);
+  // The round class of the room record of a game room {room, players}.
+  static const SeatVariant* getSeatDataClassWithGameRoomData(GameRoomData& gameRoom);
+  // The round class of a seat table's room {hall, room, ...}: chosen by its room id, unless the
+  // table names its own game type, which the round's room record takes over.
+  static const SeatVariant* getSeatDataClassWithSeatRoom(const pf::Table& room);
   // A start table is a weak game when, outside the arena, all players but one are server robots.
   bool isWeakGameWithSeatTable(const pf::Table& seatTable) const;
   // The seat table of a new single-play game of the game room's variant, dealt.

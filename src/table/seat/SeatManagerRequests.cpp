@@ -268,7 +268,7 @@ void SeatManager::responseRestore(int code, const pf::Table& data) {
     const pf::Table seat = data.is_object() && data.contains("seat") ? data["seat"] : pf::Table();
     const pf::Table room = seat.is_object() && seat.contains("room") ? seat["room"] : pf::Table();
     if (pf::TableReader::fieldAs<int>(room, "room")) {
-      if (const SeatVariant* variant = getSeatDataClassWithRoomData(room)) {
+      if (const SeatVariant* variant = getSeatDataClassWithSeatRoom(room)) {
         pf::Table table = seat;
         table["needDeal"] = false;  // the screens show the hand without dealing it
         round = variant->create(table);

@@ -6,6 +6,7 @@
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatIdentity.h"
 #include "table/seat/TileField.h"
+#include "table/ai/AiSeatHand.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
 #include "rules/mahjongLogic/MjPairType.h"
@@ -299,7 +300,7 @@ bool SeatPlayerCardsData::action(SeatActionData* action, const SeatActionData* p
   const int kind = action->getAction();
   const int previousKind = previous ? previous->getAction() : A::kUnkown;
   const CardDataPtr tile = action->getFirstCard();
-  const bool actor = action->hasUid() && action->getUid() == uid_;
+  bool actor = action->hasUid() && action->getUid() == uid_;
   const bool source = action->getFromUid() != 0 && action->getFromUid() == uid_;
   bool result = true;
 
@@ -309,6 +310,7 @@ bool SeatPlayerCardsData::action(SeatActionData* action, const SeatActionData* p
       for (const auto& win : *action->getWinDataArr()) winner = winner || win->getUid() == uid_;
     }
     // A winner is never its own payer, whatever the source says.
+    actor = actor || winner;
     if (winner) {
       this->win(tile, kind, previous);
       if (action->getDoneTask()) doneTask_ = true;
@@ -344,6 +346,11 @@ bool SeatPlayerCardsData::action(SeatActionData* action, const SeatActionData* p
   if (result) {
     tmpChangeActionData_ = nullptr;
     offers_.clearEnableFlags();
+    // A robot takes its special-hand decisions again after each of its own moves, a pass or a
+    // double included.
+    if (actor) {
+      if (auto self = weak_from_this().lock()) AiSeatHand(self).ai_clearSpecialPointMark();
+    }
   }
   printInfo("        SeatPlayerCardsData:action %s uid:%d %s", action->getActionName(), uid_,
             result ? "true" : "false");

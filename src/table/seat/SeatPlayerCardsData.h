@@ -27,7 +27,7 @@ using SeatPlayerCardsDataPtr = std::shared_ptr<SeatPlayerCardsData>;
 // deal-model tiles of a robot seat, and its two parts, reached through it: the hand (the tiles
 // held, drawn, discarded, melded and won on) and the claim offers (what the seat may do at this
 // moment). Each rule family subclasses it and narrows the overridable operations.
-class SeatPlayerCardsData : public MjPlayerCardsSource {
+class SeatPlayerCardsData : public MjPlayerCardsSource, public std::enable_shared_from_this<SeatPlayerCardsData> {
  public:
   using TingDict = SeatHand::TingDict;
   using CardCountDict = SeatHand::CardCountDict;

@@ -36,7 +36,7 @@ void queueSettleMarquee(const SeatLocalSettleData& record) {
     rows.push_back(std::move(seat));
   }
   gMgr().getMarqueeManager()->addMarqueeWithSettleData(
-      pf::TableReader::fieldOr(record.getRoomData(), "hallName", ""), rows);
+      record.getRoomData() ? record.getRoomData()->getHallName() : std::string(), rows);
 }
 
 
@@ -103,9 +103,9 @@ void SeatRoundEnd::endSettle(std::optional<bool> keepalive) {
 }
 
 bool SeatRoundEnd::checkKeepalive() const {
-  const pf::Table& room = round_->getRoom();
-  const long long min = pf::TableReader::fieldAs<long long>(room, "min").value_or(0);
-  const long long max = pf::TableReader::fieldAs<long long>(room, "max").value_or(0);
+  const RoomData* room = round_->getRoomData();
+  const long long min = room ? room->getMin() : 0;
+  const long long max = room ? room->getMax() : 0;
   for (const auto& player : round_->getPlayerDataArr()) {
     if (player->getGold() < min) return false;
     if (max > 0 && player->getGold() > max) return false;
@@ -124,7 +124,7 @@ bool SeatRoundEnd::hasServerMessage() const {
 
 SeatLocalSettleDataPtr SeatRoundEnd::getLocalSettleData() {
   if (localSettleData_) return localSettleData_;
-  if (!round_->getRoom().is_object() || round_->getRoom().empty()) return nullptr;
+  if (!round_->getRoomData()) return nullptr;
   if (!round_->getIsLocalSettle() && !(round_->getStatus() == kSeatEnd && hasServerMessage())) return nullptr;
   localSettleData_ = round_->newSeatLocalSettleData();
   return localSettleData_;
@@ -147,7 +147,7 @@ std::optional<pf::Table> SeatRoundEnd::getWeakSettle() {
   }
   pf::Table clearUids = beClearUids_ ? pf::Table(*beClearUids_) : pf::Table::array();
   weakSettle_ = pf::Table{{"gameId", round_->getGameId()},
-                          {"roomId", pf::TableReader::fieldAs<long long>(round_->getRoom(), "room").value_or(0)},
+                          {"roomId", round_->getRoomData() ? round_->getRoomData()->getRoomId() : 0},
                           {"settles", settles},
                           {"clearUids", clearUids}};
   // Built once, so the statistics and the luck line hear of the round once.

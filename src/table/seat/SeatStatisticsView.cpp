@@ -2,6 +2,7 @@
 
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
+#include "services/models/room/RoomData.h"
 #include "table/seat/SeatData.h"
 #include "platform/base/TableReader.h"
 
@@ -26,14 +27,14 @@ pf::Table SeatStatisticsView::of(const SeatData& round) {
   const int mode = round.getModeType();
   pf::Table seats = pf::Table::array();
   for (int direction = kBottomIndex; direction <= kLeftIndex; ++direction) seats.push_back(seatEntry(round, direction));
-  return {{"gameId", round.getGameId()},
-          {"selfUid", round.getSelfUid()},
-          {"room",
-           {{"roomId", pf::TableReader::fieldAs<long long>(room, "room").value_or(0)},
-            {"hallId", pf::TableReader::fieldAs<long long>(room, "hall").value_or(0)},
-            {"modeType", mode},
-            {"isSingle", mode == kGameSingleMode}}},
-          {"seats", seats}};
+  // The room record's stake and bounds go with it: the luck line moves by them.
+  const RoomData* record = round.getRoomData();
+  pf::Table roomView = record ? record->toTable() : pf::Table::object();
+  roomView.update(pf::Table{{"roomId", pf::TableReader::fieldAs<long long>(room, "room").value_or(0)},
+                            {"hallId", pf::TableReader::fieldAs<long long>(room, "hall").value_or(0)},
+                            {"modeType", mode},
+                            {"isSingle", mode == kGameSingleMode}});
+  return {{"gameId", round.getGameId()}, {"selfUid", round.getSelfUid()}, {"room", roomView}, {"seats", seats}};
 }
 
 }  // namespace mj

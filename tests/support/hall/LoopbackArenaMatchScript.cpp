@@ -133,7 +133,11 @@ void LoopbackArenaMatchScript::pushMatchSucceed() {
   running_ = true;
   pushToMembers(mj::ON_ARENA_MATCH_GROUP_SUCCEED, matchRecord());
   dealing_ = true;
-  for (int table = 1; table <= kTables; ++table) referee(table).start(seatsOf(table), static_cast<int>(gameIdOf(table)), arena_.roomId);
+  // Every table plays the variant of the arena's room.
+  const int gameType = LoopbackRoundReferee::roomGameType(arena_.roomId);
+  for (int table = 1; table <= kTables; ++table) {
+    referee(table).start(seatsOf(table), static_cast<int>(gameIdOf(table)), arena_.roomId, gameType);
+  }
   dealing_ = false;
 }
 

@@ -394,11 +394,9 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
     cards.push_back(handTable(seat, (needStart && viewerSeated) || seat.uid == viewer || seat.uid == shownUid, needStart));
   }
   // A room's id is its hall's followed by one digit (room 4021 of hall 402): the private hall
-  // gives the round its mode. The base and action time are the shipped room's, as a server's would
-  // be: the client takes the round's room record into its room catalogue.
-  const pf::Table* row = roomRow(roomId_);
-  pf::Table room = {{"hall", roomId_ / 10}, {"room", roomId_}, {"base", roomBase(roomId_)}, {"playerCount", static_cast<int>(seats_.size())}, {"gameType", gameType_}};
-  if (row && row->contains("actionTime")) room["actionTime"] = (*row)["actionTime"];
+  // gives the round its mode. As a server's table, it names the room and its stake only: the
+  // client finds the variant, the seats and the action time in its room catalogue.
+  const pf::Table room = {{"hall", roomId_ / 10}, {"room", roomId_}, {"base", roomBase(roomId_)}};
   pf::Table table = {{"bid", seats_.front().uid},
                      {"status", lacking_ ? mj::kSeatLack : mj::kSeatPlaying},
                      {"gameId", gameId_},

@@ -66,7 +66,7 @@ class AiChatManagerTest : public SeatManagerTest {
   }
   void startTable(int gameType = kGuoBiaoDaZhongGame) {
     const std::vector<int> uids = {kOwn, kB, kC, kD};
-    manager->onPublishStart(gameType == kGuoBiaoDaZhongGame ? scriptedTable(uids, 202) : siChuanTable(uids, 202, gameType));
+    manager->onPublishStart(gameType == kGuoBiaoDaZhongGame ? scriptedTable(uids, 202) : siChuanTable(uids, gameType));
     ASSERT_NE(manager->getSeatData(), nullptr);
   }
   // Every robot gets all eight items, chat mode is on and nobody says anything yet.

@@ -101,9 +101,11 @@ TEST_F(AiDrawControlTest, SeatsWithoutARowDrawUniformly) {
 TEST_F(AiDrawControlTest, AModelRobotBarsItsTilesAndTheDrawersWaits) {
   // The robot kB holds a model it still lacks the 8 of bamboo of, and a reserved 9 of characters.
   const std::vector<int> model = ids("1t 1t 9t 4s 5s 6s 7s 8s E E S S W");
-  auto r = drawRound({{"dealCards", model}, {"dealWinCards", {tileId("9w")}}});
+  auto r = drawRound({{"dealCards", model}});
   auto own = r->getPlayerCardsDataWithUid(kOwn);
   auto robot = r->getPlayerCardsDataWithUid(kB);
+  // Building the round chooses the reserved tiles among the model's waits; this model has none.
+  robot->setDealWinCards(std::vector<int>{tileId("9w")});
   AiDataPtr ai = AiData::create(rowWithLevel(5));
   const std::map<int, int> barred = ai->getDisableDrawCardCountMap(*r, *own);
   EXPECT_EQ(barred.at(tileId("8s")), 1);
@@ -127,6 +129,24 @@ TEST_F(AiDrawControlTest, AModelRobotBarsItsTilesAndTheDrawersWaits) {
   // The model robot itself is never barred.
   EXPECT_TRUE(ai->getDisableDrawCardCountMap(*r, *robot).empty());
   EXPECT_EQ(ai->getEnableDrawCardIdList(*r, *robot).size(), r->getRemainCount());
+}
+
+// Each build of a round chooses the model robot's reserved winning tiles anew among the copies
+// still unseen, so a restored round holds back no tile that has turned up meanwhile.
+TEST_F(AiDrawControlTest, EachBuildOfTheRoundChoosesTheReservedTilesAnew) {
+  // The model waits on the east and the south wind; the robot and the last seat hold three of
+  // each, so one copy of each is left, whatever number of tiles the build holds back.
+  const std::vector<int> model = ids("4s 5s 6s 7s 8s 9s 1t 1t 1t E E S S");
+  for (int seed : {1, 2, 3, 4}) {
+    pf::setRandom(std::make_shared<pf::Random>(seed));
+    auto r = drawRound({{"dealCards", model}, {"dealWinCards", ids("9w 9w E")}});
+    auto robot = r->getPlayerCardsDataWithUid(kB);
+    EXPECT_EQ(robot->getDealWinCards(), ids("E S")) << seed;
+    ASSERT_TRUE(robot->getDealWinCardDataArr().has_value());
+    EXPECT_EQ(CardData::toIdList(*robot->getDealWinCardDataArr()), ids("E S")) << seed;
+    EXPECT_EQ(robot->getDealCards(), model);
+  }
+  pf::setRandom(nullptr);
 }
 
 TEST_F(AiDrawControlTest, WithoutAModelRobotNothingIsBarred) {

@@ -95,7 +95,7 @@ class AiSchedulerTest : public AiRoundTest {
     table["playerCards"][peng ? 0 : 3]["outList"] = pf::Table::array({{{"card", tile}, {"status", 0}}});
     table["playerCards"][0]["isRobot"] = false;
     table["players"][0]["isRobot"] = false;
-    if (single) table["room"]["hall"] = 102;
+    if (single) table["room"] = {{"hall", 102}, {"room", 1021}};
     round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, table);
     ASSERT_NE(round, nullptr);
     ASSERT_EQ(round->getIsSingle(), single);
@@ -216,11 +216,12 @@ TEST_F(AiSchedulerTest, TheOwnTimeOutTurnsOnAutoPlayOnlyWhenTheOwnSeatIsDue) {
 TEST_F(AiSchedulerTest, TheWatchdogTimesTheOwnSeatOutAndTheAiTakesOver) {
   makeTable(Scene::kOwnClaim, false);
   ai().startGameAi();
-  run(11.9);
+  ASSERT_EQ(round->getTickTime(), 15) << "the action time of room 2021";
+  run(16.9);
   EXPECT_TRUE(driver->requests.empty()) << "the own seat answers claims by hand";
   EXPECT_TRUE(driver->hosts.empty());
   run(0.2);
-  EXPECT_EQ(driver->hosts, std::vector<int>{own}) << "12 s: the action time and 2 s";
+  EXPECT_EQ(driver->hosts, std::vector<int>{own}) << "17 s: the action time and 2 s";
   run(2.0);
   ASSERT_TRUE(driver->first(own).has_value()) << "on auto-play the AI plays the own seat";
 }

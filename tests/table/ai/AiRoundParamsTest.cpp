@@ -249,7 +249,7 @@ class LocalRoundTest : public RoundParamsTest {
   static pf::Table gameRoom(const std::vector<int>& uids) {
     pf::Table players = pf::Table::array();
     for (int uid : uids) players.push_back({{"uid", uid}, {"isRobot", uid != kSelfRobotId}, {"gold", 100000}});
-    return {{"room", {{"hall", kFourHall}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
+    return {{"room", {{"hall", kFourHall}, {"room", kFourHall * 10 + 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
             {"players", players}};
   }
 };

@@ -199,5 +199,39 @@ TEST_F(AiSpecialHandTest, TargetsAtTheFirstDiscardOfAFourPlayerHall) {
   }
 }
 
+// A seat keeps its special-hand answers while only the others move, and takes them again after
+// each of its own moves, a pass included.
+TEST_F(AiSpecialHandTest, AnAnswerHoldsUntilTheSeatsOwnMove) {
+  auto round = SeatData::create<GuoBiaoSeatData>(seatTable({1, 2, 3, kOwnUid},
+                                                           {ids("1w 1w 4w 4w 2s 2s 5t 5t 7s 1t 8t E S W"),
+                                                            ids("8w 8w 9w 3s 3s 5s 2t 3t 3t 6t Z F B"),
+                                                            ids("9w 9w 6s 6s 8s 8s 9t 9t N N N Z F"),
+                                                            ids("7w 9s 9s 2t 6t 6t 8t 9t S W Z F B")},
+                                                           1, gameStart()));
+  auto robot = round->getPlayerCardsDataWithUid(1);
+  AiSeatHand ai(robot);
+  ASSERT_TRUE(ai.ai_isDoQiduizi(*round)) << "83 unseen: four pairs are enough";
+  // Another seat takes 18 tiles off the wall: at 65 unseen five pairs are needed.
+  for (int i = 0; i < 18; ++i) ASSERT_TRUE(round->drawAndDiscardOneCardForWeakGame(2));
+  ASSERT_EQ(round->getRemainCount(), 65u);
+  EXPECT_TRUE(ai.ai_isDoQiduizi(*round)) << "kept while the seat has not moved";
+  const auto pass = SeatActionData::create({{"uid", 1}, {"action", MjAction::kPass}, {"number", 2}});
+  ASSERT_TRUE(robot->action(pass.get(), round->getLastActionData().get()));
+  EXPECT_FALSE(ai.ai_isDoQiduizi(*round)) << "taken again after its own pass";
+}
+
+// With no tile left unseen no special hand is pursued: an empty wall is not a wall of 30.
+TEST_F(AiSpecialHandTest, AnEmptyWallPursuesNoFlush) {
+  auto round = SeatData::create<GuoBiaoSeatData>(seatTable({1, 2, 3, kOwnUid},
+                                                           {ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w E"),
+                                                            ids("8s 8s 9s 3s 3s 5s 2t 3t 3t 6t Z F B"),
+                                                            ids("2s 2s 6s 6s 8s 4s 9t 9t N N N Z F"),
+                                                            ids("7s 9s 9s 2t 6t 6t 8t 9t S W Z F B")},
+                                                           1, gameStart()));
+  while (round->getRemainCount() > 0) ASSERT_TRUE(round->drawAndDiscardOneCardForWeakGame(2));
+  AiSeatHand ai(round->getPlayerCardsDataWithUid(1));
+  EXPECT_EQ(ai.ai_isDoQingyise(*round), std::make_pair(0, 0)) << "thirteen characters would do at 30 unseen";
+}
+
 }  // namespace
 }  // namespace mj::aitest

@@ -159,7 +159,7 @@ class ReadyPassTable {
   // The deal of the case's hands, the own seat the banker with its highest tile drawn. A single-play
   // round comes as the start push; a weak game is installed as the client resumes its stored table.
   void deal(pf::Table table) {
-    table["room"] = {{"hall", case_.hall}, {"room", 1}, {"base", 1}, {"gameType", case_.gameType}};
+    table["room"] = {{"hall", case_.hall}, {"room", case_.hall * 10 + 1}, {"base", 1}, {"gameType", case_.gameType}};
     // The Sichuan rounds open with the void-suit choice.
     if (case_.gameType == kSiChuanXueLiuGame || case_.gameType == kSiChuanFengKuangGame) table["status"] = kSeatLack;
     for (std::size_t i = 0; i < uids_.size(); ++i) {

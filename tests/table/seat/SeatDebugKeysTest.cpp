@@ -20,7 +20,7 @@ constexpr int kB = 11, kC = 12, kD = 13;
 TEST_F(SeatManagerTest, TheStoredBankerCountsOnlyWithinTheSeats) {
   if constexpr (kIsRelease) GTEST_SKIP() << "developer builds only";
   const pf::Table players = {{{"uid", kSelfRobotId}, {"gold", 5000}}, {{"uid", -1001}, {"isRobot", true}}};
-  const pf::Table gameRoom = {{"room", {{"hall", 101}, {"room", 1}, {"gameType", kGuoBiaoErRenGame}}},
+  const pf::Table gameRoom = {{"room", {{"hall", 101}, {"room", 1011}, {"gameType", kGuoBiaoErRenGame}}},
                               {"players", players}};
   struct Case {
     pf::Table stored;

@@ -43,7 +43,7 @@ SeatLocalSettleData record(int modeType = kGameOnlineMode) {
     row->setCurrentWins(4);
     rows.push_back(row);
   }
-  return SeatLocalSettleData(1, {{"hall", 202}}, modeType, rows);
+  return SeatLocalSettleData(1, nullptr, modeType, rows);
 }
 
 const pf::Table kMessage = {
@@ -490,7 +490,7 @@ TEST_F(ArenaReport, TheRoundGivesTheOwnGoldTheWinnersAndTheClearedSeats) {
       if (uid == kMe) row->setPointDataArr(SeatLocalSettlePlayerData::PointDataArr{GuoBiaoPointDataBase::create(1)});
       rows.push_back(row);
     }
-    SeatLocalSettleData settle(kMe, {{"hall", 202}}, kGameArenaMode, rows);
+    SeatLocalSettleData settle(kMe, nullptr, kGameArenaMode, rows);
     settle.setArenaSettleData(SeatArenaSettleData::create(message).get());
     ASSERT_EQ(reports().size(), 1u) << c.what;
     // ... counters, settlement 1, delta, the round's gold before the message, status, winners,

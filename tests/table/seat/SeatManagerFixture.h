@@ -68,16 +68,19 @@ class SeatManagerTest : public SeatRoundTest {
   void settle() {
     for (int i = 0; i < 400 && manager->getIsActioning(); ++i) fire();
   }
-  // A seat table of the scripted hands; the first seat is the banker and has just been dealt.
+  // A seat table of the scripted hands; the first seat is the banker and has just been dealt. The
+  // room is the hall's first one (a popular-game room in halls 102 and 202), which gives the
+  // variant as a server's table does: the table names no game type.
   static pf::Table scriptedTable(const std::vector<int>& uids, int hall) {
     pf::Table table = seatTable(uids, {kNineGates, kHandB, kHandC, kHandD}, uids[0], gameStart());
-    table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}};
+    table["room"] = {{"hall", hall}, {"room", hall * 10 + 1}, {"base", 1}};
     return table;
   }
-  // The same at a Sichuan table: suited hands only.
-  static pf::Table siChuanTable(const std::vector<int>& uids, int hall, int gameType = kSiChuanXueZhanGame) {
+  // The same at an online Sichuan table of the game type (halls 203, 204 and 206): suited hands only.
+  static pf::Table siChuanTable(const std::vector<int>& uids, int gameType = kSiChuanXueZhanGame) {
     pf::Table table = seatTable(uids, kSiChuanHands, uids[0], gameStart());
-    table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}, {"gameType", gameType}};
+    const int hall = 200 + gameType;
+    table["room"] = {{"hall", hall}, {"room", hall * 10 + 1}, {"base", 1}};
     return table;
   }
   void start(const pf::Table& table) { sendMsg(ON_SEAT_START, pf::Table{{"data", table}}); }

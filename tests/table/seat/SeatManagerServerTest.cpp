@@ -55,7 +55,7 @@ class SeatManagerServerTest : public testsupport::NetworkFixture {
 TEST_F(SeatManagerServerTest, NumberErrorClearsThePendingMarkAndAsksForARestore) {
   pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kOwn,
                                                Tables::gameStart());
-  table["room"] = {{"hall", 202}, {"room", 1}, {"base", 1}};
+  table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 1}};
   sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
   ASSERT_NE(manager->getSeatData(), nullptr);
   ASSERT_FALSE(manager->isLocalPublish());
@@ -102,7 +102,7 @@ TEST_F(SeatManagerServerTest, TheStartAsksForTheEquipmentOfEverySeatThatCarriesN
     const std::size_t before = server->receivedNamed(REQUEST_BAG_EQUIP_INFO).size();
     testsupport::BusRecorder bus({"responseEquipInfo"});
     pf::Table table = Tables::seatTable(c.uids, {kNineGates, kHandB, kHandC, kHandD}, c.uids[0], Tables::gameStart());
-    table["room"] = {{"hall", c.hall}, {"room", 1}, {"base", 1}};
+    table["room"] = {{"hall", c.hall}, {"room", c.hall * 10 + 1}, {"base", 1}};
     sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
     ASSERT_NE(manager->getSeatData(), nullptr);
     stepUntil([&] { return bus.events.size() >= c.asked.size(); }, 0.25f);
@@ -159,7 +159,7 @@ TEST_F(SeatManagerServerTest, WeakSettleIsSentAndClearedByTheServersAnswer) {
 TEST_F(SeatManagerServerTest, SeatErrorsAskForARestoreOnlyWhereTheTableIsOutOfStep) {
   pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kOwn,
                                       Tables::gameStart());
-  table["room"] = {{"hall", 202}, {"room", 1}};
+  table["room"] = {{"hall", 202}, {"room", 2021}};
   sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
   namespace Seat = NetCode::SEAT;
   struct Case {
@@ -193,7 +193,7 @@ class SeatRestoreRequestTest : public SeatManagerServerTest {
  protected:
   void startAt(const std::vector<int>& uids, int hall) {
     pf::Table table = Tables::seatTable(uids, {kNineGates, kHandB, kHandC, kHandD}, uids[0], Tables::gameStart());
-    table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}};
+    table["room"] = {{"hall", hall}, {"room", hall * 10 + 1}, {"base", 1}};
     manager->onPublishStart(table);
     ASSERT_NE(manager->getSeatData(), nullptr);
   }
@@ -254,7 +254,7 @@ TEST_F(SeatRestoreRequestTest, TheAnswerInstallsItsTableUndealtOrClearsTheRound)
   testsupport::BusRecorder bus({EVENT_RESPONSE_RESTORE});
   pf::Table restored = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kHuman2,
                                          Tables::gameStart(7));
-  restored["room"] = {{"hall", 202}, {"room", 3}, {"base", 1}};
+  restored["room"] = {{"hall", 202}, {"room", 2023}, {"base", 1}};
   restored["gameId"] = 4321;
   server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", restored}});
   ASSERT_TRUE(manager->requestRestore(kOwn).ok);

@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <typeindex>
 
 #include "services/configs/IdConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/models/st/STManager.h"
 #include "table/seat/SeatManagerFixture.h"
+#include "table/seat/SeatStatisticsView.h"
+#include "services/configs/GameModeConfig.h"
+#include "services/models/room/RoomData.h"
+#include "table/seat/mjDaZhong/DaZhongSeatData.h"
+#include "table/seat/mjErRen/ErRenSeatData.h"
+#include "table/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+#include "table/seat/mjSiChuan/FengKuangXueZhanSeatData.h"
+#include "table/seat/mjSiChuan/XueLiuChengHeSeatData.h"
+#include "table/seat/mjSiChuan/XueZhanDaoDiSeatData.h"
 #include "table/ai/AiManager.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/RulesLogFile.h"
@@ -173,7 +183,7 @@ TEST_F(SeatManagerTest, WeakGameDiscardComesBackInsideTheCall) {
 TEST_F(SeatManagerTest, LocalDealGivesTheBankerFourteenTilesAndNumbersFromTwo) {
   const pf::Table players = {{{"uid", kSelfRobotId}, {"gold", 5000}}, {{"uid", -1001}, {"isRobot", true}},
                              {{"uid", -1002}, {"isRobot", true}}, {{"uid", -1003}, {"isRobot", true}}};
-  const pf::Table gameRoom = {{"room", {{"hall", 102}, {"room", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
+  const pf::Table gameRoom = {{"room", {{"hall", 102}, {"room", 1021}, {"gameType", kGuoBiaoDaZhongGame}}},
                               {"players", players}};
   for (int banker = 1; banker <= 4; ++banker) {
     SCOPED_TRACE(banker);
@@ -236,9 +246,94 @@ TEST_F(SeatManagerTest, RoundClassesByGameTypeAndTheWeakGameTest) {
   };
   for (const Case& c : cases) {
     pf::Table table = seatTable(c.uids, {}, c.uids[0], gameStart());
-    table["room"] = {{"hall", c.hall}, {"room", 1}};
+    table["room"] = {{"hall", c.hall}, {"room", c.hall * 10 + 1}};
     EXPECT_EQ(manager->isWeakGameWithSeatTable(table), c.weak) << c.name;
   }
+}
+
+// A server's start table names its hall and room and the room's stake; the round takes its
+// variant and its action time from the room catalogue. A game type the table names still holds.
+TEST_F(SeatManagerTest, AStartPushBuildsTheVariantOfItsRoom) {
+  struct Case {
+    const char* what;
+    pf::Table room;
+    std::type_index model;
+    int tickTime;
+  };
+  const Case cases[] = {
+      {"two-player room", {{"hall", 201}, {"room", 2011}, {"base", 100}}, typeid(ErRenSeatData), 15},
+      {"popular room", {{"hall", 202}, {"room", 2021}, {"base", 1000}}, typeid(DaZhongSeatData), 15},
+      {"blood-flowing room", {{"hall", 203}, {"room", 2031}, {"base", 1000}}, typeid(XueLiuChengHeSeatData), 15},
+      {"crazy blood-battle room", {{"hall", 204}, {"room", 2041}, {"base", 1000}}, typeid(FengKuangXueZhanSeatData), 15},
+      {"Guiyang room", {{"hall", 205}, {"room", 2051}, {"base", 1000}}, typeid(GuiYangZhuoJiSeatData), 15},
+      {"blood-battle room", {{"hall", 206}, {"room", 2061}, {"base", 1000}}, typeid(XueZhanDaoDiSeatData), 15},
+      {"single-play popular room, hall and room only", {{"hall", 102}, {"room", 1021}}, typeid(DaZhongSeatData), 20},
+      {"a game type and an action time the table names", {{"hall", 202}, {"room", 2022}, {"gameType", kSiChuanXueZhanGame}, {"actionTime", 8}},
+       typeid(XueZhanDaoDiSeatData), 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool two = c.model == typeid(ErRenSeatData);
+    const std::vector<int> uids = two ? std::vector<int>{kOwn, kHuman2} : std::vector<int>{kOwn, kHuman2, 1000003, 1000004};
+    pf::Table table = seatTable(uids, {}, kOwn, gameStart());
+    table["room"] = c.room;
+    start(table);
+    const auto round = manager->getSeatData();
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(std::type_index(typeid(*round)), c.model);
+    EXPECT_EQ(round->getTickTime(), c.tickTime);
+    ASSERT_NE(round->getRoomData(), nullptr);
+    EXPECT_EQ(round->getRoomData()->getRoomId(), c.room["room"].get<int>());
+    // The driver keeps the room record, as the screens and the statistics read it.
+    EXPECT_EQ(manager->getRoomData().value("roomId", 0), c.room["room"].get<int>());
+    EXPECT_EQ(manager->getRoomData().value("actionTime", 0), c.tickTime);
+  }
+  // A room the catalogue lacks gives no round; a round without a room record counts down 10 s.
+  pf::Table unknown = seatTable({kOwn, kHuman2, 1000003, 1000004}, {}, kOwn, gameStart());
+  unknown["room"] = {{"hall", 202}, {"room", 2029}};
+  manager->setSeatData(nullptr);
+  events.clear();
+  start(unknown);
+  EXPECT_EQ(manager->getSeatData(), nullptr);
+  EXPECT_EQ(count(EVENT_PUBLISH_START), 1) << "announced without a model";
+  unknown["room"]["gameType"] = kGuoBiaoDaZhongGame;
+  start(unknown);
+  ASSERT_NE(manager->getSeatData(), nullptr);
+  EXPECT_EQ(manager->getSeatData()->getRoomData(), nullptr);
+  EXPECT_EQ(manager->getSeatData()->getTickTime(), 10);
+}
+
+// The server's gold push is the seat's gold, also while a running settlement of the round is
+// still unconfirmed; the round's other seats keep theirs.
+TEST_F(SeatManagerTest, AGoldPushSetsTheSeatsGoldAsTheServerGivesIt) {
+  pf::Table table = seatTable({kOwn, kHuman2, 1000003, 1000004}, {}, kOwn, gameStart());
+  table["room"] = {{"hall", 203}, {"room", 2031}, {"base", 1000}};
+  for (pf::Table& player : table["players"]) player["gold"] = 5000;
+  start(table);
+  const auto round = manager->getSeatData();
+  ASSERT_NE(round, nullptr);
+  const auto player = round->getPlayerDataWithUid(kHuman2);
+  ASSERT_TRUE(player->getIsLocalSettle());
+  player->addSettleGold(-1000);
+  sendMsg(ON_USER_GOLD, pf::Table{{"data", {{"uid", kHuman2}, {"gold", 8000}}}});
+  EXPECT_EQ(round->getGoldWithUid(kHuman2), 8000);
+  EXPECT_EQ(round->getGoldWithUid(kOwn), 5000);
+  sendMsg(ON_USER_GOLD, pf::Table{{"data", {{"uid", kHuman2}}}});
+  EXPECT_EQ(round->getGoldWithUid(kHuman2), 8000) << "a push without gold changes nothing";
+}
+
+// The national-standard rounds have no give-up choice: a give-up push changes nothing in them and
+// is still announced.
+TEST_F(SeatManagerTest, AGiveUpPushLeavesAPopularRoundAsItWas) {
+  pf::Table table = seatTable({kOwn, kHuman2, 1000003, 1000004}, {}, kOwn, gameStart());
+  for (pf::Table& player : table["players"]) player["gold"] = 5000;
+  start(table);
+  ASSERT_NE(manager->getSeatData(), nullptr);
+  int announced = 0;
+  regMsg(this, [&announced](const std::string&, const BusPayload&) { ++announced; }, EVENT_PUBLISH_CONFIRM_LOSE);
+  for (bool lose : {false, true}) manager->onPublishConfirmLose({{"uid", kHuman2}, {"lose", lose}, {"gold", 300}});
+  EXPECT_EQ(manager->getSeatData()->getGoldWithUid(kHuman2), 5000);
+  EXPECT_EQ(announced, 2);
 }
 
 // ---------------------------------------------------------------- statistics
@@ -281,7 +376,7 @@ TEST_F(SeatStatisticsTest, AWeakGamesStartAndTheOwnSeatsAutoPlayAreCounted) {
   ASSERT_TRUE(anyLevel) << "the robots were given their parameters";
   const auto starts = labels(kLESeatStart);
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].rfind(std::to_string(round->getGameId()) + ";1;" + seats, 0), 0u) << starts[0];
+  EXPECT_EQ(starts[0].rfind(std::to_string(round->getGameId()) + ";2021;" + seats, 0), 0u) << starts[0];
 
   ASSERT_TRUE(manager->requestHost(kB).ok);
   EXPECT_TRUE(labels(kLESeatBeAuto).empty()) << "a robot's auto-play is not the player's";
@@ -290,6 +385,21 @@ TEST_F(SeatStatisticsTest, AWeakGamesStartAndTheOwnSeatsAutoPlayAreCounted) {
 }
 
 // The settlement of a drawn weak game is counted with each seat's ready hand and robot level.
+// The statistics hand the luck line the round's room record: it moves by the room's stake and
+// caps the player's luck by the room's bounds.
+TEST_F(SeatStatisticsTest, TheRoundsRoomGoesToTheStatisticsWithItsStakeAndBounds) {
+  pf::Table table = seatTable({kOwn, kB, kC, kD}, {}, kOwn, gameStart());
+  table["room"] = {{"hall", 203}, {"room", 2031}, {"base", 500}};
+  const auto round = SeatData::create(table);
+  const pf::Table room = SeatStatisticsView::of(*round)["room"];
+  EXPECT_EQ(room.value("roomId", 0), 2031);
+  EXPECT_EQ(room.value("hallId", 0), 203);
+  EXPECT_EQ(room.value("modeType", 0), kGameOnlineMode);
+  EXPECT_EQ(room.value("base", 0), 500) << "the table's stake";
+  EXPECT_EQ(room.value("min", 0), 2000);
+  EXPECT_EQ(room.value("max", 0), 30000);
+}
+
 TEST_F(SeatStatisticsTest, AWeakGamesSettlementCarriesTheReadyHandsAndTheRobotLevels) {
   VKData()[kDebugBankerIndex] = 1;
   start(scriptedTable({kOwn, kB, kC, kD}, 202));

@@ -45,7 +45,7 @@ class SeatCatchUpTest : public SeatManagerTest {
     pf::Table table = manager->getSeatData()->toTable();
     table["lastTime"] = now() - secondsAgo;
     table["needDeal"] = false;
-    return SeatManager::getSeatDataClassWithRoomData(table["room"])->create(table);
+    return SeatManager::getSeatDataClassWithSeatRoom(table["room"])->create(table);
   }
   // Fires 0.1 s at a time until the restore is announced; gives the firings it took.
   int firingsUntilRestored(int limit = 200) {
@@ -58,7 +58,7 @@ class SeatCatchUpTest : public SeatManagerTest {
 
   // A Sichuan weak game of the own player and three server robots, the own seat the banker.
   static pf::Table siChuanWeakGame(int status) {
-    pf::Table table = siChuanTable({kOwn, kB, kC, kD}, 202);
+    pf::Table table = siChuanTable({kOwn, kB, kC, kD});
     table["status"] = status;
     return table;
   }
@@ -75,11 +75,13 @@ TEST_F(SeatCatchUpTest, AnAbsenceIsReplayedQuietlyAndTheOwnTurnCostsTheActionTim
   ASSERT_TRUE(manager->getIsRestoringForWeakGame());
   EXPECT_FALSE(AiManager::getInstance().getEnableGameAi()) << "the robot scheduler waits for the replay";
 
-  // The first own turn takes the whole 10 s and puts the own seat on auto-play.
+  // The first own turn takes the room's whole action time (15 s at room 2021) and puts the own
+  // seat on auto-play.
+  EXPECT_EQ(round->getTickTime(), 15);
   scheduler().update(0.1f);
   EXPECT_TRUE(ownHost());
-  // Each later step takes 1 s: 15 more firings spend the budget, the next one ends the replay.
-  EXPECT_EQ(firingsUntilRestored(), 16);
+  // Each later step takes 1 s: 10 more firings spend the budget, the next one ends the replay.
+  EXPECT_EQ(firingsUntilRestored(), 11);
   EXPECT_FALSE(manager->getIsRestoringForWeakGame());
   EXPECT_TRUE(ownHost()) << "the replay put the own seat on auto-play, and it stays there";
   EXPECT_GT(manager->getNumber(), number + 5) << "the turns were taken";
@@ -97,13 +99,13 @@ TEST_F(SeatCatchUpTest, AnAbsenceIsReplayedQuietlyAndTheOwnTurnCostsTheActionTim
 }
 
 TEST_F(SeatCatchUpTest, ABudgetOfExactlyTheActionTimeLeavesTheOwnChoiceWithTheCountdownRun) {
-  const auto round = storedWeakGame(10);
+  const auto round = storedWeakGame(15);
   const int number = manager->getNumber();
   manager->startRestoreSeatData(round);
   EXPECT_EQ(firingsUntilRestored(), 1);
   EXPECT_FALSE(ownHost());
   EXPECT_EQ(manager->getNumber(), number);
-  EXPECT_EQ(manager->getSeatData()->getLastTime(), now() - 10);
+  EXPECT_EQ(manager->getSeatData()->getLastTime(), now() - 15);
 }
 
 TEST_F(SeatCatchUpTest, ANewRoundOrAStopEndsTheReplayWithoutAnAnswer) {
@@ -122,7 +124,7 @@ TEST_F(SeatCatchUpTest, ANewRoundOrAStopEndsTheReplayWithoutAnAnswer) {
 TEST_F(SeatCatchUpTest, AVoidSuitPhaseIsFinishedFirstAndItsFiveSecondsAreNotReplayed) {
   pf::Table table = siChuanWeakGame(kSeatLack);
   table["lastTime"] = now() - 3;
-  const auto round = SeatManager::getSeatDataClassWithRoomData(table["room"])->create(table);
+  const auto round = SeatManager::getSeatDataClassWithSeatRoom(table["room"])->create(table);
   ASSERT_TRUE(round->getIsWeakGame());
   manager->startRestoreSeatData(round);
   EXPECT_EQ(round->getStatus(), kSeatPlaying);
@@ -135,7 +137,7 @@ TEST_F(SeatCatchUpTest, AVoidSuitPhaseIsFinishedFirstAndItsFiveSecondsAreNotRepl
 TEST_F(SeatCatchUpTest, AWeakGameThePlayerHasWonOutOfIsSettledWhenNoTableShows) {
   pf::Table table = siChuanWeakGame(kSeatPlaying);
   table["playerCards"][0]["chargeStatus"] = ChargeStatus::kWinEnd;
-  const auto round = SeatManager::getSeatDataClassWithRoomData(table["room"])->create(table);
+  const auto round = SeatManager::getSeatDataClassWithSeatRoom(table["room"])->create(table);
   manager->startRestoreSeatData(round);
   EXPECT_EQ(round->getStatus(), kSeatEnd);
   EXPECT_FALSE(manager->getIsRestoringForWeakGame());

@@ -34,7 +34,7 @@ TEST_F(SeatRoundEndTest, SettleMessageBeforeTheFinalActionSettlesOnce) {
   pf::Table table = seatTable({kOwn, kHuman2, kC, kD}, {kNineGates13, kHandB, kHandC, kHandD}, kOwn,
                               {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                                {"nextUids", {kOwn}}});
-  table["room"] = {{"hall", 202}, {"room", 1}, {"base", 10}};
+  table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 10}};
   start(table);
   ASSERT_FALSE(manager->isLocalPublish());
   const pf::Table message = {{"gameId", 99},
@@ -96,7 +96,7 @@ TEST_F(SeatRoundEndTest, WeakWinClearsOnlyPlayersTheOwnSeatEmptied) {
   pf::Table table = seatTable({kOwn, kB, kC, kD}, {kNineGates13, kHandB, kHandC, kHandD}, kOwn,
                               {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("5w")},
                                {"nextUids", {kOwn}}});
-  table["room"] = {{"hall", 202}, {"room", 1}, {"base", 10}, {"min", 100}};
+  table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 10}};  // room 2021 takes 2000 to 30000
   for (std::size_t i = 0; i < 4; ++i) table["players"][i]["gold"] = i == 3 ? 300 : 5000;
   auto round = SeatVariantRegistry::createSeatData(kGuoBiaoDaZhongGame, table);
   manager->setSeatData(round);  // installed as restored: no redeal
@@ -130,7 +130,7 @@ class SiChuanWeakEndTest : public SeatRoundEndTest {
     pf::Table table = seatTable({kOwn, kB, kC, kD}, hands, kOwn,
                                 {{"number", 4}, {"uid", kD}, {"action", MjAction::kDiscard}, {"cards", ids("2s")},
                                  {"nextUids", {kOwn}}});
-    table["room"] = {{"hall", 202}, {"room", 1}, {"base", 1}, {"min", 100}, {"gameType", kSiChuanXueZhanGame}};
+    table["room"] = {{"hall", 206}, {"room", 2061}, {"base", 1}};  // a blood-battle room: 2000 to 30000
     for (std::size_t i = 0; i < 4; ++i) {
       table["players"][i]["gold"] = gold[i];
       table["playerCards"][i]["lack"] = 3;

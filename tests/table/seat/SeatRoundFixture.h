@@ -15,6 +15,7 @@
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "support/HandNotation.h"
+#include "support/ResourcePaths.h"
 #include "support/TempDir.h"
 
 namespace mj::test {
@@ -38,6 +39,7 @@ class SeatRoundTest : public ::testing::Test {
     resetVKData();
     VKData()[kUid] = kOwnUid;
     resetManagerRegistry();
+    testsupport::useSourceResources();  // the room catalogue gives each round its room record
     useTempUserData();
   }
   void TearDown() override {
@@ -68,7 +70,7 @@ class SeatRoundTest : public ::testing::Test {
       if (i < hands.size()) seat["handList"] = hands[i];
       cards.push_back(seat);
     }
-    return {{"bid", bid},         {"status", 2},           {"gameId", 99}, {"room", {{"hall", 202}, {"room", 1}}},
+    return {{"bid", bid},         {"status", 2},           {"gameId", 99}, {"room", {{"hall", 202}, {"room", 2021}}},
             {"players", players}, {"playerCards", cards},  {"lastAction", std::move(lastAction)}};
   }
 

@@ -62,8 +62,9 @@ TEST_F(SeatRoundOperationsTest, TheGameTypeIsTheRooms) {
     std::optional<int> expect;
   };
   const Case cases[] = {
-      {"two-player room", {{"hall", 202}, {"room", 1}, {"gameType", 1}}, 1},
-      {"room without a game type", {{"hall", 202}, {"room", 1}}, std::nullopt},
+      {"the room's own game type", {{"hall", 202}, {"room", 2021}}, 2},
+      {"a game type the table names", {{"hall", 202}, {"room", 2022}, {"gameType", 1}}, 1},
+      {"a room the catalogue lacks", {{"hall", 202}, {"room", 2029}, {"gameType", 1}}, std::nullopt},
       {"no room", Table(), std::nullopt},
   };
   for (const Case& c : cases) {

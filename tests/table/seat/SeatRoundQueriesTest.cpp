@@ -106,7 +106,9 @@ TEST_F(SeatRoundQueriesTest, TableFormRoundTrip) {
   table["needDeal"] = true;
   auto round = build(table);
   const pf::Table first = round->toTable();
-  EXPECT_EQ(first["room"], (pf::Table{{"hall", 202}, {"room", 1}, {"base", 50}}));
+  // The room is read back from the room record: the table's base, the room's action time, and
+  // neither the seats nor the variant.
+  EXPECT_EQ(first["room"], (pf::Table{{"hall", 202}, {"room", 2021}, {"base", 50}, {"actionTime", 15}}));
   EXPECT_FALSE(first.contains("needDeal"));
   EXPECT_EQ(first["task"]["value"], 5);
   EXPECT_EQ(first["lastAction"]["uid"], kOwn);

@@ -88,7 +88,7 @@ TEST_F(SeatVariantRegistryTest, TheSichuanVariantsAreBuiltInAndOpenInTheVoidSuit
     EXPECT_EQ(variant->className, c.className);
     EXPECT_EQ(variant->getAllCardId().size(), 27u);
     ASSERT_TRUE(variant->createSingleGame);
-    pf::Table gameRoom = {{"room", {{"hall", 102}, {"room", 1}, {"base", 1}, {"gameType", c.type}}},
+    pf::Table gameRoom = {{"room", {{"hall", 102}, {"room", 1021}, {"base", 1}, {"gameType", c.type}}},
                           {"players", {{{"uid", -1000}}, {{"uid", -1001}}, {{"uid", -1002}}, {{"uid", -1003}}}}};
     const pf::Table table = variant->createSingleGame(-1000, gameRoom);
     EXPECT_EQ(table["status"], kSeatLack);

@@ -26,7 +26,7 @@ class SeatWeakGameStoreTest : public ::testing::Test {
   }
   static pf::Table running() {
     return {{"gameId", 42},
-            {"room", {{"hall", 202}, {"room", 1}}},
+            {"room", {{"hall", 202}, {"room", 2021}}},
             {"players", {{{"uid", 1}}, {{"uid", 2}}}},
             {"playerCards", {{{"uid", 1}}, {{"uid", 2}}}}};
   }

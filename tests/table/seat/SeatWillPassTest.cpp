@@ -61,7 +61,7 @@ TEST_F(SeatRoundTest, APassGivesWhatIsThenDueForTheOwnSeat) {
                                                  ids("1s 1s 5s 6s 7s 7t 8t 9t B B F F N"),
                                                  ids("2t 2t 5t 2s 4s 8s B B 8t 9t W S 6s")};
     pf::Table table = seatTable({kOwn, kB, kC, kD}, hands, kB, c.last);
-    table["room"] = {{"hall", 202}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}};
+    table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}};
     pf::Table& own = table["playerCards"][0];
     own["isRobot"] = false;
     table["players"][0]["isRobot"] = false;

@@ -1,5 +1,5 @@
 // The road into an arena table on a running client over the real socket, the arena switch on: home,
-// the arena button, room 5041 tapped on the arena home opens a team and its answer the lobby; the
+// the arena button, room 5021 tapped on the arena home opens a team and its answer the lobby; the
 // player invites his friend A from the list, A accepts and shows in the second place, a third player
 // joins, the match is asked for and the server's match push takes the player to the arena table.
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ class ArenaLobbyEndToEnd : public LoginScreenFixture {
   static constexpr int kFriendA = 1000021;
   static constexpr int kMateB = 1000022;
   static constexpr long long kGold = 50000;
-  static constexpr int kRoom = 5041;
+  static constexpr int kRoom = 5021;  // the popular game's arena room
 
   void SetUp() override {
     LoginScreenFixture::SetUp();
@@ -151,7 +151,7 @@ class ArenaLobbyEndToEnd : public LoginScreenFixture {
 };
 
 TEST_F(ArenaLobbyEndToEnd, ATeamOpenedInARoomFillsThroughAnInvitationAndItsMatchEntersTheArenaTable) {
-  // Home, the arena button, room 5041 tapped on the arena home: a team is opened in it and its
+  // Home, the arena button, room 5021 tapped on the arena home: a team is opened in it and its
   // answer opens the lobby.
   ASSERT_NO_FATAL_FAILURE(openLobby());
   auto root = lobby()->getArenaTeamRootLayer();

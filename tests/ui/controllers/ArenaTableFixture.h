@@ -39,7 +39,7 @@ class ArenaTableFixture : public LoginScreenFixture {
   static constexpr int kMateA = 1000031;
   static constexpr int kMateB = 1000032;
   static constexpr long long kGold = 50000;
-  static constexpr int kRoom = 5041;
+  static constexpr int kRoom = 5021;  // the popular game's arena room
   static constexpr long long kArenaId = 9;
 
  protected:

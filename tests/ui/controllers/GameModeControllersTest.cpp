@@ -44,7 +44,7 @@ class GameModeControllersTest : public ModeTableFixture {
       rows.push_back(SeatLocalSettlePlayerData::create(
           {{"uid", 100 + i}, {"nickname", "玩家"}, {"winStatus", i == 0 ? 1 : -1}, {"deltaGold", i == 0 ? 800 : -800}}));
     }
-    auto record = std::make_shared<SeatLocalSettleData>(100, pf::Table::object(), 1, rows);
+    auto record = std::make_shared<SeatLocalSettleData>(100, nullptr, 1, rows);
     screen().getAlertRootLayer()->pushAlertLayer(SettleLayer::create(pf::Table::object(), record));
   }
 };

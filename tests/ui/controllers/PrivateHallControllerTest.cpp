@@ -291,7 +291,7 @@ TEST_F(PrivateHallControllerTest, DuringAnOnlineGoldRoundEveryEntryOpensTheUnfin
   const Case cases[] = {{202, kSeatPlaying, true}, {202, kSeatLack, true}, {202, kSeatEnd, false}, {401, kSeatPlaying, false}};
   enterHall();
   for (const Case& c : cases) {
-    auto round = SeatData::create(pf::Table{{"room", {{"hall", c.hall}, {"room", 1}, {"gameType", 2}}}});
+    auto round = SeatData::create(pf::Table{{"room", {{"hall", c.hall}, {"room", c.hall * 10 + 1}, {"gameType", 2}}}});
     round->setStatus(c.status);
     gMgr().getSeatManager()->setSeatData(round);
     server->setMode(REQUEST_PRIVATE_ENTER_ROOM, testsupport::LoopbackGameServer::Mode::Hold);

@@ -67,7 +67,7 @@ class PrivateHallRoadTest : public PrivateHallFixture {
   }
   std::size_t enterRequests() const { return sent(REQUEST_PRIVATE_ENTER_ROOM); }
   static void playOnlineGold() {
-    auto round = SeatData::create(pf::Table{{"room", {{"hall", 202}, {"room", 1}, {"gameType", 2}}}});
+    auto round = SeatData::create(pf::Table{{"room", {{"hall", 202}, {"room", 2021}, {"gameType", 2}}}});
     round->setStatus(kSeatPlaying);
     gMgr().getSeatManager()->setSeatData(round);
   }

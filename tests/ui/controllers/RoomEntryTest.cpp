@@ -62,7 +62,7 @@ class RoomEntryTest : public fixture::SceneFixture {
     gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 77}, {"gold", gold}}));
   }
   void playRound(int status) {
-    auto round = SeatData::create(pf::Table{{"room", {{"hall", 202}, {"room", 1}, {"gameType", 2}}}});
+    auto round = SeatData::create(pf::Table{{"room", {{"hall", 202}, {"room", 2021}, {"gameType", 2}}}});
     round->setStatus(status);
     gMgr().getSeatManager()->setSeatData(round);
   }

@@ -65,7 +65,7 @@ class SearchControllerTest : public fixture::SceneFixture {
       cards.push_back({{"uid", uid}, {"ready", true}});
     }
     auto round = SeatVariantRegistry::createSeatData(
-        gameType, {{"bid", uids[0]}, {"status", 1}, {"gameId", 9}, {"room", {{"hall", 202}, {"room", 1}}}, {"players", players},
+        gameType, {{"bid", uids[0]}, {"status", 1}, {"gameId", 9}, {"room", {{"hall", 202}, {"room", 2021}}}, {"players", players},
                    {"playerCards", cards}});
     gMgr().getSeatManager()->setSeatData(round);
   }

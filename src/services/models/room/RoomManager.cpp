@@ -5,6 +5,7 @@
 #include "services/configs/fromExcel/RoomClientConfig.h"
 #include "services/configs/fromExcel/SingleRoomRobotConfig.h"
 #include "services/models/hall/HallManager.h"
+#include "platform/base/TableReader.h"
 
 namespace mj {
 
@@ -61,6 +62,23 @@ RoomData* RoomManager::getRoomWithHallIdAndRoomId(std::optional<int> hallId, std
     if (room.getRoomId() == *roomId) return &room;
   }
   return nullptr;
+}
+
+RoomData* RoomManager::getRoomWithRoomTable(const pf::Table& room) {
+  const auto hall = pf::TableReader::fieldAs<long long>(room, "hall");
+  const auto id = pf::TableReader::fieldAs<long long>(room, "room");
+  if (!hall || !id) return nullptr;
+  RoomData* record = getRoomWithHallIdAndRoomId(static_cast<int>(*hall), static_cast<int>(*id));
+  if (!record) return nullptr;
+  if (const auto base = pf::TableReader::fieldAs<long long>(room, "base")) record->setBase(*base);
+  if (const auto count = pf::TableReader::fieldAs<long long>(room, "playerCount")) {
+    record->setPlayerCount(static_cast<int>(*count));
+  }
+  if (const auto type = pf::TableReader::fieldAs<long long>(room, "gameType")) record->setGameType(static_cast<int>(*type));
+  if (const auto seconds = pf::TableReader::fieldAs<long long>(room, "actionTime")) {
+    record->setActionTime(static_cast<int>(*seconds));
+  }
+  return record;
 }
 
 RoomData* RoomManager::getRoomWithRoomId(std::optional<int> roomId) {

@@ -27,6 +27,10 @@ class RoomManager : public ManagerBase {
   const std::vector<RoomData>& getRoomListWithHallId(std::optional<int> hallId);
   RoomData* getRoomWithHallIdAndRoomId(std::optional<int> hallId, std::optional<int> roomId);
   RoomData* getRoomWithRoomId(std::optional<int> roomId);
+  // The record of a table's room ({hall, room} and the table's own base, playerCount, gameType
+  // and actionTime, each optional), which takes over every one of those the table gives; none
+  // when the catalogue has no such room.
+  RoomData* getRoomWithRoomTable(const pf::Table& room);
   // The highest room of the hall whose bounds admit the gold; none when none does.
   RoomData* getRoomWithHallIdAndGold(std::optional<int> hallId, std::optional<long long> gold);
   RoomData* getMinRoomWithHallId(std::optional<int> hallId);

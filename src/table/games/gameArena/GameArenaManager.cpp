@@ -406,7 +406,7 @@ void GameArenaManager::responseArenaSeatRestore(RequestBase& answer, const pf::T
     if (pf::TableReader::fieldAs<int>(room, "room")) {
       pf::Table table = seat;
       if (beOnlookUid_) rotateToFirst(table, *beOnlookUid_);
-      if (const SeatVariant* variant = SeatManager::getSeatDataClassWithRoomData(room)) {
+      if (const SeatVariant* variant = SeatManager::getSeatDataClassWithSeatRoom(room)) {
         table["needDeal"] = false;
         round = variant->create(table);
       }

@@ -305,7 +305,7 @@ void GameArenaManager::saveAsSelfSeatData() {
   const auto& round = gMgr().getSeatManager()->getSeatData();
   if (!round) return;
   // A true copy: a new model built from the live one's table form, sharing nothing with it.
-  const SeatVariant* variant = SeatManager::getSeatDataClassWithRoomData(round->getRoom());
+  const SeatVariant* variant = SeatManager::getSeatDataClassWithSeatRoom(round->getRoom());
   if (!variant) return;
   pf::Table table = round->toTable();
   table["needDeal"] = false;

@@ -475,7 +475,7 @@ void GameOnlineManager::restoreSeatData() {
     const auto room =
         snapshot->contains("room") ? pf::TableReader::fieldAs<long long>((*snapshot)["room"], "room") : std::nullopt;
     if (gameId <= 0 || !room) return;
-    const SeatVariant* variant = SeatManager::getSeatDataClassWithRoomData((*snapshot)["room"]);
+    const SeatVariant* variant = SeatManager::getSeatDataClassWithSeatRoom((*snapshot)["room"]);
     if (!variant) return;
     pf::Table table = *snapshot;
     table["needDeal"] = false;

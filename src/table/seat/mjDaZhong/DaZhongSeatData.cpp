@@ -14,6 +14,10 @@ SeatVariant DaZhongSeatData::getVariant() {
           [] { return std::make_shared<DaZhongDealCardManager>(); }, nullptr};
 }
 
+std::shared_ptr<DealCardManager> DaZhongSeatData::getDealCardManager() const {
+  return std::make_shared<DaZhongDealCardManager>();
+}
+
 std::shared_ptr<SeatPlayerCardsData> DaZhongSeatData::newPlayerCardsData(const pf::Table& table) const {
   const auto checked = DaZhongSeatPlayerCardsData::read(table);
   std::shared_ptr<SeatPlayerCardsData> cards = checked.valueOr(nullptr);

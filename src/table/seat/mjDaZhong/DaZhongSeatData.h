@@ -10,6 +10,7 @@ class DaZhongSeatData : public GuoBiaoSeatData {
   static SeatVariant getVariant();
 
   std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const pf::Table& table) const override;
+  std::shared_ptr<DealCardManager> getDealCardManager() const override;
 
  protected:
   using GuoBiaoSeatData::GuoBiaoSeatData;

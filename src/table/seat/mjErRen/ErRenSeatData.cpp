@@ -17,6 +17,10 @@ SeatVariant ErRenSeatData::getVariant() {
           [] { return std::make_shared<ErRenDealCardManager>(); }, nullptr};
 }
 
+std::shared_ptr<DealCardManager> ErRenSeatData::getDealCardManager() const {
+  return std::make_shared<ErRenDealCardManager>();
+}
+
 pf::Table ErRenSeatData::createPlayerCardsWithPlayers(const pf::Table& players) {
   pf::Table list = SeatData::createPlayerCardsWithPlayers(players);
   for (pf::Table& seat : list) {

@@ -17,6 +17,7 @@ class ErRenSeatData : public GuoBiaoSeatData {
   std::vector<int> getDirectionList() const override;
   std::vector<int> getAllCardId() const override { return getClassCardIds(); }
   std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const pf::Table& table) const override;
+  std::shared_ptr<DealCardManager> getDealCardManager() const override;
 
  protected:
   using GuoBiaoSeatData::GuoBiaoSeatData;

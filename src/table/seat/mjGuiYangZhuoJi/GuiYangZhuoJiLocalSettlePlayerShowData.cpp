@@ -1,5 +1,6 @@
 #include "table/seat/mjGuiYangZhuoJi/GuiYangZhuoJiLocalSettlePlayerShowData.h"
 
+#include "services/models/room/RoomData.h"
 #include "table/seat/SeatData.h"
 #include "services/utils/Log.h"
 
@@ -7,10 +8,6 @@ namespace mj {
 
 namespace {
 
-long long roomBase(const pf::Table& room) {
-  auto it = room.find("base");
-  return it != room.end() && it->is_number() ? it->get<long long>() : 0;
-}
 
 // Kongs a seat pays for are shown from the payer's side.
 std::string payerName(int pointId, const std::string& name) {
@@ -31,8 +28,8 @@ std::shared_ptr<GuiYangZhuoJiLocalSettlePlayerShowData> GuiYangZhuoJiLocalSettle
               static_cast<int>(fromUids.size()), pointId);
     return nullptr;
   }
-  const pf::Table& room = round->getRoom();
-  if (!room.is_object() || room.empty()) return nullptr;
+  const RoomData* room = round->getRoomData();
+  if (!room) return nullptr;
   auto row = std::make_shared<GuiYangZhuoJiLocalSettlePlayerShowData>();
   row->uid_ = uid;
   row->fromUids_ = fromUids;
@@ -41,7 +38,7 @@ std::shared_ptr<GuiYangZhuoJiLocalSettlePlayerShowData> GuiYangZhuoJiLocalSettle
   if (!receives) point->setName(payerName(pointId, point->getName()));
   const long long count = static_cast<long long>(fromUids.size());
   row->allPoint_ = point->getPoint() * count;
-  row->deltaGold_ = roomBase(room) * row->allPoint_ * (receives ? 1 : -1);
+  row->deltaGold_ = room->getBase() * row->allPoint_ * (receives ? 1 : -1);
   row->pointData_ = std::move(point);
   return row;
 }

@@ -59,7 +59,7 @@ SeatVariant GuiYangZhuoJiSeatData::getVariant() {
           [](const pf::Table& seatTable) -> std::shared_ptr<SeatData> {
             return create<GuiYangZhuoJiSeatData>(seatTable);
           },
-          createPlayerCardsWithPlayers, getClassCardIds, getDealCardManager, nullptr, updateLimitTimeTip};
+          createPlayerCardsWithPlayers, getClassCardIds, getClassDealCardManager, nullptr, updateLimitTimeTip};
 }
 
 std::vector<int> GuiYangZhuoJiSeatData::getClassCardIds() {
@@ -161,7 +161,7 @@ void GuiYangZhuoJiSeatData::chaJiaoZui(bool withBest) {
   for (const auto& cards : getGuiYangPlayerCardsDataArr()) cards->chaJiaoZui(withBest);
 }
 
-std::shared_ptr<DealCardManager> GuiYangZhuoJiSeatData::getDealCardManager() {
+std::shared_ptr<DealCardManager> GuiYangZhuoJiSeatData::getClassDealCardManager() {
   return std::make_shared<GuiYangZhuoJiDealCardManager>();
 }
 

@@ -27,7 +27,8 @@ class GuiYangZhuoJiSeatData : public SeatData {
   // Upkeep of the limited-time tip before every local deal (persisted values, days in UTC).
   static void updateLimitTimeTip();
   // The deal manager of the variant's local deals.
-  static std::shared_ptr<DealCardManager> getDealCardManager();
+  static std::shared_ptr<DealCardManager> getClassDealCardManager();
+  std::shared_ptr<DealCardManager> getDealCardManager() const override { return getClassDealCardManager(); }
 
   void initData() override;
   bool getIsGuiYangZhuoJiGame() const override { return true; }

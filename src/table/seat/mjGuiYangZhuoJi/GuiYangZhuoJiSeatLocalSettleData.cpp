@@ -371,13 +371,13 @@ std::shared_ptr<GuiYangZhuoJiSeatLocalSettleData> GuiYangZhuoJiSeatLocalSettleDa
   const SeatActionDataPtr& last = round->getLastActionData();
   if (!last || !last->isWinAction()) return createFlowWithSeatData(round);
   if (!last->getFirstCard()) return nullptr;
-  if (!round->getRoom().is_object() || round->getRoom().empty()) return nullptr;
+  if (!round->getRoomData()) return nullptr;
   return build(*round, last.get());
 }
 
 std::shared_ptr<GuiYangZhuoJiSeatLocalSettleData> GuiYangZhuoJiSeatLocalSettleData::createFlowWithSeatData(
     const GuiYangZhuoJiSeatData* round) {
-  if (!round || !round->getRoom().is_object() || round->getRoom().empty()) return nullptr;
+  if (!round || !round->getRoomData()) return nullptr;
   return build(*round, nullptr);
 }
 
@@ -418,7 +418,7 @@ std::shared_ptr<GuiYangZhuoJiSeatLocalSettleData> GuiYangZhuoJiSeatLocalSettleDa
     record->setZhuoJiCardId(round.getZhuoJiCardId());
     records.push_back(std::move(record));
   }
-  return std::make_shared<GuiYangZhuoJiSeatLocalSettleData>(round.getSelfUid(), round.getRoom(), round.getModeType(),
+  return std::make_shared<GuiYangZhuoJiSeatLocalSettleData>(round.getSelfUid(), round.getRoomData(), round.getModeType(),
                                                             std::move(records));
 }
 

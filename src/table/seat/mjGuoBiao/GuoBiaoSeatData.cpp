@@ -1,6 +1,7 @@
 #include "table/seat/mjGuoBiao/GuoBiaoSeatData.h"
 
 #include "rules/mahjongLogic/GuoBiaoCardIdConfig.h"
+#include "table/seat/mjGuoBiao/GuoBiaoDealCardManager.h"
 #include "table/seat/mjGuoBiao/GuoBiaoSeatLocalSettleData.h"
 #include "table/seat/mjGuoBiao/GuoBiaoSeatPlayerCardsData.h"
 #include "rules/mjGuoBiao/GuoBiaoMjData.h"
@@ -8,6 +9,10 @@
 #include "services/utils/Log.h"
 
 namespace mj {
+
+std::shared_ptr<DealCardManager> GuoBiaoSeatData::getDealCardManager() const {
+  return std::make_shared<GuoBiaoDealCardManager>();
+}
 
 std::vector<int> GuoBiaoSeatData::getClassCardIds() { return {GuoBiaoCardIdConfig.begin(), GuoBiaoCardIdConfig.end()}; }
 

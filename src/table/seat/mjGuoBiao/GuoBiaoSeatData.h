@@ -17,6 +17,7 @@ class GuoBiaoSeatData : public SeatData {
   static std::shared_ptr<PointDataBase> createPointData(int id);
 
   std::vector<int> getAllCardId() const override { return getClassCardIds(); }
+  std::shared_ptr<DealCardManager> getDealCardManager() const override;
   std::shared_ptr<MjData> newMjData(int winnerUid, std::optional<int> fromUid, CardDataPtr winCard,
                                     int winAction) const override;
   std::shared_ptr<SeatPlayerCardsData> newPlayerCardsData(const pf::Table& table) const override;

@@ -24,9 +24,8 @@ long long valueOr(const GuoBiaoSeatLocalSettleData::IntMap& map, int uid, long l
 }
 
 long long roomBase(const SeatData& round) {
-  const pf::Table& room = round.getRoom();
-  if (!room.is_object() || !room.contains("base") || !room["base"].is_number()) return 0;
-  return room["base"].get<long long>();
+  const RoomData* room = round.getRoomData();
+  return room ? room->getBase() : 0;
 }
 
 // Identity, hand and multipliers of a seat's row; money and patterns are the caller's.
@@ -64,7 +63,7 @@ std::shared_ptr<GuoBiaoSeatLocalSettleData> buildRecord(
     fill(*row, *player);
     rows.push_back(std::move(row));
   }
-  return std::make_shared<GuoBiaoSeatLocalSettleData>(round.getSelfUid(), round.getRoom(), round.getModeType(),
+  return std::make_shared<GuoBiaoSeatLocalSettleData>(round.getSelfUid(), round.getRoomData(), round.getModeType(),
                                                       std::move(rows));
 }
 
@@ -188,7 +187,7 @@ std::shared_ptr<GuoBiaoSeatLocalSettleData> GuoBiaoSeatLocalSettleData::createWi
   if (!winAction || !winAction->isWinAction()) return createFlowWithSeatData(round);
   const CardDataPtr winCard = winAction->getFirstCard();
   if (!winCard) return nullptr;
-  if (!round->getRoom().is_object() || round->getRoom().empty()) return nullptr;
+  if (!round->getRoomData()) return nullptr;
 
   const auto [points, names] = getWinPointMapAndWinActionName(*round, *winAction);
   const auto winDict = getWinDataDict(*round, *winAction);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "services/configs/IdConfig.h"
+#include "services/models/room/RoomData.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatWinData.h"
 #include "rules/mahjongLogic/MjAction.h"
@@ -18,9 +19,9 @@ namespace A = MjAction;
 namespace {
 
 std::optional<long long> roomBase(const SeatData& round) {
-  const pf::Table& room = round.getRoom();
-  if (!room.is_object() || room.empty()) return std::nullopt;
-  return pf::TableReader::fieldAs<long long>(room, "base").value_or(0);
+  const RoomData* room = round.getRoomData();
+  if (!room) return std::nullopt;
+  return room->getBase();
 }
 
 // One receiver's claim on a pot.

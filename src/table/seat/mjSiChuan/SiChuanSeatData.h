@@ -47,6 +47,7 @@ class SiChuanSeatData : public SeatData {
   std::vector<int> getWinNextUids(const SeatActionDataPtr& action) const override;
   // A new deal manager of the variant, the argument passed on.
   virtual std::shared_ptr<DealCardManager> getDealCardManager(const std::string& configFilePath) const;
+  std::shared_ptr<DealCardManager> getDealCardManager() const override { return getDealCardManager(""); }
 
   // Running settlement.
   const std::vector<SiChuanRealTimeSettleDataPtr>& getRealTimeSettleDataArr() const { return realTimeSettleDataArr_; }

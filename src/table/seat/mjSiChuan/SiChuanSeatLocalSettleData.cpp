@@ -68,7 +68,7 @@ std::shared_ptr<SiChuanSeatLocalSettleData> SiChuanSeatLocalSettleData::createWi
     row->setRealTimeSettleArr(byUid[uid]);
     rows.push_back(std::move(row));
   }
-  return std::make_shared<SiChuanSeatLocalSettleData>(round->getSelfUid(), round->getRoom(), round->getModeType(),
+  return std::make_shared<SiChuanSeatLocalSettleData>(round->getSelfUid(), round->getRoomData(), round->getModeType(),
                                                       std::move(rows));
 }
 

@@ -27,7 +27,7 @@ struct Tables : SeatRoundTest {
 // Four seats, the own one first; `hall` picks the mode.
 pf::Table tableIn(int hall, const std::vector<int>& uids) {
   pf::Table table = Tables::seatTable(uids, {kNineGates, kHandB, kHandC, kHandD}, uids[0], Tables::gameStart());
-  table["room"] = {{"hall", hall}, {"room", 1}, {"base", 1}};
+  table["room"] = {{"hall", hall}, {"room", hall * 10 + 1}, {"base", 1}};
   return table;
 }
 

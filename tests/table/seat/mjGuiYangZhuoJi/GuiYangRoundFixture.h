@@ -41,7 +41,7 @@ class GuiYangRoundTest : public SeatRoundTest {
     return {{"bid", bid},
             {"status", 2},
             {"gameId", 99},
-            {"room", {{"hall", 105}, {"room", 1}, {"base", 1}, {"gameType", 5}}},
+            {"room", {{"hall", 105}, {"room", 1051}, {"base", 1}, {"gameType", 5}}},
             {"players", players},
             {"playerCards", cards},
             {"lastAction", std::move(lastAction)}};

@@ -137,9 +137,10 @@ TEST_F(GuiYangZhuoJiSeatDataTest, APungMadeWithTheFourthTileInHandUpgradesToAKon
 TEST_F(GuiYangZhuoJiSeatDataTest, ADrawerIsKeptFromTheReservedTilesOfARobotDealAndFromItsOwnWaits) {
   pf::Table dealt = hand(ids("1w 3w 4w 5w 5s 6s 7s 5t 6t 7t 8t 9t 9t"));
   dealt["dealCards"] = ids("1w 1w 2w");
-  dealt["dealWinCards"] = {tileId("9t")};
   const pf::Table waiting = hand(ids("1w 2w 3w 4s 5s 6s 7t 8t 9t 4w 5w 6w 5t"));
   auto round = makeRound(seatTable({hand({}), dealt, waiting, hand({})}, A, {{"action", Act::kGameStart}, {"uid", A}}));
+  // Building the round chooses the reserved tiles among the model's waits; this short model has none.
+  round->getPlayerCardsDataWithUid(B)->setDealWinCards(std::vector<int>{tileId("9t")});
   const std::map<int, int> expected = {{tileId("1w"), 1}, {tileId("2w"), 1}, {tileId("9t"), 1}, {tileId("5t"), 4}};
   EXPECT_EQ(round->ai_disabelDrawCardCountMap(round->getPlayerCardsDataWithUid(C)), expected);
   EXPECT_TRUE(round->ai_disabelDrawCardCountMap(round->getPlayerCardsDataWithUid(B)).empty());

@@ -54,7 +54,7 @@ class GuoBiaoSettleTest : public test::SeatRoundTest {
     if (!wins.empty()) last["uid"] = wins.size() == 1 ? wins.front().uid : 0;
     else last["uid"] = uids.front();
     pf::Table table = seatTable(uids, hands, uids.front(), last);
-    table["room"] = {{"hall", hall}, {"room", 1}, {"base", base}};
+    table["room"] = {{"hall", hall}, {"room", hall * 10 + 1}, {"base", base}};
     table["gameId"] = 77;
     for (std::size_t i = 0; i < uids.size(); ++i) {
       table["players"][i]["gold"] = golds[i];

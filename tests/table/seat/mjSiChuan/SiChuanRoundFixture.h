@@ -47,7 +47,7 @@ class SiChuanRoundTest : public SeatRoundTest {
     pf::Table table = {{"bid", bid},
                        {"status", status},
                        {"gameId", 7},
-                       {"room", {{"hall", hall}, {"room", 1}, {"base", 100}, {"gameType", gameType}}},
+                       {"room", {{"hall", hall}, {"room", hall * 10 + 1}, {"base", 100}, {"gameType", gameType}}},
                        {"players", players},
                        {"playerCards", cards},
                        {"lastAction", std::move(lastAction)}};

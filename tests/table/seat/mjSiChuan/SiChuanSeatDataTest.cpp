@@ -232,7 +232,7 @@ TEST_F(SiChuanSeatDataTest, ARestoredRoundRebuildsTheRunningSumsFromItsStoredRec
 
   const pf::Table stored = game->toTable();
   ASSERT_EQ(stored["realTimeSettles"].size(), 1u);
-  EXPECT_EQ(stored["room"]["gameType"], kSiChuanXueLiuGame) << "the restored round finds its variant";
+  EXPECT_FALSE(stored["room"].contains("gameType")) << "a stored round finds its variant by its room";
   auto restored = std::dynamic_pointer_cast<SiChuanSeatData>(SeatVariantRegistry::createSeatData(kSiChuanXueLiuGame, stored));
   ASSERT_NE(restored, nullptr);
   ASSERT_EQ(restored->getRealTimeSettleDataArr().size(), 1u);

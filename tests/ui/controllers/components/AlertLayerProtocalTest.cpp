@@ -657,7 +657,7 @@ class PrivateDialogTest : public AlertDispatchTest {
   // A round of that hall (202 online, 401 private) in that state, with the player logged in.
   static std::shared_ptr<SeatData> playRound(int hall, int status) {
     gMgr().getLoginManager()->setIsLogin(true);
-    auto round = SeatData::create(pf::Table{{"room", {{"hall", hall}, {"room", 1}, {"gameType", 2}}}});
+    auto round = SeatData::create(pf::Table{{"room", {{"hall", hall}, {"room", hall * 10 + 1}, {"gameType", 2}}}});
     round->setStatus(status);
     gMgr().getSeatManager()->setSeatData(round);
     return round;

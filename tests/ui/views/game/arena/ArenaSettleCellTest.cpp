@@ -205,7 +205,7 @@ TEST_F(ArenaSettleCellTest, FourArenaRowsOnTheSettlementScreen) {
   };
   for (const auto& f : fields) rows.push_back(settleRow(f));
   auto screen = SettleLayer::create(pf::Table{{"settleCellName", ArenaSettleCell::kClassName}},
-                                    std::make_shared<SeatLocalSettleData>(-1, pf::Table::object(), 1, rows));
+                                    std::make_shared<SeatLocalSettleData>(-1, nullptr, 1, rows));
   addToScene(screen);
   run(4);
   testsupport::screenshotWithAllArt("arena_settle_four_rows");

@@ -29,7 +29,7 @@ inline void startFourSeatRound(int gameType, const std::vector<int>& ownHand = k
   gMgr().getSeatManager()->onPublishStart({{"bid", uids[0]},
                                            {"status", kSeatPlaying},
                                            {"gameId", 99},
-                                           {"room", {{"hall", 102}, {"room", 1}, {"base", 1}, {"gameType", gameType}}},
+                                           {"room", {{"hall", 102}, {"room", 1021}, {"base", 1}, {"gameType", gameType}}},
                                            {"players", players},
                                            {"playerCards", cards},
                                            {"lastAction", {{"action", MjAction::kGameStart}, {"number", 1}}}});

@@ -82,13 +82,13 @@ class GuiYangZhuoJiSettleScreenTest : public testsupport::SettleFixture {
     }
     auto round = GuiYangZhuoJiSeatData::getVariant().create(
         {{"bid", 1}, {"status", 2}, {"gameId", 99},
-         {"room", {{"hall", 105}, {"room", 1}, {"base", 1}, {"gameType", 5}}},
+         {"room", {{"hall", 105}, {"room", 1051}, {"base", 1}, {"gameType", 5}}},
          {"players", players}, {"playerCards", cards}, {"lastAction", pf::Table::object()}});
     gMgr().getSeatManager()->setSeatData(round);
   }
   std::shared_ptr<GuiYangZhuoJiSettleLayer> open(const pf::Table& params, SeatLocalSettleData::RowArr rows) {
     auto screen = SettleLayer::create<GuiYangZhuoJiSettleLayer>(
-        params, std::make_shared<SeatLocalSettleData>(-1, pf::Table::object(), 1, std::move(rows)));
+        params, std::make_shared<SeatLocalSettleData>(-1, nullptr, 1, std::move(rows)));
     scene_->addChild(screen, 10);
     return screen;
   }

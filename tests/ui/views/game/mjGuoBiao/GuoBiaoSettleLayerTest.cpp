@@ -51,7 +51,7 @@ GuoBiaoSeatLocalSettlePlayerDataPtr seatRow(const Seat& seat, int index) {
 SeatLocalSettleDataPtr settle(const std::vector<Seat>& seats) {
   SeatLocalSettleData::RowArr rows;
   for (std::size_t i = 0; i < seats.size(); ++i) rows.push_back(seatRow(seats[i], static_cast<int>(i) + 1));
-  return std::make_shared<SeatLocalSettleData>(-1, pf::Table::object(), 0, rows);
+  return std::make_shared<SeatLocalSettleData>(-1, nullptr, 0, rows);
 }
 
 std::string labelText(const pf::NodePtr& panel, const std::string& name) {

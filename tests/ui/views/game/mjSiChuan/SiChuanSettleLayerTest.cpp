@@ -222,7 +222,7 @@ TEST_F(SiChuanSettleScreenTest, ATapOnABloodFlowingCardOpensItsDetailAndASecondC
       seatRow({line(MjAction::kAnGang, kLoseStatus, -200)}, {}, -1200, "花猪"),
       seatRow({}, {}, -1400, "叫牌")};
   auto screen = SettleLayer::create<XueLiuChengHeSettleLayer>(pf::Table{{"settleCellName", "SettleCell"}},
-                                                              std::make_shared<SeatLocalSettleData>(-1, pf::Table::object(), 1, rows));
+                                                              std::make_shared<SeatLocalSettleData>(-1, nullptr, 1, rows));
   scene_->addChild(screen, 10);
   step(SettleLayer::kFlyInTotal + 0.5f);
   const auto groups = screen->getCellGroups();

@@ -42,7 +42,7 @@ pf::Table roundTable(int hall, const std::vector<int>& uids) {
   return {{"bid", uids[0]},
           {"status", kSeatPlaying},
           {"gameId", 99},
-          {"room", {{"hall", hall}, {"room", 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
+          {"room", {{"hall", hall}, {"room", hall * 10 + 1}, {"base", 1}, {"gameType", kGuoBiaoDaZhongGame}}},
           {"players", players},
           {"playerCards", cards},
           {"lastAction", {{"action", MjAction::kGameStart}, {"number", 1}}}};

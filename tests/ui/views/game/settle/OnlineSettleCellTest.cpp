@@ -230,7 +230,7 @@ TEST_F(OnlineSettleCellTest, FourRowsCountTogetherOnTheSettlementScreen) {
   };
   for (const auto& f : fields) rows.push_back(SeatLocalSettlePlayerData::create(f));
   auto screen = SettleLayer::create(pf::Table{{"settleCellName", OnlineSettleCell::kClassName}},
-                                    std::make_shared<SeatLocalSettleData>(-1, pf::Table::object(), 1, rows));
+                                    std::make_shared<SeatLocalSettleData>(-1, nullptr, 1, rows));
   scene_->addChild(screen);
   step(1.5f);
   testsupport::screenshot("online_settle_four_rows_counting");
@@ -265,7 +265,7 @@ TEST_F(OnlineSettleCellTest, TheClearedOutStampLiesOnItsCardClearOfTheCount) {
                                                        {"beClear", changes[i] < 0}}));
   }
   auto screen = SettleLayer::create(pf::Table{{"settleCellName", OnlineSettleCell::kClassName}},
-                                    std::make_shared<SeatLocalSettleData>(-1, pf::Table::object(), 1, rows));
+                                    std::make_shared<SeatLocalSettleData>(-1, nullptr, 1, rows));
   scene_->addChild(screen);
   step(4.0f);
   const pf::Image shown = testsupport::screenshot("online_settle_cleared_out_stamps");

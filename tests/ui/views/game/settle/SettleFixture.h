@@ -71,7 +71,7 @@ class SettleFixture : public SeatViewFixture {
     mj::SeatLocalSettleData::RowArr rows;
     for (int i = 1; i <= count; ++i)
       rows.push_back(row(-i, i == 1 ? 1 : -1, i == 1 ? 12 : 0, i == 1 ? 3000LL * (count - 1) : -3000, "玩家" + std::to_string(i)));
-    return std::make_shared<mj::SeatLocalSettleData>(-1, pf::Table::object(), 1, rows);
+    return std::make_shared<mj::SeatLocalSettleData>(-1, nullptr, 1, rows);
   }
   static float cardWidth() { return mj::SettleCell::create(row(1, 1), 2)->getContentSize().width; }
 };

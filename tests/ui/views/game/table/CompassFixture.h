@@ -61,13 +61,14 @@ class CompassFixture : public testsupport::SeatViewFixture {
   }
 
   // A playing round: the seats in order at positions 1.., the banker, the last action with its
-  // time, and the variant's rules.
+  // time, and the variant's rules. The table gives its room a 10 s action time.
   static std::shared_ptr<SeatData> round(const std::vector<int>& uids, int bid, pf::Table lastAction,
                                          std::optional<std::int64_t> lastTime, int gameType = kGuoBiaoDaZhongGame,
                                          int status = kSeatPlaying) {
     std::vector<int> positions;
     for (std::size_t i = 0; i < uids.size(); ++i) positions.push_back(static_cast<int>(i) + 1);
     pf::Table table = SeatTables::seatTable(uids, {}, bid, std::move(lastAction), positions);
+    table["room"]["actionTime"] = 10;
     table["status"] = status;
     if (lastTime) table["lastTime"] = *lastTime;
     auto made = SeatVariantRegistry::createSeatData(gameType, table);

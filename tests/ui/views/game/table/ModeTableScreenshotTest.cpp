@@ -53,7 +53,7 @@ TEST_F(ModeTableScreenshotTest, TheOnlineTableAfterARoundCountsFourRowsBesideThe
     if (i == 0) row.update(pf::Table{{"addGold", 50000}, {"addExp", 3000}, {"currentWins", 3}});
     rows.push_back(SeatLocalSettlePlayerData::create(row));
   }
-  auto settle = std::make_shared<SeatLocalSettleData>(100, pf::Table::object(), 1, rows);
+  auto settle = std::make_shared<SeatLocalSettleData>(100, nullptr, 1, rows);
   auto screen = SettleLayer::create(pf::Table{{"settleCellName", OnlineSettleCell::kClassName}}, settle);
   ModeTableFixture::screen().getAlertRootLayer()->pushAlertLayer(screen);
   for (int i = 0; i < 60; ++i) step(1.0f / 30);  // the cards fly in and start counting

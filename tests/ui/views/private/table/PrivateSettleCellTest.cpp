@@ -123,7 +123,7 @@ TEST_F(PrivateSettleCellTest, FourCardsOnTheSettlementScreen) {
                                           privateRow(202, -600, -2), privateRow(203, 0, -2)};
   rows[0]->setNickname("<b>小明</b>");
   auto screen = mj::SettleLayer::create(pf::Table{{"settleCellName", mj::PrivateSettleCell::kClassName}},
-                                        std::make_shared<mj::SeatLocalSettleData>(-1, pf::Table::object(), 1, rows));
+                                        std::make_shared<mj::SeatLocalSettleData>(-1, nullptr, 1, rows));
   scene_->addChild(screen);
   step(4);
   const pf::Image shot = testsupport::screenshot("private_settle_four_cards");
