@@ -213,6 +213,10 @@ TEST_F(ChatAlertLayerTest, Screenshots) {
   testsupport::screenshot("chat_bubbles_at_seats");
   auto dialog = open();
   advance(0.3f);
+  // An untitled frame whose small top bar the chat window hides.
+  const auto& topBar = dialog->getFrameNode()->getTopBg();
+  ASSERT_NE(topBar, nullptr);
+  EXPECT_FALSE(topBar->isVisible());
   testsupport::screenshot("chat_dialog_phrases");
   dialog->faceOnClicked();
   advance(0.1f);
