@@ -33,6 +33,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/TutorialIds.h"
 #include "services/utils/VKData.h"
 #include "platform/base/TableReader.h"
 #include "ui/views/LoadingRootLayer.h"
@@ -374,10 +375,21 @@ void GameControllerBase::exitScene() {
 
 void GameControllerBase::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();
-  auto manager = getGameManager();
-  if (manager) manager->didEnterScene();
-  if (!manager || !manager->getIsWeakGame()) checkGoldEnough();
+  markQuickStartTutorial();
+  if (auto manager = getGameManager()) manager->didEnterScene();
+  // A stored weak game still being played through shows the restore's loading; its answer redraws.
+  if (gMgr().getSeatManager()->getIsRestoringForWeakGame()) {
+    if (auto loading = getLoadingRootLayer()) loading->showRestoreLoading();
+    return;
+  }
+  checkGoldEnough();
   reloadData();
+}
+
+void GameControllerBase::markQuickStartTutorial() {
+  if (pf::TableReader::fieldOr(tutorialIds(), kQuickStartTutorial, false)) return;
+  writableTutorialIds()[kQuickStartTutorial] = true;
+  saveVKDataLater();
 }
 
 void GameControllerBase::onExitTransitionStart() {

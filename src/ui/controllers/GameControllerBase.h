@@ -45,8 +45,11 @@ class GameControllerBase : public ControllerBase,
   void backOnClicked() override;
   void exitScene() override;
 
+  // Entering marks the first table entry among the tutorial flags, then checks the money and
+  // draws the table, unless a stored weak game is still being played through.
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
+  static constexpr const char* kQuickStartTutorial = "quickstart";
 
   // The table's subscriptions in the order they are made: the event and its handler.
   using TableEventHandler = void (GameControllerBase::*)(const BusPayload&);
@@ -168,6 +171,7 @@ class GameControllerBase : public ControllerBase,
   // After an online round: with no relief to claim and not all of today's used up, the server is
   // asked for the relief again, for the room flow after the round.
   void checkReliefAtSeatEnd();
+  static void markQuickStartTutorial();
   // A cancelled broke package or broke quick charge counts as refused.
   static void countBrokeRefusal(const GoodsData* goods);
 
