@@ -208,6 +208,27 @@ TEST_F(GameModeControllersTest, AFriendRoomInvitationOpensNoDialogAtAGoldOrSingl
   }
 }
 
+// Start and change table at an online table ask the connection check first: logged out, its
+// dialog opens and no request is tried.
+TEST_F(GameModeControllersTest, StartOrChangeLoggedOutOpensTheConnectionCheckInstead) {
+  enterOnline(2012, 10000);
+  const auto& menu = root().getUiLayer()->getStartMenu();
+  ASSERT_NE(menu, nullptr);
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "change table" : "start");
+    closeDialogs();
+    services_->login = false;
+    testsupport::tap(change ? *menu->getChangeBtn() : *menu->getBeginBtn());
+    for (int i = 0; i < 90; ++i) step(1.0f / 60);  // past the change's one-second wait
+    EXPECT_EQ(countOf(AlertId::kNetworkErrorNoHome), 1);
+    EXPECT_TRUE(toasts().empty()) << "no request tried";
+    services_->login = true;
+    closeDialogs();
+    root().getUiLayer()->resetStartMenu();
+    settle();
+  }
+}
+
 // The first table entry marks the quick start among the tutorial flags, and keeps it marked.
 TEST_F(GameModeControllersTest, TheFirstTableEntryMarksTheQuickStartTutorial) {
   writableTutorialIds().erase(GameControllerBase::kQuickStartTutorial);

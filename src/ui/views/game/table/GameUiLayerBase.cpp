@@ -293,6 +293,7 @@ void GameUiLayerBase::startMenuNodeDidClickedUpRoom(GameStartMenuNode& menu, VKB
   if (!offer) return;
   const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(offer->value("roomId", 0));
   if (auto root = target()) root->upRoom(room, true);
+  menu.clearUpRoomData();
 }
 
 void GameUiLayerBase::didRequest() {
