@@ -346,8 +346,7 @@ void GameOnlineUiLayer::resetStartMenu() {
     const pf::Table data = gMgr().getRankmatchManager()->getSeatUIData();
     const RoomData* room = manager->getRoomData();
     if (data.is_object() && data.value("status", 0) == 1 && room) {
-      const RoomData* highest = gMgr().getRoomManager()->getMaxRoomWithHallId(room->getHallId());
-      if (highest && highest->getRoomId() == room->getRoomId()) {
+      if (manager->isMaxRoom()) {
         rankmatchInfoNode_->hideTip();
       } else {
         rankmatchInfoNode_->showTip();
