@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ struct ReliefCase {
   int reliefsTaken;  // of the three of the day, when the player logs in
   std::vector<std::size_t> askedAfterEachRound;
 };
+
+void PrintTo(const ReliefCase& c, std::ostream* out) { *out << c.what; }
 
 class GoldHallReliefTest : public GoldHallTables, public testing::WithParamInterface<ReliefCase> {};
 
