@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "services/configs/GameModeConfig.h"
 #include "table/games/GameRoomData.h"
 #include "services/models/base/ManagerBase.h"
 #include "services/models/room/RoomData.h"
@@ -68,7 +69,8 @@ class GameManagerBase : public ManagerBase {
   std::optional<int> getGameType() const;
   virtual std::optional<int> getPlayerCount() const;
   bool isMaxRoom() const;
-  virtual bool getIsShowHeadVip() const { return true; }
+  // Heads carry VIP marks everywhere but in the arena.
+  bool getIsShowHeadVip() const { return getModeType() != kGameArenaMode; }
 
   // ---- room entry ----
   // Takes the highest room of the hall that fits the player's money, else the hall's first room.

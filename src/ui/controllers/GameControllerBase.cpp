@@ -4,6 +4,7 @@
 #include "services/configs/EventActionConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
+#include "services/configs/PackageIdConfig.h"
 #include "ui/controllers/ScreenNameController.h"
 #include "ui/controllers/components/EquipNodeProtocal.h"
 #include "ui/controllers/components/FriendComponent.h"
@@ -20,6 +21,7 @@
 #include "services/models/achievement/AchievementManager.h"
 #include "services/models/pay/OrderData.h"
 #include "services/models/pay/OrderStatus.h"
+#include "services/models/package/PackageManager.h"
 #include "services/models/relief/ReliefManager.h"
 #include "services/models/room/RoomData.h"
 #include "services/models/title/TitleManager.h"
@@ -32,6 +34,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/TutorialIds.h"
 #include "services/utils/VKData.h"
 #include "platform/base/TableReader.h"
 #include "ui/views/LoadingRootLayer.h"
@@ -238,7 +241,7 @@ void GameControllerBase::handleOnStart(const BusPayload&) {
   sendMsg(EVENT_STOP_AICHAT_MODE);
   sendMsg(EVENT_STOP_GAMEAI);
   reloadData();
-  // A new round ends the luck-change offer of the round before and the table's refusal mark.
+  // A new round: the luck-turn offer and the refused broke recharge belonged to the last one.
   auto packages = gMgr().getPackageManager();
   packages->setZhuanYunPackageAlertInfo(nullptr);
   packages->setIsDidAtSeatRefusedBrokeRecharge(false);
@@ -317,7 +320,14 @@ void GameControllerBase::handleZhuoJi(const BusPayload& msg) {
 }
 
 void GameControllerBase::handleSeatEnd(const BusPayload&) {
+  if (!getIsSinglePlay()) checkReliefAtSeatEnd();
   if (auto root = getTableRootLayer()) root->handleSeatEnd();
+}
+
+void GameControllerBase::checkReliefAtSeatEnd() {
+  auto relief = gMgr().getReliefManager();
+  if (relief->checkNetRelief() || relief->getDidGetAllRelief()) return;
+  relief->requestReliefInfo(pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0}));
 }
 
 void GameControllerBase::handleOnChangeChargeStatus(const BusPayload&) {
@@ -366,10 +376,21 @@ void GameControllerBase::exitScene() {
 
 void GameControllerBase::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();
-  auto manager = getGameManager();
-  if (manager) manager->didEnterScene();
-  if (!manager || !manager->getIsWeakGame()) checkGoldEnough();
+  markQuickStartTutorial();
+  if (auto manager = getGameManager()) manager->didEnterScene();
+  // A stored weak game still being played through shows the restore's loading; its answer redraws.
+  if (gMgr().getSeatManager()->getIsRestoringForWeakGame()) {
+    if (auto loading = getLoadingRootLayer()) loading->showRestoreLoading();
+    return;
+  }
+  checkGoldEnough();
   reloadData();
+}
+
+void GameControllerBase::markQuickStartTutorial() {
+  if (pf::TableReader::fieldOr(tutorialIds(), kQuickStartTutorial, false)) return;
+  writableTutorialIds()[kQuickStartTutorial] = true;
+  saveVKDataLater();
 }
 
 void GameControllerBase::onExitTransitionStart() {
@@ -416,11 +437,12 @@ void GameControllerBase::checkGoldEnough() {
   offerModeRelief();
 }
 
-void GameControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>&, bool midRound) {
+void GameControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound) {
   const bool playing = getIsPlayingRound();
   if (playing) {
     if (auto root = getTableRootLayer()) root->checkChargeStatus();
   }
+  countBrokeRefusal(goods.get());
   if (midRound || playing) return;
   const auto manager = getGameManager();
   const RoomData* room = manager ? manager->getRoomData() : nullptr;
@@ -439,6 +461,13 @@ void GameControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>&, b
   if (entered == 0 && now && now->getRoomId() != before) {
     if (auto root = getTableRootLayer()) root->downRoom(now);
   }
+}
+
+void GameControllerBase::countBrokeRefusal(const GoodsData* goods) {
+  if (!goods) return;
+  auto packages = gMgr().getPackageManager();
+  if (goods->getPackageId() == PackageIdConfig::kPoChan) packages->didRefusedBrokePackage();
+  else if (goods->getPackageId() == PackageIdConfig::kPoChanKuaiChong) packages->didRefusedBrokeRecharge();
 }
 
 void GameControllerBase::checkLevelUp() {

@@ -45,8 +45,11 @@ class GameControllerBase : public ControllerBase,
   void backOnClicked() override;
   void exitScene() override;
 
+  // Entering marks the first table entry among the tutorial flags, then checks the money and
+  // draws the table, unless a stored weak game is still being played through.
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
+  static constexpr const char* kQuickStartTutorial = "quickstart";
 
   // The table's subscriptions in the order they are made: the event and its handler.
   using TableEventHandler = void (GameControllerBase::*)(const BusPayload&);
@@ -68,9 +71,10 @@ class GameControllerBase : public ControllerBase,
   // ---- the player's money against the room ----
   // On entering: below the room's minimum, the mode's relief opens when it is due and not open.
   virtual void checkGoldEnough();
-  // A refused payment offer between rounds re-checks the room: a lower room that fits is entered
-  // with its banner; with none, relief when due, else the player leaves the table. The payment
-  // component calls it after announcing the refusal.
+  // A cancelled payment settles the charge state of a round being played and counts a refused
+  // broke offer by the goods' package kind. Between rounds it then re-checks the room: a lower
+  // room that fits is entered with its banner; with none, relief when due, else the player leaves
+  // the table. The payment component calls it after announcing the refusal.
   void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound = false) override;
   // After a round's settlement cards: the level-up dialog when the round raised the level.
   void checkLevelUp() override;
@@ -164,6 +168,12 @@ class GameControllerBase : public ControllerBase,
   // No round model, or one whose players are still being seated.
   bool getIsBetweenRounds() const;
   static bool getIsSinglePlay();
+  // After an online round: with no relief to claim and not all of today's used up, the server is
+  // asked for the relief again, for the room flow after the round.
+  void checkReliefAtSeatEnd();
+  static void markQuickStartTutorial();
+  // A cancelled broke package or broke quick charge counts as refused.
+  static void countBrokeRefusal(const GoodsData* goods);
 
  private:
   std::string nameWithoutTable_;

@@ -16,6 +16,7 @@
 #include "ui/controllers/components/SpecialPackageAlertProtocal.h"
 #include "ui/controllers/components/UploadHeadProtocal.h"
 #include "ui/uikit/AppContext.h"
+#include "ui/views/activity/ActivityAlertLayer.h"
 #include "services/ManagerRegistry.h"
 #include "services/models/message/MessageManager.h"
 #include "services/models/push/PushManager.h"
@@ -351,6 +352,12 @@ void HomeController::homeMenuDidClickedTask(HomeMenuNode& menu) {
   recordMenu("任务", isShown(menu.getTaskRedPoint()));
   auto alerts = getAlertRootLayer();
   if (checkNetword() && alerts) SystemAlertOpeners(*alerts).showTaskAlertLayer(pf::Table::object());
+}
+
+void HomeController::didCancelPay(const std::shared_ptr<const GoodsData>&, bool) {
+  auto alerts = getAlertRootLayer();
+  auto centre = alerts ? std::dynamic_pointer_cast<ActivityAlertLayer>(alerts->getAlertLayerWithId(AlertId::kActivity)) : nullptr;
+  if (centre) centre->updatePayState();
 }
 
 void HomeController::homeMenuDidClickedActivity(HomeMenuNode& menu) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/controllers/ControllerBase.h"
+#include "ui/controllers/components/PayCancelTarget.h"
 #include "ui/views/activity/ActivityAlertTarget.h"
 #include "ui/views/home/HomeMenuNode.h"
 #include "ui/views/home/HomePackageBoardLayer.h"
@@ -24,7 +25,8 @@ class HomeController : public ControllerBase,
                        public HomePackageBoardLayerTarget,
                        public HomePackageBoardTarget,
                        public MessageAlertTarget,
-                       public ActivityAlertTarget {
+                       public ActivityAlertTarget,
+                       public PayCancelTarget {
  public:
   static constexpr double kToastSeconds = 3;
   // The privilege award answer of an award already taken today.
@@ -44,6 +46,8 @@ class HomeController : public ControllerBase,
   bool getIsGuide() const { return isGuide_; }
   void setIsGuide(bool isGuide) { isGuide_ = isGuide; }
   std::shared_ptr<HomeRootLayer> getHomeRootLayer() const;
+  // A cancelled payment lets the open activity centre set its offers' buttons again.
+  void didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool keepTableOffer) override;
   HomeMenuNodePtr getHomeMenu() const;
 
   // The exit dialog's play button: acts as a press of hall 201 to 204; other ids do nothing.

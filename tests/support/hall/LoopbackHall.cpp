@@ -118,6 +118,7 @@ void LoopbackHall::fillWorld() {
   packageTools_.setZhuanYunOffer(528, 0);  // the first luck-change goods: taking the gold offers it
   // The ranked match: a weekly tournament on halls 201 and 202 whose second round runs at the start.
   ranks_.fillSample(kStartTime);
+  ranks_.fillArenaSample(kStartTime);
   friends_.addPlayer({{"uid", kFriendUids[0]}, {"nickname", "竹林"}, {"sex", 1}, {"lv", 12}, {"status", 0}});
   friends_.addPlayer({{"uid", kFriendUids[1]}, {"nickname", "梅花"}, {"sex", 0}, {"lv", 8}, {"status", 1}});
   friends_.addPlayer({{"uid", kFriendUids[2]}, {"nickname", "兰草"}, {"sex", 0}, {"lv", 3}});

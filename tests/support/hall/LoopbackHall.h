@@ -62,6 +62,7 @@ class LoopbackHall {
   testsupport::LoopbackPrivateRoomService& rooms() { return rooms_; }
   testsupport::LoopbackMessages& messages() { return messages_; }
   testsupport::LoopbackPackageOffers& packages() { return packages_; }
+  testsupport::LoopbackRelief& relief() { return relief_; }
   const testsupport::LoopbackRanks& ranks() const { return ranks_; }
   LoopbackHallPlayers& players() { return players_; }
 

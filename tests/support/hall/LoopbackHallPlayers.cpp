@@ -163,10 +163,12 @@ void LoopbackHallPlayers::greetLogin(Player& player, double seconds) {
   const std::optional<int> login = player.logins->newLogin();
   if (!login) return;
   if (!player.connectedAt) player.connectedAt = seconds;
+  // One push, as a game server sends it: a second one would stand for a system information
+  // without relief.
   pf::Table info = s_.messages.systemInfoFields(player.uid);
   info.update(pf::Table{{"tasks", s_.vipTasks.tasksOf(player.uid)}});
+  info.update(testsupport::LoopbackSignIn::toTable(s_.signIn.stateOf(player.uid)));
   s_.relief.pushSystemInfo(*login, player.uid, info);
-  s_.signIn.pushSystemInfo(s_.server, *login, player.uid);
 }
 
 void LoopbackHallPlayers::runTimetable(Player& player, double seconds) {

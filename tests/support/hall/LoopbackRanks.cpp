@@ -32,6 +32,8 @@ std::string localClock(std::int64_t time) {
   return text;
 }
 
+std::string localStamp(std::int64_t time) { return localDate(time) + " " + localClock(time); }
+
 }  // namespace
 
 LoopbackRanks::LoopbackRanks(LoopbackGameServer& server) : server_(server) {
@@ -148,6 +150,34 @@ void LoopbackRanks::fillSample(std::int64_t now) {
                       {"sex", rank % 2}, {"lv", 10 + rank}, {"city", "成都"}, {"vipLevel", rank % 4}});
       players[uid] = {{"uid", uid}, {"nickname", "玩家" + std::to_string(rank)}, {"sex", rank % 2}, {"lv", 10 + rank},
                       {"city", "成都"}, {"vipLevel", rank % 4}};
+    }
+  }
+}
+
+void LoopbackRanks::fillArenaSample(std::int64_t now) {
+  constexpr std::int64_t kDay = 86400;
+  constexpr int kEnded = 1, kRunning = 2, kNext = 3;
+  arenaTab = {{"id", 50},           {"seq", 0}, {"title", "竞技场"}, {"subTitle", "赛季榜"}, {"desc", "赛季积分排名"},
+              {"redPointContent", "新"}, {"redPointShowTime", kDay}};
+  const auto season = [now](int id, std::int64_t from, std::int64_t to, pf::Table extra) {
+    extra.update(pf::Table{{"id", id},
+                           {"name", "第" + std::to_string(id) + "赛季"},
+                           {"showStartTime", localStamp(now + from)},
+                           {"showEndTime", localStamp(now + to)},
+                           {"awardConfig", "a" + std::to_string(id)},
+                           {"rankCount", 10}});
+    return extra;
+  };
+  seasons = {{"prevSeasons", {season(kEnded, -20 * kDay, -kDay, {{"rank", 2}, {"value", 800}, {"hasAward", true}})}},
+             {"currSeason", season(kRunning, -kDay / 2, 6 * kDay, {{"rank", 7}, {"value", 900}})},
+             {"nextSeasons", {season(kNext, 7 * kDay, 30 * kDay, {})}}};
+  for (int id : {kEnded, kRunning}) {
+    arenaAwards[id] = pf::Table::array({{{"min", 1}, {"max", 1}, {"items", {{{"id", 7301}, {"count", 1}}}}},
+                                        {{"min", 2}, {"max", 10}, {"items", {{{"id", 7302}, {"count", 1}}}}}});
+    std::vector<pf::Table>& rows = arenaRows[id];
+    rows.clear();
+    for (int rank = 1; rank <= 12; ++rank) {
+      rows.push_back({{"rank", rank}, {"value", 1000 - rank * 10}, {"uid", 80000 + rank}, {"nickname", "选手" + std::to_string(rank)}});
     }
   }
 }

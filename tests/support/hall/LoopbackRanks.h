@@ -36,6 +36,9 @@ class LoopbackRanks {
   // A ready tournament: one model on hall 201 with three rounds on today's date, the middle one
   // running at `now` (device local time), its tiers, thirty places and a few player records.
   void fillSample(std::int64_t now);
+  // The arena season board: its tab with a red point a day long, an ended season with the own award,
+  // the running one and the next, each with its tiers and a few rows.
+  void fillArenaSample(std::int64_t now);
 
   pf::Table info = pf::Table::object();
   pf::Table profile = pf::Table::object();

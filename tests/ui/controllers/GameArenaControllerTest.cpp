@@ -1,7 +1,7 @@
-// The arena table controller over the real socket: the seat heads' arena-level frames, the back
-// key while watching, the watch button's cooldown, a switch between watched tables whatever the
-// order of its two answers, and a table settlement that finds no round model while the player
-// watches.
+// The arena table controller over the real socket: the seat heads' arena-level frames without VIP
+// marks, the back key while watching, the watch button's cooldown, a switch between watched tables
+// whatever the order of its two answers, and a table settlement that finds no round model while the
+// player watches.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,6 +56,10 @@ TEST_F(GameArenaControllerTest, EverySeatHeadWearsTheFrameOfItsPlayersArenaLevel
     // 1150 points are level 3 (麻将初学者); the scripted opponents' 1000 points are level 2.
     EXPECT_EQ(head->getHeadFrame(),
               player->getUid() == kOwn ? "#arena_head_mjcxz_frame.png" : "#arena_head_mjahz_frame.png");
+    // Arena heads carry no VIP mark, whatever the player's VIP level.
+    player->setVipLevel(3);
+    head->resetData(player);
+    EXPECT_FALSE(head->getVipBadge()->isVisible());
   }
 }
 

@@ -1,5 +1,6 @@
 // The online and single-play table controllers: the money check on entering, a refused payment
-// offer between rounds, gold seat errors and the bean-relief answer.
+// offer between rounds, gold seat errors, the bean-relief answer, the first entry's tutorial mark
+// and the entry while a stored weak game is played through.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,14 @@
 #include "ui/views/game/table/ModeTableFixture.h"
 #include "ui/views/reward/ReliefAlertLayer.h"
 #include "services/utils/NumberFunctions.h"
+#include "services/utils/TutorialIds.h"
+#include "services/utils/VKData.h"
+#include "services/utils/VKTime.h"
+#include "services/utils/LocalDataKeys.h"
+#include "services/configs/IdConfig.h"
+#include "table/seat/SeatManager.h"
+#include "table/seat/SeatData.h"
+#include "ui/views/LoadingRootLayer.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 
@@ -213,6 +222,72 @@ TEST_F(GameModeControllersTest, AFriendRoomInvitationOpensNoDialogAtAGoldOrSingl
     EXPECT_EQ(dialogs(), std::vector<int>{});
     leaveTable();
   }
+}
+
+// Start and change table at an online table ask the connection check first: logged out, its
+// dialog opens and no request is tried.
+TEST_F(GameModeControllersTest, StartOrChangeLoggedOutOpensTheConnectionCheckInstead) {
+  enterOnline(2012, 10000);
+  const auto& menu = root().getUiLayer()->getStartMenu();
+  ASSERT_NE(menu, nullptr);
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "change table" : "start");
+    closeDialogs();
+    services_->login = false;
+    testsupport::tap(change ? *menu->getChangeBtn() : *menu->getBeginBtn());
+    for (int i = 0; i < 90; ++i) step(1.0f / 60);  // past the change's one-second wait
+    EXPECT_EQ(countOf(AlertId::kNetworkErrorNoHome), 1);
+    EXPECT_TRUE(toasts().empty()) << "no request tried";
+    services_->login = true;
+    closeDialogs();
+    root().getUiLayer()->resetStartMenu();
+    settle();
+  }
+}
+
+// The first table entry marks the quick start among the tutorial flags, and keeps it marked.
+TEST_F(GameModeControllersTest, TheFirstTableEntryMarksTheQuickStartTutorial) {
+  writableTutorialIds().erase(GameControllerBase::kQuickStartTutorial);
+  enterSingle(1021, 10000);
+  EXPECT_EQ(tutorialIds().value(GameControllerBase::kQuickStartTutorial, false), true);
+  leaveTable();
+  enterOnline(2012, 10000);
+  EXPECT_EQ(tutorialIds().value(GameControllerBase::kQuickStartTutorial, false), true);
+}
+
+// A stored weak game restored away from the table is played through first: the table it opens
+// shows the restore's loading and neither offers relief nor draws until the restore is done.
+TEST_F(GameModeControllersTest, AWeakGameStillPlayedThroughEntersBehindTheRestoreLoading) {
+  ASSERT_NO_FATAL_FAILURE(openDealtTable(102, 1021, 0.1f));  // robots' seats, as a weak game has
+  pf::Table table = single().getSeatData()->toTable();
+  leaveTable();
+  setNetRelief(1);
+  gMgr().getUserManager()->setGold(300);  // below every online room: entering would offer relief
+  VKData()[kUid] = kSelfRobotId;          // the logged-in player sits in the own seat
+  const auto now = VKTime::GetCurrentTime();
+  table["room"] = {{"hall", 201}, {"room", 2011}, {"base", 100}, {"actionTime", 10}};
+  table["gameId"] = now - 60;
+  table["lastTime"] = now - 20;
+  table["needDeal"] = false;
+  const auto round = SeatManager::getSeatDataClassWithRoomData(table["room"])->create(table);
+  ASSERT_TRUE(round->getIsWeakGame());
+  auto seats = gMgr().getSeatManager();
+  seats->startRestoreSeatData(round);
+  ASSERT_TRUE(seats->getIsRestoringForWeakGame());
+  for (int i = 0; i < 20 && runningScene().getSceneName() != "GameOnlineScene"; ++i) step(0.05f);
+  ASSERT_EQ(runningScene().getSceneName(), "GameOnlineScene");
+  for (int i = 0; i < 6; ++i) step(0.05f);  // the scene has entered
+  ASSERT_TRUE(seats->getIsRestoringForWeakGame()) << "the play-through still runs";
+  EXPECT_TRUE(kRestoreLoading);
+  EXPECT_NE(screen().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+  EXPECT_EQ(countOf(AlertId::kGoldRelief), 0);
+  EXPECT_EQ(root().getImmediateReloadCount(), 0) << "nothing drawn while the game is played through";
+  for (int i = 0; i < 400 && seats->getIsRestoringForWeakGame(); ++i) step(0.05f);
+  ASSERT_FALSE(seats->getIsRestoringForWeakGame());
+  settle();
+  EXPECT_EQ(screen().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+  EXPECT_GT(root().getImmediateReloadCount(), 0) << "the restore's answer draws the table";
+  VKData().erase(kUid);
 }
 
 // The table hears the seat, table and money events in this order.

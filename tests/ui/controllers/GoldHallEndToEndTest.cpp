@@ -1,12 +1,33 @@
 // The gold tables of the local hall as the player meets them: the running client over the real
 // socket to the hall's whole world. A round is played to its settlement and the new gold shows in
 // the home screen's header at once; every online hall deals and settles a round that the own
-// seat's auto-play plays out.
+// seat's auto-play plays out. The table's own bookkeeping follows the rounds: relief is asked for
+// after a round when none is left to claim, a new round drops the last round's offers, a refused
+// broke offer counts once, and the back key during a round asks before it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "services/configs/AlertIdConfig.h"
+#include "services/configs/PackageIdConfig.h"
+#include "services/models/goods/GoodsManager.h"
+#include "services/models/package/PackageManager.h"
+#include "services/models/pay/OrderData.h"
+#include "services/models/relief/ReliefManager.h"
 #include "services/network/ProtoConfig.h"
+#include "support/BackKey.h"
+#include "support/Tap.h"
+#include "ui/controllers/ScreenContents.h"
+#include "ui/controllers/components/PayProtocal.h"
+#include "ui/uikit/AlertFrameNode.h"
+#include "ui/uikit/NormalAlertLayer.h"
+#include "ui/views/pay/PayAlertOpeners.h"
+#include "ui/views/pay/PayFailAlertLayer.h"
+#include "ui/views/pay/PayTypePickerLayer.h"
+#include "ui/views/pay/QuickRechargeAlertLayer.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
 #include "table/seat/SeatData.h"
 #include "ui/controllers/HallClientFixture.h"
@@ -15,12 +36,9 @@
 namespace mj::fixture {
 namespace {
 
-class GoldHallEndToEndTest : public HallClientFixture {
+// A player of the local hall at its gold tables; each case logs in itself.
+class GoldHallTables : public HallClientFixture {
  protected:
-  void SetUp() override {
-    HallClientFixture::SetUp();
-    ASSERT_NO_FATAL_FAILURE(logInAtHome());
-  }
   static std::shared_ptr<SeatData> round() { return OwnSeatPlay::round(); }
   // The hall's room that fits the gold is entered and the round dealt.
   void sitDown(int hallId) {
@@ -51,6 +69,29 @@ class GoldHallEndToEndTest : public HallClientFixture {
     OwnSeatPlay::controller()->exitScene();
     ASSERT_TRUE(framesUntil([] { return homeController() != nullptr; }));
     frames(1);  // the player reads the header
+  }
+  // The own seat wins its first turn and the round is settled.
+  void winTheRound() {
+    ASSERT_TRUE(framesUntil([] { return OwnSeatPlay::mayDiscard(kOwn); }, 3000)) << "the deal is over";
+    OwnSeatPlay::tapTheWin([this](const std::function<bool()>& done) { return framesUntil(done); },
+                           [this](double seconds) { frames(seconds); });
+    ASSERT_NO_FATAL_FAILURE(waitForTheSettlement(4 * 60));
+  }
+  // The next round at the same table, once the player readies again.
+  void playAgain() {
+    const auto before = round();
+    ASSERT_TRUE(gMgr().getGameOnlineManager()->startGame());
+    ASSERT_TRUE(framesUntil([&] { return round() != nullptr && round() != before && round()->getStatus() == kSeatPlaying; }))
+        << "the next round starts";
+  }
+  std::size_t reliefAsked() const { return server->receivedNamed(REQUEST_USER_RELIEF_INFO).size(); }
+};
+
+class GoldHallEndToEndTest : public GoldHallTables {
+ protected:
+  void SetUp() override {
+    GoldHallTables::SetUp();
+    ASSERT_NO_FATAL_FAILURE(logInAtHome());
   }
 };
 
@@ -84,5 +125,163 @@ TEST_F(GoldHallEndToEndTest, EveryOnlineHallDealsARoundThatAutoPlayPlaysToItsSet
   }
 }
 
+// A round that ends with no relief left to claim asks the server for the relief again, until the
+// server answers that all of today's is used up; while relief is left to claim nothing is asked.
+struct ReliefCase {
+  const char* what;
+  int reliefsTaken;  // of the three of the day, when the player logs in
+  std::vector<std::size_t> askedAfterEachRound;
+};
+
+void PrintTo(const ReliefCase& c, std::ostream* out) { *out << c.what; }
+
+class GoldHallReliefTest : public GoldHallTables, public testing::WithParamInterface<ReliefCase> {};
+
+TEST_P(GoldHallReliefTest, AtTheEndOfARoundReliefIsAskedForOnlyWhenNoneIsLeftToClaim) {
+  const ReliefCase& c = GetParam();
+  testsupport::LoopbackRelief::Offer offer;
+  offer.didAwardTimes = c.reliefsTaken;
+  hall->relief().setOffer(kOwn, offer);
+  ASSERT_NO_FATAL_FAILURE(logInAtHome());
+  ASSERT_NO_FATAL_FAILURE(sitDown(202));
+  const std::size_t before = reliefAsked();
+  std::vector<std::size_t> asked;
+  for (std::size_t roundNo = 0; roundNo < c.askedAfterEachRound.size(); ++roundNo) {
+    if (roundNo > 0) {
+      ASSERT_NO_FATAL_FAILURE(playAgain());
+    }
+    ASSERT_NO_FATAL_FAILURE(winTheRound());
+    frames(0.5);  // the answer of a request comes in
+    asked.push_back(reliefAsked() - before);
+  }
+  EXPECT_EQ(asked, c.askedAfterEachRound);
+  for (const auto& request : server->receivedNamed(REQUEST_USER_RELIEF_INFO)) EXPECT_EQ(request.record.value("uid", 0), kOwn);
+  EXPECT_EQ(gMgr().getReliefManager()->getDidGetAllRelief(), c.reliefsTaken == offer.maxAwardTimes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, GoldHallReliefTest,
+                         testing::Values(ReliefCase{"relief left to claim", 1, {0, 0}},
+                                         ReliefCase{"every relief of the day taken", 3, {1, 1}}),
+                         [](const testing::TestParamInfo<ReliefCase>& info) { return info.index == 0 ? "ReliefLeft" : "AllTaken"; });
+
+// The luck-turn offer the server pushed during a round and the mark that the player refused the
+// broke recharge at this table belong to that round: the next round at the same table drops them.
+TEST_F(GoldHallEndToEndTest, ANewRoundAtTheSameTableDropsTheLastRoundsOfferAndRefusal) {
+  ASSERT_NO_FATAL_FAILURE(sitDown(202));
+  ASSERT_NO_FATAL_FAILURE(winTheRound());
+  auto packages = gMgr().getPackageManager();
+  packages->setZhuanYunPackageAlertInfo({{"addGold", 20000}});
+  packages->setIsDidAtSeatRefusedBrokeRecharge(true);
+  frames(1);
+  ASSERT_FALSE(packages->getZhuanYunPackageAlertInfo().is_null()) << "kept between rounds";
+  ASSERT_TRUE(packages->getIsDidAtSeatRefusedBrokeRecharge());
+  ASSERT_NO_FATAL_FAILURE(playAgain());
+  EXPECT_TRUE(packages->getZhuanYunPackageAlertInfo().is_null());
+  EXPECT_FALSE(packages->getIsDidAtSeatRefusedBrokeRecharge());
+}
+
+// A broke offer given up at the table counts one refusal of its kind, told to the server once,
+// whichever dialog the player leaves it from; other goods count none.
+TEST_F(GoldHallEndToEndTest, AGivenUpBrokeOfferCountsOneRefusalOfItsKind) {
+  using namespace PackageIdConfig;
+  ASSERT_NO_FATAL_FAILURE(sitDown(202));
+  ASSERT_NO_FATAL_FAILURE(winTheRound());
+  enum class Leave { kPayTypePicker, kPayFailed, kBrokeRecharge, kBrokePackageWarning };
+  struct Case {
+    const char* what;
+    Leave leave;
+    int kind;
+    std::vector<int> told;  // the package kinds of the refusals the server hears of
+  };
+  const Case cases[] = {
+      {"the pay-type picker of the broke recharge closed", Leave::kPayTypePicker, kPoChanKuaiChong, {kPoChanKuaiChong}},
+      {"the pay-type picker of the broke package closed", Leave::kPayTypePicker, kPoChan, {kPoChan}},
+      {"the pay-type picker of plain goods closed", Leave::kPayTypePicker, 0, {}},
+      {"the failed payment of the broke recharge closed", Leave::kPayFailed, kPoChanKuaiChong, {kPoChanKuaiChong}},
+      {"the broke recharge offer closed", Leave::kBrokeRecharge, kPoChanKuaiChong, {kPoChanKuaiChong}},
+      {"the broke package given up at its warning", Leave::kBrokePackageWarning, kPoChan, {kPoChan}},
+  };
+  auto packages = gMgr().getPackageManager();
+  GameControllerBase& table = *OwnSeatPlay::controller();
+  auto& alerts = *table.getAlertRootLayer();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    alerts.popAllAlertLayer(false);
+    frames(0.2);
+    const int packageRefusals = packages->getDidRefusedBrokePackageTimes();
+    const int rechargeRefusals = packages->getDidRefusedBrokeRechargeTimes();
+    const std::size_t toldBefore = server->receivedNamed(REQUEST_PACKAGE_REFUSE).size();
+    // The gold the broke recharge sells, as the table offers it.
+    const auto onSale = gMgr().getGoodsManager()->getGoodsWithDeltaGold(0);
+    ASSERT_NE(onSale, nullptr);
+    auto goods = std::make_shared<GoodsData>(*onSale);
+    goods->setPackageId(c.kind);
+    goods->setSupportPayTypeList({2});  // the picker offers a pay type
+    switch (c.leave) {
+      case Leave::kPayTypePicker: {
+        auto picker = std::dynamic_pointer_cast<PayTypePickerLayer>(table.findComponent<PayProtocal>()->showPayTypePicker(goods, "常规-联机破产快充"));
+        ASSERT_NE(picker, nullptr);
+        frames(0.5);
+        testsupport::tap(*picker->getFrameNode()->getCloseBtn());
+        break;
+      }
+      case Leave::kPayFailed: {
+        auto failed = std::dynamic_pointer_cast<PayFailAlertLayer>(
+            table.findComponent<PayProtocal>()->showPayFailed(std::make_shared<OrderData>(goods, "余额不足")));
+        ASSERT_NE(failed, nullptr);
+        frames(0.5);
+        testsupport::tap(*failed->getFrameNode()->getCloseBtn());
+        break;
+      }
+      case Leave::kBrokeRecharge: {
+        auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
+            PayAlertOpeners(alerts).showQuickRechargeAlertWithConfigId(AlertId::kOnlineBroke, goods, "常规-联机破产快充"));
+        ASSERT_NE(offer, nullptr);
+        frames(0.5);
+        testsupport::tap(*offer->getFrameNode()->getCloseBtn());
+        break;
+      }
+      case Leave::kBrokePackageWarning: {
+        auto warning = std::dynamic_pointer_cast<NormalAlertLayer>(alerts.addAlertLayerWithConfig(AlertId::kBrokePackageCloseWarning));
+        ASSERT_NE(warning, nullptr);
+        warning->setGoodsData(goods);
+        frames(0.5);
+        testsupport::tap(*warning->getLeftButton());
+        break;
+      }
+    }
+    frames(0.5);
+    std::vector<int> told;
+    const auto sent = server->receivedNamed(REQUEST_PACKAGE_REFUSE);
+    for (std::size_t i = toldBefore; i < sent.size(); ++i) told.push_back(sent[i].record.value("pid", 0));
+    EXPECT_EQ(told, c.told);
+    const auto count = [&](int kind) { return static_cast<int>(std::count(c.told.begin(), c.told.end(), kind)); };
+    EXPECT_EQ(packages->getDidRefusedBrokePackageTimes() - packageRefusals, count(kPoChan));
+    EXPECT_EQ(packages->getDidRefusedBrokeRechargeTimes() - rechargeRefusals, count(kPoChanKuaiChong));
+    if (!c.told.empty()) {
+      EXPECT_TRUE(packages->getIsDidAtSeatRefusedBrokeRecharge()) << "marked at this table";
+    }
+    EXPECT_EQ(OwnSeatPlay::controller(), &table) << "the gold still fits the room: the player stays";
+  }
+}
+
+// During a round the back key asks whether to leave, as the logged-in player sees it; between
+// rounds it leaves at once.
+TEST_F(GoldHallEndToEndTest, TheBackKeyDuringARoundAsksBeforeLeaving) {
+  ASSERT_NO_FATAL_FAILURE(sitDown(202));
+  ASSERT_TRUE(framesUntil([] { return OwnSeatPlay::mayDiscard(kOwn); }, 3000));
+  GameControllerBase& table = *OwnSeatPlay::controller();
+  testsupport::pressBackKey();
+  frames(0.5);
+  ASSERT_EQ(OwnSeatPlay::controller(), &table) << "the player is still at the table";
+  const auto confirm = std::dynamic_pointer_cast<NormalAlertLayer>(table.getAlertRootLayer()->getAlertLayerWithId(AlertId::kForceExit));
+  ASSERT_NE(confirm, nullptr) << "the round goes on behind the question";
+  EXPECT_EQ(confirm->getFrameNode()->getTitleLabel()->getString(), "退出牌局");
+  testsupport::tap(*confirm->getLeftButton());
+  frames(0.5);
+  EXPECT_EQ(OwnSeatPlay::controller(), &table) << "cancelled: still at the table";
+}
+
 }  // namespace
 }  // namespace mj::fixture
+

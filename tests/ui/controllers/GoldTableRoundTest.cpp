@@ -1,5 +1,5 @@
-// A round at a gold table against the loopback server: what its start asks for and counts, and the
-// player's auto-play from the more menu with the server's answer.
+// A round at a gold table against the loopback server: what its start asks for and counts, the
+// player's auto-play from the more menu with the server's answer, and an own discard's throw.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,6 +106,30 @@ TEST_F(GoldTableRoundTest, AutoPlayFromTheMenuAsksTheServerAndBothTheTapAndTheSe
   EXPECT_TRUE(statisticsSent(kLESeatBeAuto)[0].ends_with(";" + std::to_string(kRoom))) << statisticsSent(kLESeatBeAuto)[0];
   frames(0.5);
   testsupport::screenshot("gold_table_auto_play_from_the_menu");  // the auto-play bar over the hand
+}
+
+// The own discard lands in the discard area when its throw ends, before the server applies it;
+// when the applied discard comes back the table does not throw it again, and nothing is logged.
+TEST_F(GoldTableRoundTest, AnOwnDiscardLandsOnceAndItsAppliedActionThrowsNothingAgain) {
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  const int number = OwnSeatPlay::round()->getLastActionData()->getNumber();
+  const auto& outs = OwnSeatPlay::ownSide().getOutCardsNode();
+  const auto laid = [&outs] {
+    int count = 0;
+    for (const auto& view : outs->getCardNodeArr()) count += view->getCardData() != nullptr;
+    return count;
+  };
+  ASSERT_EQ(laid(), 0);
+  OwnSeatPlay::doubleTapDrawnTile([this](double seconds) { frames(seconds); });
+  ASSERT_TRUE(framesUntil([&] { return OwnSeatPlay::round()->getLastActionData()->getNumber() > number; }))
+      << "the server applied the discard";
+  const auto applied = OwnSeatPlay::round()->getLastActionData();
+  EXPECT_EQ(applied->getUid(), kOwn);
+  EXPECT_EQ(applied->getAction(), MjAction::kDiscard);
+  frames(1);  // the applied action is shown and the table redrawn
+  EXPECT_EQ(laid(), 1);
+  EXPECT_EQ(logText().find("BottomPlayerCardsNode:playHandOutCardAnim"), std::string::npos)
+      << "no warning of a throw that found no tile";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ class HallClientFixture : public LoginScreenFixture {
 
   void SetUp() override {
     LoginScreenFixture::SetUp();
+    services->login = std::nullopt;  // the login manager answers, as in the running client
     hall = std::make_unique<LoopbackHall>(*server, virtualNow);
     serverStep = [this] { hall->step(); };
   }

@@ -1,19 +1,23 @@
 // What a table screen makes of the pushes every screen answers: a private-room invitation, a new
-// title, achievement or level and a lost connection, against the loopback server. A round under
-// way is never covered by them; between rounds the rewards show a second later.
+// title, achievement or level, gold that items bring and a lost connection, against the loopback
+// server. A round under way is never covered by them; between rounds the rewards show a second later.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/models/achievement/AchievementManager.h"
 #include "services/models/title/TitleManager.h"
+#include "services/utils/MsgManager.h"
 #include "table/games/gameSingle/GameSingleManager.h"
+#include "table/seat/ChargeStatusConfig.h"
 #include "ui/controllers/GoldTableFixture.h"
 #include "ui/controllers/ScreenContents.h"
+#include "ui/views/LoadingRootLayer.h"
 
 namespace mj::fixture {
 namespace {
@@ -110,6 +114,30 @@ TEST_F(TableBaseHandlersTest, AnAchievementIsTakenFromItsQueueOnlyBetweenRounds)
   }
 }
 
+// An item push that brings gold while the own seat must top up to go on (a Sichuan seat that ran
+// out of gold) tells the server at once whether the seat goes on; other items do not.
+TEST_F(TableBaseHandlersTest, AnItemPushThatBringsGoldMidRoundSettlesTheOwnChargeState) {
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  const auto own = OwnSeatPlay::round()->getPlayerCardsDataWithUid(kOwn);
+  struct Case {
+    const char* what;
+    int item;
+    int add;
+    std::size_t confirms;
+  };
+  const Case cases[] = {{"gold added", ItemId::kGold, 500, 1}, {"gold taken", ItemId::kGold, -500, 0}, {"diamonds added", ItemId::kDiamond, 10, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    own->setChargeStatus(ChargeStatus::kCharge);
+    const std::size_t before = server->receivedNamed(REQUEST_SEAT_CONFIRM_LOSE).size();
+    server->push(ON_USER_ITEMS, {{"uid", kOwn}, {"items", {{{"id", c.item}, {"count", 1000}, {"add", c.add}}}}});
+    frames(1);
+    EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_CONFIRM_LOSE).size() - before, c.confirms);
+  }
+}
+
+// The network's failures are not the single-play table's: no dialog, no connecting indicator, and
+// the indicator of a purchase waiting for its answer stays up.
 TEST_F(TableBaseHandlersTest, ALostConnectionShowsNoDialogAtASinglePlayTable) {
   gMgr().getUserManager()->setBean(40000);
   ASSERT_EQ(gMgr().getGameSingleManager()->enterRoomWithId(102, 1023, false), 0);
@@ -117,16 +145,35 @@ TEST_F(TableBaseHandlersTest, ALostConnectionShowsNoDialogAtASinglePlayTable) {
   frames(0.5);
   ASSERT_TRUE(gMgr().getGameSingleManager()->startGame());
   frames(0.5);
-  BusRecorder closes({EVENT_SOCKET_CLOSE});
-  server->dropClient();
-  ASSERT_TRUE(framesUntil([&] { return !closes.events.empty(); }));
+  const auto loading = table().getLoadingRootLayer();
+  LoadingParams payment;
+  payment.text = "正在支付...";
+  const auto paying = loading->showLoading(payment);
+  ASSERT_NE(paying, nullptr);
   const auto networkError = [] {
     return isOpen(AlertId::kNetworkError) || isOpen(AlertId::kNetworkErrorNoHome) || isOpen(AlertId::kNetworkErrorNoSingle);
   };
+  BusRecorder closes({EVENT_SOCKET_CLOSE});
+  server->dropClient();
+  ASSERT_TRUE(framesUntil([&] { return !closes.events.empty(); }));
   EXPECT_FALSE(networkError());
-  EXPECT_EQ(table().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+  EXPECT_EQ(loading->getLoadingLayer().get(), paying.get());
   frames(1);
   EXPECT_FALSE(networkError());
+  // The other failures the network layer announces leave the table alike.
+  const std::pair<const char*, pf::Table> failures[] = {
+      {EVENT_SOCKET_CONNECT_FAIL, pf::Table::object()},
+      {EVENT_HTTP_REQUEST_FAIL, {{"code", 500}}},
+      {EVENT_RECONNECT_TIMEOUT, pf::Table::object()},
+      {EVENT_NETWORK_STATUS_CHANGE, {{"status", 1}}},
+  };
+  for (const auto& [event, payload] : failures) {
+    SCOPED_TRACE(event);
+    sendMsg(event, payload);
+    frames(0.2);
+    EXPECT_FALSE(networkError());
+    EXPECT_EQ(loading->getLoadingLayer().get(), paying.get());
+  }
 }
 
 }  // namespace

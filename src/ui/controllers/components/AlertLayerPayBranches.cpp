@@ -74,11 +74,18 @@ Branch buyWithOwnReasonOr(std::string fallback) {
   };
 }
 
+// A table counts a cancelled broke offer as refused by the goods' package kind: a dialog that has
+// counted the refusal itself cancels the goods without that kind, so one refusal counts once.
+std::shared_ptr<const GoodsData> refusalCounted(const std::shared_ptr<const GoodsData>& goods) {
+  const bool broke = goods && (goods->getPackageId() == kPoChan || goods->getPackageId() == kPoChanKuaiChong);
+  return broke ? asPackage(goods, 0) : goods;
+}
+
 Branch refuseThenCancel(void (PackageManager::*refuse)(const std::shared_ptr<const GoodsData>&), bool flag) {
   return [refuse, flag](AlertLayerBase& alert) {
     const auto goods = AlertLayerProtocal::goodsOf(alert);
     ((*packages()).*refuse)(goods);
-    cancel(goods, flag);
+    cancel(refusalCounted(goods), flag);
     return After::kHide;
   };
 }
@@ -128,7 +135,7 @@ Branch giveUpPackage(void (PackageManager::*refuse)(), int packageId) {
     if (auto* controller = controllerNow()) {
       if (auto stack = controller->getAlertRootLayer()) stack->removeAlertLayerWithId(packageId);
     }
-    cancel(AlertLayerProtocal::goodsOf(alert));
+    cancel(refusalCounted(AlertLayerProtocal::goodsOf(alert)));
     return After::kHide;
   };
 }

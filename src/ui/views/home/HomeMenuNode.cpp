@@ -263,6 +263,9 @@ void HomeMenuNode::addArenaButton() {
   arenaButton_->setPosition(getContentSize().width * kArenaButtonX,
                             kBottomBarHeight + kModeGap + face->getContentSize().height / 2);
   addChild(arenaButton_);
+  const pf::Size size = face->getContentSize();
+  arenaPoint_ = addPoint(*arenaButton_, pf::Vec2(size.width - 12, size.height - 12), 0);
+  arenaPoint_->hide();
 }
 
 // The private hall's entry stands in the arena's row, in the middle of the space between the arena's

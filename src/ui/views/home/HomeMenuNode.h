@@ -133,6 +133,7 @@ class HomeMenuNode : public SceneMenuNode {
   const std::shared_ptr<RedPointNode>& getTaskRedPoint() const { return bottomPoint(kTaskEntry); }
   const std::shared_ptr<RedPointNode>& getBagRedPoint() const { return bottomPoint(kBagEntry); }
   const std::shared_ptr<RedPointNode>& getStoreRedPoint() const { return bottomPoint(kStoreEntry); }
+  const std::shared_ptr<RedPointNode>& getArenaRedPoint() const { return arenaPoint_; }
 
   // Rebuilds the bottom bar (red envelopes come and go) and refreshes every red point.
   void updateBottomNode();
@@ -156,7 +157,7 @@ class HomeMenuNode : public SceneMenuNode {
   void reloadTitleUnread();
   void reloadFriendUnread();
   // The arena's point shows only beside the arena button, which the closed arena does not have.
-  void reloadArenaUnread() {}
+  void reloadArenaUnread();
 
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
@@ -208,6 +209,7 @@ class HomeMenuNode : public SceneMenuNode {
   std::shared_ptr<RedPointNode> friendPoint_;
   std::shared_ptr<RedPointNode> activityPoint_;
   std::shared_ptr<RedPointNode> activityBubble_;
+  std::shared_ptr<RedPointNode> arenaPoint_;
   pf::NodePtr hallGroupNode_;
   pf::Vec2 columnCentre_;
   bool flyOutDone_ = false;

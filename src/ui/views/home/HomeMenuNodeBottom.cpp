@@ -14,6 +14,8 @@
 #include "services/models/hongbao/HongBaoManager.h"
 #include "services/models/login/LoginManager.h"
 #include "services/models/message/MessageManager.h"
+#include "services/models/rank/RankManager.h"
+#include "services/models/rankarena/RankarenaManager.h"
 #include "services/models/store/StoreManager.h"
 #include "services/models/task/TaskManager.h"
 #include "services/models/title/TitleManager.h"
@@ -246,6 +248,18 @@ void HomeMenuNode::reloadVipUnread() {
 void HomeMenuNode::reloadTitleUnread() {
   auto titles = gMgr().getTitleManager();
   if (auto& point = bottomPoint(kTitleEntry)) showCount(*point, titles->getIsHasUnread(), titles->getUnreadNum().value_or(0));
+}
+
+// The arena season board's point, with what the board's tab gives it to show.
+void HomeMenuNode::reloadArenaUnread() {
+  if (!arenaPoint_) return;
+  arenaPoint_->hide();
+  auto rankarena = gMgr().getRankarenaManager();
+  const RankarenaTabDataPtr& tab = rankarena->getRankTabData();
+  if (!gMgr().getRankManager()->isNeedShowHomeArenaRedPoint() || !tab) return;
+  if (tab->getRedPointContent().is_null() || !rankarena->hasUnreadRedPoint()) return;
+  arenaPoint_->setContent(tab->getRedPointContent());
+  arenaPoint_->show();
 }
 
 void HomeMenuNode::reloadFriendUnread() {

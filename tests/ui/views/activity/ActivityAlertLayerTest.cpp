@@ -1,5 +1,5 @@
-// The activity centre: tab marks, which tab opens, the template host's loading and retry, red points
-// and the tab event.
+// The activity centre: tab marks, which tab opens, the template host's loading and retry, red points,
+// the tab event and a payment given up at home.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,10 @@
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
 #include "ui/views/activity/ActivityTabCell.h"
+#include "ui/views/activity/SpecialOfferGiftCell.h"
+#include "ui/views/pay/PayTypePickerLayer.h"
+#include "ui/controllers/components/PayProtocal.h"
+#include "services/models/pay/PayManager.h"
 
 namespace mj::fixture {
 namespace {
@@ -142,6 +146,48 @@ TEST_F(ActivityAlertLayerTest, OpensOnItsTabOrTheFirstAndAPickOfTheSelectedTabDo
   EXPECT_EQ(centre->getCurrentTabData()->getId(), kExchangeCodeId);
   EXPECT_EQ(centre->getCurrentContentLayer(), page);
   EXPECT_TRUE(page->isVisible());
+}
+
+// A payment given up at home has the open centre's special-offer page build its cells again, so
+// that each pack's button is set anew; a centre whose special-offer tab was never opened builds no
+// page for it.
+TEST_F(ActivityAlertLayerTest, APaymentGivenUpAtHomeRebuildsTheSpecialOfferPage) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  ASSERT_TRUE(app_->enterScene("HomeScene", std::nullopt, "", 0));
+  frames(0.5);
+  model().listed = {tab(kExchangeCodeId, "兑换码"), tab(kSpecialOfferGiftId, "特惠礼包")};
+  const auto giveUpAPayment = [this] {
+    auto goods = std::make_shared<GoodsData>(301, 0);
+    goods->setPrice(6);
+    goods->setSupportPayTypeList({2});
+    auto* pay = controller().findComponent<PayProtocal>();
+    ASSERT_NE(pay, nullptr);
+    auto picker = std::dynamic_pointer_cast<PayTypePickerLayer>(pay->showPayTypePicker(goods, "商城"));
+    ASSERT_NE(picker, nullptr);
+    frames(0.3);
+    tapOn(*picker->getFrameNode()->getCloseBtn(), 0.3);
+  };
+
+  auto centre = openCentre(kExchangeCodeId);
+  ASSERT_NE(centre, nullptr);
+  ASSERT_NO_FATAL_FAILURE(giveUpAPayment());
+  EXPECT_EQ(centre->getTabContentLayerDict().count(kSpecialOfferGiftId), 0u) << "never opened, never built";
+
+  tapOn(*cellOf(*centre, kSpecialOfferGiftId));
+  auto offers = std::dynamic_pointer_cast<ActivitySpecialOfferGiftLayer>(centre->getCurrentContentLayer());
+  ASSERT_NE(offers, nullptr);
+  ASSERT_FALSE(offers->getPacks().empty());
+  const auto firstCell = offers->cellAt(1);
+  ASSERT_NE(firstCell, nullptr);
+  // The first pack's order went out meanwhile: its button turns off when the cells are set again.
+  gMgr().getPayManager()->setDidConfirmedOrderByyGoodsId(offers->getPacks()[0]->getId(), true);
+  ASSERT_TRUE(firstCell->getBuyButton()->getEnabled());
+  tapOn(*cellOf(*centre, kExchangeCodeId));  // the page is kept while another tab shows
+  ASSERT_NO_FATAL_FAILURE(giveUpAPayment());
+  ASSERT_NE(offers->cellAt(1), nullptr);
+  EXPECT_NE(offers->cellAt(1), firstCell) << "built again";
+  EXPECT_FALSE(offers->cellAt(1)->getBuyButton()->getEnabled());
+  gMgr().getPayManager()->setDidConfirmedOrderByyGoodsId(offers->getPacks()[0]->getId(), false);
 }
 
 TEST_F(ActivityAlertLayerTest, AnEmptyListShowsNoPage) {

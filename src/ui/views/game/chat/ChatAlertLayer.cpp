@@ -62,9 +62,11 @@ void ChatAlertLayer::initLayout() {
   if (pf::FileUtils::getInstance().isFileExist(kAtlas)) KitAtlas::addPlist(kAtlas);
   addBlockLayer();
   panel_ = addCentredRootNode(pf::Size(kWidth, kHeight));
-  auto frame = AlertFrameNode::create(pf::Table{{"close", true}, {"frameSize", {{"width", kWidth}, {"height", kHeight}}}});
-  frame->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
-  panel_->addChild(frame, 0);
+  frame_ = AlertFrameNode::create(pf::Table{{"close", true}, {"frameSize", {{"width", kWidth}, {"height", kHeight}}}});
+  frame_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+  // The chat window is an untitled frame without the small bar along its top.
+  frame_->showTopbg(false);
+  panel_->addChild(frame_, 0);
 
   commonTab_ = createTabButton("聊\n \n天", pf::Size(kTabWidth, kTabHeight));
   commonTab_->setPosition(kTabWidth / 2 + 6, kHeight / 2 + kTabHeight / 2 + 4);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/uikit/AlertFrameNode.h"
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/FrameCloseTarget.h"
 #include "ui/uikit/VKButton.h"
@@ -51,6 +52,7 @@ class ChatAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   void setStartShowPos(const pf::Vec2& screenPoint);
   void hide(bool animated) override;
 
+  const AlertFrameNodePtr& getFrameNode() const { return frame_; }
   const pf::EditBoxPtr& getInputBox() const { return input_; }
   const VKButtonPtr& getCommonTab() const { return commonTab_; }
   const VKButtonPtr& getFaceTab() const { return faceTab_; }
@@ -77,6 +79,7 @@ class ChatAlertLayer : public AlertLayerBase, public FrameCloseTarget {
 
   int uid_ = 0;
   pf::NodePtr panel_;
+  AlertFrameNodePtr frame_;
   pf::EditBoxPtr input_;
   VKButtonPtr commonTab_, faceTab_;
   pf::NodePtr commonPanel_, facePanel_;

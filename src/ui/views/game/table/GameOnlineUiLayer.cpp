@@ -27,6 +27,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/RichLabel.h"
+#include "ui/uikit/ScreenContext.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/NumberFunctions.h"
 #include "ui/views/SceneRootLayer.h"
@@ -167,6 +168,11 @@ void GameOnlineUiLayer::reloadData(bool needDeal) {
   if (kehupaiBtn_) reloadKehupaiButton(*kehupaiBtn_, needDeal);
   if (showTreasure_) return;
   GameUiLayerBase::reloadData(needDeal);
+}
+
+bool GameOnlineUiLayer::checkNetword() {
+  auto screen = TargetRef(getRootLayer().getController()).as<ScreenContext>();
+  return !screen || screen->checkNetword();
 }
 
 void GameOnlineUiLayer::kehupaiOnClicked() {
@@ -340,8 +346,7 @@ void GameOnlineUiLayer::resetStartMenu() {
     const pf::Table data = gMgr().getRankmatchManager()->getSeatUIData();
     const RoomData* room = manager->getRoomData();
     if (data.is_object() && data.value("status", 0) == 1 && room) {
-      const RoomData* highest = gMgr().getRoomManager()->getMaxRoomWithHallId(room->getHallId());
-      if (highest && highest->getRoomId() == room->getRoomId()) {
+      if (manager->isMaxRoom()) {
         rankmatchInfoNode_->hideTip();
       } else {
         rankmatchInfoNode_->showTip();

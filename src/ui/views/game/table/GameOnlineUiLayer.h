@@ -40,6 +40,12 @@ class GameOnlineUiLayer : public GameUiLayerBase, public LuckyPackageNodeTarget,
   // The winnable-tiles button, then the base's reload unless a treasure award is flying.
   void reloadData(bool needDeal) override;
   void kehupaiOnClicked() override;
+
+ protected:
+  // Start and change table first ask the screen's connection check, which reports a failure itself.
+  bool checkNetword() override;
+
+ public:
   // A table start: hides the rank-match hint and asks the treasure progress again.
   void handleOnStart();
 

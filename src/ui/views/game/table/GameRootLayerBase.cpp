@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/configs/DisplayConfig.h"
+#include "services/configs/fromExcel/FaceConfig.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
@@ -33,6 +34,7 @@
 #include "ui/views/game/table/SeatDownRoomAnimteNode.h"
 #include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 #include "ui/views/game/table/SeatUpRoomAnimateNode.h"
+#include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
@@ -143,6 +145,9 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
   if (isExited_) return;
   delayedReload_.cancel();
   ++immediateReloads_;
+  if (auto cloth = std::dynamic_pointer_cast<GameBackgroundLayer>(getBackgroundLayer())) {
+    cloth->resetGameRoomData(gameManager_ ? gameManager_->getGameRoomData() : nullptr);
+  }
   const auto gameType = gameManager_ ? gameManager_->getGameType() : std::nullopt;
   // Compared with the type the layer was made for: a variant without a layer of its own is served
   // by the base layer, which names no type, and must not be rebuilt at every reload.
@@ -159,9 +164,6 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
   }
   seatLayer_->reloadData(needDeal);
   uiLayer_->reloadData(needDeal);
-  if (auto cloth = std::dynamic_pointer_cast<GameBackgroundLayer>(getBackgroundLayer())) {
-    cloth->resetGameRoomData(gameManager_ ? gameManager_->getGameRoomData() : nullptr);
-  }
 }
 
 void GameRootLayerBase::handleOnLastAction() {
@@ -235,9 +237,24 @@ void GameRootLayerBase::endSettling() {
   if (gameManager_) gameManager_->setIsCloseSettledLayer(true);
 }
 
+namespace {
+
+// The table's own animations are built again at the next table; away from it they only take memory.
+void dropTableAnimations() {
+  auto& cache = pf::AnimationCache::getInstance();
+  cache.removeAnimation("table_time");
+  cache.removeAnimation("table_a_jiabei");
+  for (const pf::Table& face : FaceConfig().get().rows()) {
+    if (face.is_object() && face.contains("anim") && face["anim"].is_string()) cache.removeAnimation(face["anim"].get<std::string>());
+  }
+}
+
+}  // namespace
+
 void GameRootLayerBase::onExitTransitionStart() {
   isExited_ = true;
   if (gameManager_) gameManager_->setCanUpRoomData(nullptr);
+  dropTableAnimations();
   SceneRootLayer::onExitTransitionStart();
 }
 

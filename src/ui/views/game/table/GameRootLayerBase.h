@@ -77,6 +77,7 @@ class GameRootLayerBase : public SceneRootLayer,
   void seatLayerDidFinishedDealAction(GameSeatLayerBase& seatLayer) override;
   void seatLayerDidShowedSettle(GameSeatLayerBase& seatLayer) override;
 
+  // Leaving: the up-room choice is forgotten and the table's cached animations dropped.
   void onExitTransitionStart() override;
 
   // ---- room and money flow: after each round, and when a seat runs out of money ----

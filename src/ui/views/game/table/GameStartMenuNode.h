@@ -62,6 +62,7 @@ class GameStartMenuNode : public NodeBase {
   void setUpRoomBtn(VKButtonPtr button) { upRoomBtn_ = std::move(button); }
   // The room the up-room button offers; none while it offers nothing.
   const std::optional<pf::Table>& getUpRoomData() const { return upRoomData_; }
+  void clearUpRoomData() { upRoomData_.reset(); }
 
  private:
   VKButtonPtr newButton(int typeId, const char* title);

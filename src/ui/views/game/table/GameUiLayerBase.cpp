@@ -29,21 +29,11 @@
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/GameTableZorder.h"
 #include "ui/views/game/SeatVariantViewRegistry.h"
-#include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"
 #include "platform/render/Sprite.h"
 #include "ui/views/system/SystemAlertOpeners.h"
 
 namespace mj {
-namespace {
-
-// The faces' animations stay cached while the table lives.
-void removeFaceAnimations() {
-  for (const pf::Table& row : FaceConfig().get().rows()) pf::AnimationCache::getInstance().removeAnimation(row.value("anim", ""));
-}
-
-}  // namespace
-
 GameUiLayerBase::GameUiLayerBase(SceneRootLayer& rootLayer, std::shared_ptr<GameManagerBase> gameManager)
     : rootLayer_(rootLayer), gameManager_(std::move(gameManager)) {}
 
@@ -145,7 +135,6 @@ void GameUiLayerBase::onExitTransitionStart() {
   isExited_ = true;
   delayedReload_.cancel();
   unregAllMsg(this);
-  removeFaceAnimations();
   LayerBase::onExitTransitionStart();
 }
 
@@ -304,6 +293,7 @@ void GameUiLayerBase::startMenuNodeDidClickedUpRoom(GameStartMenuNode& menu, VKB
   if (!offer) return;
   const RoomData* room = gMgr().getRoomManager()->getRoomWithRoomId(offer->value("roomId", 0));
   if (auto root = target()) root->upRoom(room, true);
+  menu.clearUpRoomData();
 }
 
 void GameUiLayerBase::didRequest() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "platform/engine/AnimationCache.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/HandConfig.h"
 #include "services/configs/fromExcel/FaceConfig.h"
@@ -205,6 +206,21 @@ TEST_F(ChatAlertLayerTest, TheOverlayOpensChatForTheOwnUidAndRulesOnTheTablesGam
   EXPECT_EQ(rules->getContentLayer()->getSelectedPosition(), 1);
 }
 
+// A face played at a seat keeps its animation cached while the table lives; leaving the table drops
+// it, with the table's other cached animations.
+TEST_F(ChatAlertLayerTest, LeavingTheTableDropsItsCachedAnimations) {
+  auto& cache = pf::AnimationCache::getInstance();
+  const auto& heads = overlay().getPlayerLayer()->getHeadNodeUidMap();
+  ASSERT_FALSE(heads.empty());
+  overlay().showChatWithData(heads.begin()->first, pf::Table{{"type", 1}, {"tagId", 1}});
+  advance(0.2f);
+  ASSERT_NE(cache.findAnimation("face_weixiao"), nullptr) << "the face plays from the cache";
+  for (const char* name : {"table_time", "table_a_jiabei"}) cache.addAnimation(cache.findAnimation("face_weixiao"), name);
+  enter("HomeScene");
+  settle();
+  for (const char* name : {"face_weixiao", "table_time", "table_a_jiabei"}) EXPECT_EQ(cache.findAnimation(name), nullptr) << name;
+}
+
 TEST_F(ChatAlertLayerTest, Screenshots) {
   const auto& heads = overlay().getPlayerLayer()->getHeadNodeUidMap();
   ASSERT_FALSE(heads.empty());
@@ -213,6 +229,10 @@ TEST_F(ChatAlertLayerTest, Screenshots) {
   testsupport::screenshot("chat_bubbles_at_seats");
   auto dialog = open();
   advance(0.3f);
+  // An untitled frame whose small top bar the chat window hides.
+  const auto& topBar = dialog->getFrameNode()->getTopBg();
+  ASSERT_NE(topBar, nullptr);
+  EXPECT_FALSE(topBar->isVisible());
   testsupport::screenshot("chat_dialog_phrases");
   dialog->faceOnClicked();
   advance(0.1f);

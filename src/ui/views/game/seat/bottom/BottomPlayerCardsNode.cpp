@@ -184,6 +184,7 @@ void BottomPlayerCardsNode::handCardsNodeDidSelectedDiscard(BottomHandCardsNode&
   // Numbered now: an action applied during the throw makes the request stale, and it is refused.
   const int number = round->getLastActionData()->getNumber() + 1;
   std::weak_ptr<pf::Node> weakSelf = shared_from_this();
+  thrown_ = Thrown{number, tile->getId()};
   playHandOutCardAnim(tile, [this, weakSelf, kind, tile, number] {
     if (weakSelf.expired()) return;
     showOutFlag(tile);
@@ -203,6 +204,14 @@ void BottomPlayerCardsNode::sendDiscard(int kind, const CardDataPtr& tile, int n
   resetData(round->getPlayerCardsDataWithUid(getUid()));
 }
 
+bool BottomPlayerCardsNode::isOwnThrowApplied(const CardData& tile) {
+  const auto round = currentRound();
+  const auto last = round ? round->getLastActionData() : nullptr;
+  const bool applied = thrown_ && last && last->getNumber() == thrown_->number && tile.getId() == thrown_->tileId;
+  if (applied) thrown_.reset();
+  return applied;
+}
+
 void BottomPlayerCardsNode::playHandOutCardAnim(const CardDataPtr& tile, Done done, bool taken) {
   if (!tile) {
     printInfo("Warning: BottomPlayerCardsNode:playHandOutCardAnim cardData == nil");
@@ -219,6 +228,7 @@ void BottomPlayerCardsNode::playHandOutCardAnim(const CardDataPtr& tile, Done do
     printInfo("Warning: BottomPlayerCardsNode:playHandOutCardAnim nextOutCardNode == nil");
     return finish();
   }
+  if (!taken && isOwnThrowApplied(*tile)) return finish();
   if (!taken) {
     auto* row = getBottomHandCardsNode();
     if (!row) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "ui/views/game/seat/PlayerCardsNodeBase.h"
 #include "ui/views/game/seat/bottom/BottomHandCardsNode.h"
@@ -67,10 +68,19 @@ class BottomPlayerCardsNode : public PlayerCardsNodeBase, public BottomHandCards
   void countLackDiscard(const CardDataPtr& tile);
   // The discard's request, sent when its throw has landed.
   void sendDiscard(int kind, const CardDataPtr& tile, int number);
+  // The applied discard is the own one thrown already; forgets it then.
+  bool isOwnThrowApplied(const CardData& tile);
 
   bool isWillTing_ = false;
   bool isWillGang_ = false;
   bool benjuIsOutLack_ = false;
+  // The own discard thrown and asked for: its action number and tile. The table plays the applied
+  // discard's throw again, which for this one has already landed.
+  struct Thrown {
+    int number;
+    int tileId;
+  };
+  std::optional<Thrown> thrown_;
   pf::NodePtr discardTutorial_;
 };
 
