@@ -143,6 +143,20 @@ TEST_F(RegengFlow, AStagedWriteDoesNotFollowASymbolicLink) {
   EXPECT_FALSE(exists("regeng/res/hu/a.txt"));
 }
 
+// A hard link planted at a staged file (to the account beside it) is never written through: the
+// account keeps its bytes.
+TEST_F(RegengFlow, AStagedWriteDoesNotGoThroughAHardLink) {
+  serve({{"res/hu/a.txt", "a"}});
+  write("account.dat", "account");
+  std::filesystem::create_directories(dir.path() / "regeng_temp" / "res" / "hu");
+  std::filesystem::create_hard_link(dir.path() / "account.dat", dir.path() / "regeng_temp" / "res" / "hu" / "a.txt");
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::FAIL);
+  EXPECT_EQ(read("account.dat"), "account");
+  EXPECT_NE(read("regeng/res/hu/a.txt"), "account") << "the account is not installed as the update's file";
+}
+
 // The disk fills up while the update installs: the installation fails with its reason, and what it
 // built and staged goes, so the disk gets that room back and the installed version stays. The next
 // start fetches the update again and tries once more, instead of failing the same installation at
