@@ -131,6 +131,24 @@ TEST_F(BootTest, TheHotUpdateMarkerKeepsOrDeletesTheDirectory) {
   }
 }
 
+// A link planted as the hot-update folder is not read, even with a marker of a newer version: the
+// link goes, what it points at stays, and the packaged version runs.
+TEST_F(BootTest, ALinkPlantedAsTheHotUpdateFolderIsNotRead) {
+  testsupport::TempDir outside;
+  writeFile(outside.path() / "RegengInfo.txt", std::string(kAppVersion) + "," + std::to_string(kBuiltInResVersion + 1));
+  writeFile(outside.path() / "res" / "a.png", "planted");
+  writeFile(fs::path(package_) / "res" / "a.png", "package");
+  fs::create_directories(writable_);
+  fs::create_directory_symlink(outside.path(), writable_ + "regeng");
+  Boot boot(Boot::Options{});
+  boot.initPath();
+  boot.checkRegengVersion();
+  EXPECT_EQ(kResVersion, kBuiltInResVersion);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(writable_ + "regeng")));
+  EXPECT_TRUE(fs::exists(outside.path() / "res" / "a.png"));
+  EXPECT_EQ(pf::FileUtils::getInstance().getStringFromFile("a.png"), "package");
+}
+
 TEST_F(BootTest, AnErrorDuringTheStartEndsItAndLaterErrorsReachTheHandler) {
   std::vector<std::string> recorded;
   ErrorTrace::setClientErrorRecorder([&](const std::string& m) { recorded.push_back(m); });
