@@ -1,5 +1,6 @@
 #include "app/boot/Boot.h"
 
+#include <csignal>
 #include <exception>
 #include <filesystem>
 
@@ -24,6 +25,8 @@ void Boot::installErrorHandler() {
 bool Boot::start(const std::function<void()>& startLaunch) {
   ScreenFit::apply(pf::Director::getInstance());
   installErrorHandler();
+  // Under a file-size limit a write past it fails (as on a full disk) instead of ending the client.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     initPath();
     checkRegengVersion();

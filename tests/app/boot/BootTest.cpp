@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -165,6 +170,27 @@ TEST_F(BootTest, AnErrorDuringTheStartEndsItAndLaterErrorsReachTheHandler) {
   director.getScheduler().scheduleOnce([] { throw std::runtime_error("timer failed"); }, 0);
   EXPECT_NO_THROW(director.mainLoopStep(0.1f));
   EXPECT_EQ(recorded.back(), "timer failed");
+}
+
+// Under a file-size limit the started client is not ended by the signal of a write past it: the
+// write fails as on a full disk. The client runs in a child process of its own, with the limit.
+TEST_F(BootTest, AWritePastTheFileSizeLimitFailsAndTheClientRunsOn) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{64 * 1024, 64 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const bool started = Boot(Boot::Options{}).start(nullptr);
+    const bool written = pf::FileUtils::getInstance().writeDataToFile(std::string(1 << 20, 'x'), writable_ + "big.dat");
+    const bool small = pf::FileUtils::getInstance().writeDataToFile("small", writable_ + "small.dat");
+    ::_exit(started && !written && small ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the large write fails, a small one succeeds";
+  EXPECT_FALSE(fs::exists(writable_ + "big.dat"));
 }
 
 TEST(ScreenFitTest, WideFramesAreFittedByHeight) {
