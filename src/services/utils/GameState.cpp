@@ -141,7 +141,9 @@ GameState::Reading GameState::read(const std::string& path) const {
 
 std::optional<pf::Table> GameState::load() {
   if (!valid()) return std::nullopt;
+  // The backup is saved through temporaries of its own.
   removeStaleTemps(dataFilename__);
+  removeStaleTemps(backupName(dataFilename__));
   Reading current = read(dataFilename__);
   lastGoodBytes_.reset();
   if (current.values) {
