@@ -125,6 +125,9 @@ class SeatManager : public ManagerBase {
   // The round class of a game type; none, with a log line, for a type without one.
   static const SeatVariant* getSeatDataClassWithGameType(int gameType);
   static const SeatVariant* getSeatDataClassWithRoomData(const pf::Table& room);
+  // The round of a server's table when the table can be played; none, after a log line that says
+  // why, when the server sent a table no round can be played from (`what` names it).
+  static std::shared_ptr<SeatData> playableTable(std::shared_ptr<SeatData> round, const char* what);
   // A start table is a weak game when, outside the arena, all players but one are server robots.
   bool isWeakGameWithSeatTable(const pf::Table& seatTable) const;
   // The seat table of a new single-play game of the game room's variant, dealt.
