@@ -339,6 +339,30 @@ TEST_F(LoopbackHallServerTest, AMalformedHttpRequestIsAnswered400AndClosesOnlyIt
   }
 }
 
+// A server that runs for hours keeps only its open connections: posts of the largest body taken
+// and raw connections, each closed once served, are let go, and of the request bodies only the
+// newest stay, within their bound, while every exchange is still listed.
+TEST_F(LoopbackHallServerTest, ClosedConnectionsAreLetGoAndTheBodiesKeptStayBounded) {
+  constexpr int kPosts = 40;
+  const std::string body(LoopbackHttpServer::kMaxBodyBytes, 'x');
+  connectAs(7);
+  for (int i = 0; i < kPosts; ++i) {
+    HttpExchange large(server->httpPort(), post("Content-Length: " + std::to_string(body.size()) + "\r\n") + body);
+    ASSERT_TRUE(large.client().connected());
+    ASSERT_TRUE(stepUntil([&] { return large.client().readToEnd(); }, 0.05f, 100)) << i;
+    EXPECT_EQ(large.statusLine(), "HTTP/1.1 400 Bad Request") << "no package of the schemas";
+    RawClient raw(server->tcpPort());
+    ASSERT_TRUE(raw.connected());
+  }
+  step(0.05f);
+  step(0.05f);
+  EXPECT_EQ(server->keptHttpConnectionCount(), 0u);
+  EXPECT_EQ(server->keptConnectionCount(), 1u) << "the game client's";
+  EXPECT_EQ(server->connectionCount(), static_cast<std::size_t>(kPosts) + 1) << "every connection was taken";
+  EXPECT_LE(server->keptHttpBodyBytes(), LoopbackHttpServer::kKeptBodyBytes);
+  EXPECT_TRUE(served()) << "the game client is still served";
+}
+
 // The picture folder serves its plain files; any other name, a way out of the folder or a folder
 // inside it is answered 404, never an empty picture.
 TEST_F(LoopbackHallServerTest, APictureNameTheFolderCannotServeIsAnswered404) {
