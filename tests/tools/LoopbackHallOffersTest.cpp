@@ -2,44 +2,18 @@
 // each player has his own, claimed by him alone, and it is new in his first answer only.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "services/configs/ItemIdConfig.h"
-#include "support/LoopbackPeer.h"
-#include "support/NetworkFixture.h"
-#include "support/PollUntil.h"
-#include "support/hall/LoopbackHall.h"
+#include "tools/LoopbackHallPeersFixture.h"
 
 namespace {
 
-class LoopbackHallOffersTest : public testsupport::NetworkFixture {
+class LoopbackHallOffersTest : public testsupport::LoopbackHallPeersFixture {
  protected:
-  void SetUp() override {
-    NetworkFixture::SetUp();
-    hall = std::make_unique<LoopbackHall>(*server, [this] { return clock; });
-  }
-  void TearDown() override {
-    peers.clear();
-    hall.reset();
-    NetworkFixture::TearDown();
-  }
-  bool until(const std::function<bool()>& done) {
-    return testsupport::pollUntil(done, [&] {
-      server->poll(1);
-      for (const auto& peer : peers) peer->poll();
-      clock += 0.1;
-      hall->step();
-    }, 3000);
-  }
   // A device of its own, registered and on the game socket.
   testsupport::LoopbackPeer& player(const std::string& device) {
-    peers.push_back(std::make_unique<testsupport::LoopbackPeer>(server->httpPort(), LoopbackHall::kSalt));
-    testsupport::LoopbackPeer& peer = *peers.back();
-    peer.registerDevice(device);
-    EXPECT_TRUE(until([&] { return peer.account().has_value(); }));
+    testsupport::LoopbackPeer& peer = registered(device);
     peer.connect();
     EXPECT_TRUE(until([&] { return server->connectionOf(peer.uid()).has_value(); }));
     return peer;
@@ -56,10 +30,6 @@ class LoopbackHallOffersTest : public testsupport::NetworkFixture {
   long long goldOf(const testsupport::LoopbackPeer& peer) const {
     return hall->wallet().count(static_cast<int>(peer.uid()), mj::ItemId::kGold);
   }
-
-  double clock = 0;
-  std::unique_ptr<LoopbackHall> hall;
-  std::vector<std::unique_ptr<testsupport::LoopbackPeer>> peers;
 };
 
 TEST_F(LoopbackHallOffersTest, EachPlayerHasHisOwnReturningOfferNewInHisFirstAnswerOnly) {

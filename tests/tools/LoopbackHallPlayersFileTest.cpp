@@ -7,16 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "support/LoopbackPeer.h"
-#include "support/NetworkFixture.h"
-#include "support/PollUntil.h"
 #include "support/TempDir.h"
 #include "support/hall/LoopbackAccountFile.h"
-#include "support/hall/LoopbackHall.h"
+#include "tools/LoopbackHallPeersFixture.h"
 
 namespace {
 
@@ -30,37 +26,17 @@ std::string readFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class LoopbackHallPlayersFileTest : public testsupport::NetworkFixture {
+class LoopbackHallPlayersFileTest : public testsupport::LoopbackHallPeersFixture {
  protected:
-  void SetUp() override {
-    NetworkFixture::SetUp();
-    hall = std::make_unique<LoopbackHall>(*server, [this] { return clock; });
-  }
-  void TearDown() override {
-    peers.clear();
-    hall.reset();
-    NetworkFixture::TearDown();
-  }
   fs::path playersFile() const { return folder.path() / LoopbackAccountFile::kFileName; }
   static pf::Table row(std::int64_t uid, const std::string& device) {
     const std::string digest = LoopbackAccountFile::digestOf(device);
     return {{"uid", uid}, {"device", device}, {"passwordSha256", digest}, {"tokenSha256", digest}};
   }
-  bool until(const std::function<bool()>& done) {
-    return testsupport::pollUntil(done, [&] {
-      server->poll(1);
-      for (const auto& peer : peers) peer->poll();
-      clock += 0.1;
-      hall->step();
-    }, 3000);
-  }
   // The uid the hall gives a device that registers.
-  std::int64_t registered(const std::string& device) {
-    peers.push_back(std::make_unique<testsupport::LoopbackPeer>(server->httpPort(), LoopbackHall::kSalt));
-    testsupport::LoopbackPeer& peer = *peers.back();
-    peer.registerDevice(device);
-    if (!until([&] { return peer.account().has_value(); })) return 0;
-    return peer.account()->value("uid", std::int64_t{0});
+  std::int64_t registeredUid(const std::string& device) {
+    const auto& account = registered(device).account();
+    return account ? account->value("uid", std::int64_t{0}) : 0;
   }
   std::vector<std::int64_t> uidsInTheFile() const {
     std::vector<std::int64_t> uids;
@@ -72,9 +48,6 @@ class LoopbackHallPlayersFileTest : public testsupport::NetworkFixture {
   }
 
   testsupport::TempDir folder;
-  double clock = 0;
-  std::unique_ptr<LoopbackHall> hall;
-  std::vector<std::unique_ptr<testsupport::LoopbackPeer>> peers;
 };
 
 TEST_F(LoopbackHallPlayersFileTest, ARowItCannotTrustIsLeftOutTheFileSetAsideAndTheOtherPlayersComeBack) {
@@ -94,9 +67,9 @@ TEST_F(LoopbackHallPlayersFileTest, ARowItCannotTrustIsLeftOutTheFileSetAsideAnd
   EXPECT_EQ(readFile(aside), text) << "the file set aside is the file as it was";
   EXPECT_EQ(uidsInTheFile(), (std::vector<std::int64_t>{1000001, 1000005, kBeyond31Bits})) << "the good rows, the uid whole";
 
-  EXPECT_EQ(registered("mac_b"), 1000005) << "a kept device is its own player again";
-  EXPECT_EQ(registered("mac_big"), kBeyond31Bits) << "the uid is not cut";
-  EXPECT_EQ(registered("mac_new"), 1000006) << "a new device takes the next uid of 31 bits";
+  EXPECT_EQ(registeredUid("mac_b"), 1000005) << "a kept device is its own player again";
+  EXPECT_EQ(registeredUid("mac_big"), kBeyond31Bits) << "the uid is not cut";
+  EXPECT_EQ(registeredUid("mac_new"), 1000006) << "a new device takes the next uid of 31 bits";
   EXPECT_EQ(uidsInTheFile(), (std::vector<std::int64_t>{1000001, 1000005, 1000006, kBeyond31Bits}));
 }
 
@@ -110,7 +83,7 @@ TEST_F(LoopbackHallPlayersFileTest, AFileThatIsNoListOfPlayersIsSetAsideBeforeTh
   EXPECT_NE(console.find("is kept as " + aside.string()), std::string::npos) << console;
   EXPECT_EQ(readFile(aside), "{players");
   EXPECT_EQ(readFile(playersFile().string() + ".refused"), "an earlier one");
-  EXPECT_EQ(registered("mac_a"), LoopbackHall::kFirstUid);
+  EXPECT_EQ(registeredUid("mac_a"), LoopbackHall::kFirstUid);
   EXPECT_EQ(uidsInTheFile(), std::vector<std::int64_t>{LoopbackHall::kFirstUid});
 }
 
@@ -127,7 +100,7 @@ TEST_F(LoopbackHallPlayersFileTest, TheFileIsNeverWrittenThroughALink) {
   ASSERT_FALSE(kept.ok());
   EXPECT_NE(kept.error().find("is a symbolic link"), std::string::npos) << kept.error();
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(playersFile().string() + ".refused"))) << "the link itself is set aside";
-  EXPECT_EQ(registered("mac_a"), LoopbackHall::kFirstUid);
+  EXPECT_EQ(registeredUid("mac_a"), LoopbackHall::kFirstUid);
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(playersFile())));
   EXPECT_EQ(uidsInTheFile(), std::vector<std::int64_t>{LoopbackHall::kFirstUid});
   EXPECT_EQ(readFile(outside.path() / "account.dat"), "account.dat");
