@@ -79,19 +79,24 @@
 
 namespace {
 
+// Written through a new file of its own that replaces the old one: a link planted in the data
+// folder is never written through.
 void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
-  std::filesystem::create_directories(dataDir / "network");
+  std::error_code error;
+  std::filesystem::create_directories(dataDir / "network", error);
   const pf::Table settings = {{"loginHttpIp1", "127.0.0.1"}, {"loginHttpIp2", "127.0.0.1"}, {"loginHttpPort", httpPort},
                               {"resourceHttpIp", "127.0.0.1"}, {"resourceHttpPort", httpPort}, {"signSalt", LoopbackHall::kSalt},
                               {"downloadBaseUrl", "127.0.0.1:" + std::to_string(httpPort)}};
-  std::ofstream(dataDir / "network" / "servers.json") << settings.dump(2);
+  const std::string path = (dataDir / "network" / "servers.json").string();
+  if (!pf::FileUtils::getInstance().writeDataToFile(settings.dump(2), path)) {
+    std::fprintf(stderr, "the settings could not be written to %s\n", path.c_str());
+  }
 }
 
 // Turns the arena switch and the ranked matches on in the data folder's local data, made as the client makes it on a
 // first run (pointing at this server) when the folder has none yet.
 void openArena(const std::filesystem::path& dataDir) {
   mj::buildConfig().LoginHttpIp = "127.0.0.1";
-  pf::FileUtils::getInstance().setWritablePath(std::filesystem::absolute(dataDir).string() + "/");
   mj::UserDefaultManager defaults;
   bool firstRun = false;
   mj::LocalStore::Opened store = mj::LocalStore::open(mj::kUserDefaultFileName, [&] { return defaults.initLocalData(); }, firstRun);
@@ -195,6 +200,8 @@ int main(int argc, char** argv) {
   testsupport::LoopbackGameServer& server = *listening;
   const auto start = std::chrono::steady_clock::now();
   LoopbackHall hall(server, [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); });
+  // Every file the hall writes is in the data folder, whose links no write follows.
+  pf::FileUtils::getInstance().setWritablePath(std::filesystem::absolute(options.dataDir).string() + "/");
   // The players of the data folder's earlier runs come back; each new device gets a player of its own.
   const std::filesystem::path playersFile = std::filesystem::path(options.dataDir) / testsupport::LoopbackAccountFile::kFileName;
   if (const auto kept = hall.keepPlayersIn(playersFile); !kept) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -141,6 +143,37 @@ TEST_F(RegengFlow, AStagedWriteDoesNotFollowASymbolicLink) {
   EXPECT_EQ(regeng().getStatus(), RegengStatus::FAIL);
   EXPECT_FALSE(std::filesystem::exists(outside.path() / "hu" / "a.txt")) << "nothing written outside";
   EXPECT_FALSE(exists("regeng/res/hu/a.txt"));
+}
+
+// A link planted as the installed set's folder is not followed: none of the files it points at go
+// into the update installed next, and they stay where they are.
+TEST_F(RegengFlow, ALinkPlantedAsTheInstalledSetIsNotCopiedIntoTheNextUpdate) {
+  testsupport::TempDir outside;
+  std::filesystem::create_directories(outside.path() / "res" / "hu");
+  std::ofstream(outside.path() / "res" / "hu" / "planted.txt") << "planted";
+  std::filesystem::create_directory_symlink(outside.path(), dir.path() / "regeng");
+  serve({{"res/hu/a.txt", "a"}});
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::COMPLETE);
+  EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(dir.path() / "regeng")));
+  EXPECT_EQ(read("regeng/res/hu/a.txt"), "a");
+  EXPECT_FALSE(exists("regeng/res/hu/planted.txt"));
+  EXPECT_TRUE(std::filesystem::exists(outside.path() / "res" / "hu" / "planted.txt"));
+}
+
+// A hard link planted at a staged file (to the account beside it) is never written through: the
+// account keeps its bytes.
+TEST_F(RegengFlow, AStagedWriteDoesNotGoThroughAHardLink) {
+  serve({{"res/hu/a.txt", "a"}});
+  write("account.dat", "account");
+  std::filesystem::create_directories(dir.path() / "regeng_temp" / "res" / "hu");
+  std::filesystem::create_hard_link(dir.path() / "account.dat", dir.path() / "regeng_temp" / "res" / "hu" / "a.txt");
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::FAIL);
+  EXPECT_EQ(read("account.dat"), "account");
+  EXPECT_NE(read("regeng/res/hu/a.txt"), "account") << "the account is not installed as the update's file";
 }
 
 // The disk fills up while the update installs: the installation fails with its reason, and what it

@@ -199,4 +199,20 @@ TEST_F(LoopbackGoldHallTest, APlayerWhoseGoldFellBelowTheRoomsMinimumIsForcedOut
   EXPECT_EQ(codeOf(mj::REQUEST_SEAT_ENTER, seatRequest(203, 0)), Seat::LACK_OF_GOLD);
 }
 
+// A player who enters his own friend room while his gold round runs leaves the gold table: the
+// server plays the round out and pays him, and nothing more of it is pushed to him.
+TEST_F(LoopbackGoldHallTest, EnteringAFriendRoomDuringARoundLeavesTheTableToTheServer) {
+  ASSERT_EQ(codeOf(mj::REQUEST_SEAT_ENTER, seatRequest(202, 2023)), 200);
+  ASSERT_TRUE(until([&] { return !pushes(mj::ON_SEAT_START).empty(); }));
+  const long long before = gold();
+  const std::size_t actions = pushes(mj::ON_SEAT_LAST_ACTION).size();
+  ASSERT_EQ(codeOf(mj::REQUEST_PRIVATE_ENTER_ROOM, {{"touid", uid}, {"position", 1}}), 200);
+  EXPECT_EQ(hall->goldHall().refereeOf(uid), nullptr) << "he sits at no gold table";
+  EXPECT_EQ(hall->goldHall().runningRoomOf(uid), std::nullopt) << "a new login names no gold round";
+  ASSERT_TRUE(until([&] { return gold() != before; })) << "the server plays the round out and pays him";
+  EXPECT_EQ(pushes(mj::ON_SEAT_LAST_ACTION).size(), actions);
+  EXPECT_TRUE(pushes(mj::ON_SEAT_SETTLE).empty());
+  EXPECT_EQ(hall->rooms().positionOf(uid, uid), 1) << "he sits at his room's desk";
+}
+
 }  // namespace

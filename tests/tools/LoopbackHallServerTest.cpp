@@ -109,39 +109,53 @@ TEST(LoopbackHallOptions, TheCommandLineIsReadOrRefusedWithItsReason) {
   }
 }
 
-// The players' file of a folder is read back as written; one the server cannot trust is refused
-// with its reason, never half read.
-TEST(LoopbackAccountFile, WhatIsWrittenIsReadBackAndAFileItCannotTrustIsRefused) {
+// The players' file of a folder is read back as written, uids beyond 31 bits whole; a row the
+// server cannot trust is left out with its reason and the other rows are kept; a file that is no
+// list of players is refused with its reason.
+TEST(LoopbackAccountFile, WhatIsWrittenIsReadBackAndARowItCannotTrustIsLeftOut) {
   testsupport::TempDir folder;
   const testsupport::LoopbackAccountFile file(folder.path() / testsupport::LoopbackAccountFile::kFileName);
   ASSERT_TRUE(file.load().ok());
-  EXPECT_TRUE(file.load().value().empty()) << "no file: no players";
+  EXPECT_TRUE(file.load().value().entries.empty()) << "no file: no players";
   const std::string digest = testsupport::LoopbackAccountFile::digestOf("secret");
   ASSERT_EQ(digest, "2bb80d537b1da3e38bd30361aa855686bde0eacd7162fef6a25fe97bf527a25b");
-  ASSERT_TRUE(file.save({{1000001, "mac_a", digest, digest}, {1000002, "mac_b", digest, digest}}));
+  constexpr std::int64_t kBeyond31Bits = 4294967297;
+  ASSERT_TRUE(file.save({{1000001, "mac_a", digest, digest}, {kBeyond31Bits, "mac_b", digest, digest}}));
   const auto loaded = file.load();
   ASSERT_TRUE(loaded.ok()) << loaded.error();
-  ASSERT_EQ(loaded.value().size(), 2u);
-  EXPECT_EQ(loaded.value()[1].uid, 1000002);
-  EXPECT_EQ(loaded.value()[1].device, "mac_b");
+  ASSERT_EQ(loaded.value().entries.size(), 2u);
+  EXPECT_TRUE(loaded.value().refusals.empty());
+  EXPECT_EQ(loaded.value().entries[1].uid, kBeyond31Bits);
+  EXPECT_EQ(loaded.value().entries[1].device, "mac_b");
 
   const auto row = [&](std::int64_t uid, const std::string& device, const std::string& password) {
     return pf::Table{{"uid", uid}, {"device", device}, {"passwordSha256", password}, {"tokenSha256", digest}};
   };
+  const auto players = [](std::vector<pf::Table> rows) { return pf::Table{{"players", rows}}.dump(); };
   const struct {
     const char* what;
     std::string text;
-  } refused[] = {
-      {"not JSON", "{players"},
-      {"no list", R"({"players": 3})"},
-      {"a player without a device", pf::Table{{"players", pf::Table::array({row(1000001, "", digest)})}}.dump()},
-      {"a password in the clear", pf::Table{{"players", pf::Table::array({row(1000001, "mac_a", "secret")})}}.dump()},
-      {"a uid twice", pf::Table{{"players", pf::Table::array({row(1000001, "mac_a", digest), row(1000001, "mac_b", digest)})}}.dump()},
-      {"a device twice", pf::Table{{"players", pf::Table::array({row(1000001, "mac_a", digest), row(1000002, "mac_a", digest)})}}.dump()},
+    std::vector<std::int64_t> kept;  // the uids of the rows kept
+  } rowRefused[] = {
+      {"a player without a device", players({row(1000001, "", digest), row(1000002, "mac_b", digest)}), {1000002}},
+      {"a password in the clear", players({row(1000001, "mac_a", "secret"), row(1000002, "mac_b", digest)}), {1000002}},
+      {"a uid twice", players({row(1000001, "mac_a", digest), row(1000001, "mac_b", digest)}), {1000001}},
+      {"a device twice", players({row(1000001, "mac_a", digest), row(1000002, "mac_a", digest), row(1000003, "mac_c", digest)}),
+       {1000001, 1000003}},
   };
-  for (const auto& c : refused) {
+  for (const auto& c : rowRefused) {
     SCOPED_TRACE(c.what);
     std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << c.text;
+    const auto result = file.load();
+    ASSERT_TRUE(result.ok()) << result.error();
+    std::vector<std::int64_t> kept;
+    for (const auto& entry : result.value().entries) kept.push_back(entry.uid);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(result.value().refusals.size(), 1u);
+  }
+  for (const char* text : {"{players", R"({"players": 3})"}) {
+    SCOPED_TRACE(text);
+    std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << text;
     const auto result = file.load();
     ASSERT_FALSE(result.ok());
     EXPECT_NE(result.error().find(file.path().string()), std::string::npos) << result.error();
@@ -323,6 +337,30 @@ TEST_F(LoopbackHallServerTest, AMalformedHttpRequestIsAnswered400AndClosesOnlyIt
     EXPECT_TRUE(login()) << "the client's posts are still served";
     EXPECT_TRUE(served()) << "the socket side is still up";
   }
+}
+
+// A server that runs for hours keeps only its open connections: posts of the largest body taken
+// and raw connections, each closed once served, are let go, and of the request bodies only the
+// newest stay, within their bound, while every exchange is still listed.
+TEST_F(LoopbackHallServerTest, ClosedConnectionsAreLetGoAndTheBodiesKeptStayBounded) {
+  constexpr int kPosts = 40;
+  const std::string body(LoopbackHttpServer::kMaxBodyBytes, 'x');
+  connectAs(7);
+  for (int i = 0; i < kPosts; ++i) {
+    HttpExchange large(server->httpPort(), post("Content-Length: " + std::to_string(body.size()) + "\r\n") + body);
+    ASSERT_TRUE(large.client().connected());
+    ASSERT_TRUE(stepUntil([&] { return large.client().readToEnd(); }, 0.05f, 100)) << i;
+    EXPECT_EQ(large.statusLine(), "HTTP/1.1 400 Bad Request") << "no package of the schemas";
+    RawClient raw(server->tcpPort());
+    ASSERT_TRUE(raw.connected());
+  }
+  step(0.05f);
+  step(0.05f);
+  EXPECT_EQ(server->keptHttpConnectionCount(), 0u);
+  EXPECT_EQ(server->keptConnectionCount(), 1u) << "the game client's";
+  EXPECT_EQ(server->connectionCount(), static_cast<std::size_t>(kPosts) + 1) << "every connection was taken";
+  EXPECT_LE(server->keptHttpBodyBytes(), LoopbackHttpServer::kKeptBodyBytes);
+  EXPECT_TRUE(served()) << "the game client is still served";
 }
 
 // The picture folder serves its plain files; any other name, a way out of the folder or a folder

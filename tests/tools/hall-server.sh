@@ -87,4 +87,16 @@ http_answer 'GET /qymj/res/icon_img/icon_task_xueliu.png HTTP/1.1\r\n\r\n' | hea
 http_answer 'GET /qymj/res/icon_img/../network/servers.json HTTP/1.1\r\n\r\n' | head -1 | grep -q "^HTTP/1.1 404" ||
   fail "a name out of the picture folder is not answered 404"
 kill -0 "$pid" 2>/dev/null || fail "the server ended: $(tail -5 run.log)"
+stop
+
+# Links planted at the settings it writes are not written through: the settings become a file of
+# their own and what the link pointed at keeps its bytes.
+printf 'account' >account.dat
+rm -f data/network/servers.json
+ln -s "$work/account.dat" data/network/servers.json
+start
+[ "$(cat account.dat)" = "account" ] || fail "the settings were written through a link: $(cat account.dat)"
+[ -f data/network/servers.json ] && [ ! -L data/network/servers.json ] || fail "the settings are still a link"
+grep -q "\"loginHttpPort\": $http" data/network/servers.json || fail "the settings do not name port $http"
+stop
 echo "the hall server's command line and ports hold"

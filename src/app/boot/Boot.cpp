@@ -1,6 +1,8 @@
 #include "app/boot/Boot.h"
 
+#include <csignal>
 #include <exception>
+#include <filesystem>
 
 #include "launch/models/regeng/RegengInstaller.h"
 #include "launch/models/regeng/RegengVersionFile.h"
@@ -9,6 +11,7 @@
 #include "app/boot/BootConfig.h"
 #include "app/boot/ScreenFit.h"
 #include "services/configs/VersionConfig.h"
+#include "platform/base/PlatformLog.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/UpdateFolder.h"
@@ -25,6 +28,8 @@ void Boot::installErrorHandler() {
 bool Boot::start(const std::function<void()>& startLaunch) {
   ScreenFit::apply(pf::Director::getInstance());
   installErrorHandler();
+  // Under a file-size limit a write past it fails (as on a full disk) instead of ending the client.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     initPath();
     checkRegengVersion();
@@ -74,6 +79,7 @@ void Boot::addPath(const std::string& directory, bool front) {
 
 void Boot::checkRegengVersion() {
   launch::RegengInstaller::finishInterruptedSwitch(pf::FileUtils::getInstance().getWritablePath());
+  if (dropLinkedRegengDirectory()) return;
   const auto [appVersion, resVersion] = getRegengVersion();
   if (!appVersion || *appVersion != kAppVersion || resVersion <= kResVersion) {
     auto& files = pf::FileUtils::getInstance();
@@ -81,6 +87,18 @@ void Boot::checkRegengVersion() {
     return;
   }
   kResVersion = resVersion;
+}
+
+// A link in the hot-update folder's place was planted by another program: what it points at is
+// no update of ours. The link goes (its target stays) and the packaged files are used.
+bool Boot::dropLinkedRegengDirectory() const {
+  std::string link = getRegengDirectory();
+  link.pop_back();
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(link, ec))) return false;
+  pf::platformLog(pf::LogLevel::Error, "Boot: the hot-update folder " + link + " is a symbolic link: it is not read, and removed");
+  std::filesystem::remove(link, ec);
+  return true;
 }
 
 Boot::RegengVersion Boot::getRegengVersion() const {

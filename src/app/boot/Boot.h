@@ -37,6 +37,9 @@ class Boot {
   static void installErrorHandler();
 
  private:
+  // True when the hot-update folder was a symbolic link, now removed.
+  bool dropLinkedRegengDirectory() const;
+
   Options options_;
 };
 

@@ -48,7 +48,7 @@ void writeToFile(const std::string& line) {
   if (!file.out) {
     if (file.directory.empty()) return;
     const std::string path = file.directory + "launch_" + localTime("%Y%m%d_%H%M_%S", std::time(nullptr)) + ".txt";
-    file.out = LogFiles::openForAppending(path);
+    file.out = LogFiles::openForAppending(path).valueOr(nullptr);
     if (!file.out) return;
     // As many files are kept as of the application's log.
     LogFiles::prune(file.directory, "launch_", path, Log::kKeptLogFiles);

@@ -309,15 +309,19 @@ Result<int> FileUtils::openForWriting(const std::string& fullPath, WriteMode mod
   if (const auto link = linkedFolderOnTheWay(fullPath)) return Opened::failure(*link);
   // Without O_NONBLOCK a pipe in its place would wait for a reader that may never come; once the
   // file is known to be a regular one, its writes block as usual.
+  // A file of more than one link (a hard link planted in its place) is another file too: it is
+  // refused before anything of it is cut, so the truncation waits for the check.
   const int append = mode == WriteMode::Append ? O_APPEND : 0;
-  const int truncate = mode == WriteMode::Truncate ? O_TRUNC : 0;
-  const int fd = ::open(fullPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | append | truncate, 0600);
+  const int fd = ::open(fullPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | append, 0600);
   if (fd < 0) return Opened::failure(errno == ELOOP ? std::string("a symbolic link stands in its place") : systemError());
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, append) != 0) {
+  const auto refuse = [fd](const std::string& why) {
     ::close(fd);
-    return Opened::failure("not a regular file");
-  }
+    return Opened::failure(why);
+  };
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, append) != 0) return refuse("not a regular file");
+  if (info.st_nlink > 1) return refuse("the file has " + std::to_string(info.st_nlink) + " links: it is never written in place");
+  if (mode == WriteMode::Truncate && ::ftruncate(fd, 0) != 0) return refuse(systemError());
   return Opened::success(fd);
 }
 

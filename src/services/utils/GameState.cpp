@@ -152,7 +152,9 @@ GameState::Reading GameState::read(const std::string& path) const {
 
 std::optional<pf::Table> GameState::load() {
   if (!valid()) return std::nullopt;
+  // The backup is saved through temporaries of its own.
   removeStaleTemps(dataFilename__, logLine_);
+  removeStaleTemps(backupName(dataFilename__), logLine_);
   Reading current = read(dataFilename__);
   lastGoodBytes_.reset();
   if (current.values) {

@@ -125,20 +125,51 @@ const std::string& Log::timeText(const std::tm& now) {
   return cachedText_;
 }
 
+// A name taken by something that is no file of ours (a link planted in its place) does not leave
+// the run without a log: the names of the next seconds are tried, and standard error says why the
+// file is elsewhere, or that the run has none until a later line finds a name.
 bool Log::openFile(const std::tm& now) {
   const std::string dir = userDataPath_ ? userDataPath_() : std::string();
   if (dir.empty()) return false;
+  const std::string first = pathAt(dir, now, 0);
+  if (first == lastRefusedPath_) return false;  // tried at this second already
+  std::string refusal;
+  for (int later = 0; later < kNameTries; ++later) {
+    const std::string path = later == 0 ? first : pathAt(dir, now, later);
+    pf::Result<std::FILE*> opened = LogFiles::openForAppending(path);
+    if (!opened) {
+      if (refusal.empty()) refusal = path + ": " + opened.error();
+      continue;
+    }
+    std::FILE* file = opened.value();
+    buffer_ = std::make_unique<char[]>(kBufferBytes);
+    std::setvbuf(file, buffer_.get(), _IOFBF, kBufferBytes);
+    file_ = file;
+    filePath_ = path;
+    lastRefusedPath_.clear();
+    LogFiles::prune(dir, "app_", path, kKeptLogFiles);
+    if (!refusal.empty()) {
+      std::fprintf(stderr, "the app log cannot be written at %s; it is written at %s\n", refusal.c_str(), path.c_str());
+    }
+    return true;
+  }
+  lastRefusedPath_ = first;
+  std::fprintf(stderr, "the app log cannot be written at %s, nor under the %d names after it: this run has no log for now\n",
+               refusal.c_str(), kNameTries - 1);
+  return false;
+}
+
+// The log file's name at the time `now` and `later` seconds after it.
+std::string Log::pathAt(const std::string& dir, const std::tm& now, int later) {
+  std::tm at = now;
+  if (later != 0) {
+    at.tm_sec += later;
+    at.tm_isdst = -1;
+    std::mktime(&at);
+  }
   char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M_%S", &now);
-  const std::string path = formatLog("%sapp_%s.txt", dir, std::string(stamp));
-  std::FILE* file = LogFiles::openForAppending(path);
-  if (!file) return false;
-  buffer_ = std::make_unique<char[]>(kBufferBytes);
-  std::setvbuf(file, buffer_.get(), _IOFBF, kBufferBytes);
-  file_ = file;
-  filePath_ = path;
-  LogFiles::prune(dir, "app_", path, kKeptLogFiles);
-  return true;
+  std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M_%S", &at);
+  return formatLog("%sapp_%s.txt", dir, std::string(stamp));
 }
 
 }  // namespace mj

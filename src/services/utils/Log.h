@@ -16,7 +16,9 @@ enum class LogFamily { App, Info, Http, Socket, Manager, St, Ai, Dump, Count };
 
 // The application log: one file per process, one line per event of interest, developer builds only.
 // A line is "[hh:mm:ss TAG] text"; the file "<user-data dir>app_<%Y%m%d_%H%M_%S>.txt" is named by the
-// time of its first line and opened for appending. Lines never go to the console. Opening a file
+// time of its first line and opened for appending; when that name is taken by something else (a
+// link planted in its place), by one of the next seconds', and standard error says so. Lines never
+// go to the console. Opening a file
 // removes the oldest log files of the directory beyond the newest kKeptLogFiles.
 //
 // Lines are buffered, so that a flood of them costs a system call per kBufferBytes, not per line:
@@ -35,6 +37,8 @@ class Log {
   static constexpr std::size_t kKeptLogFiles = 10;
   static constexpr std::size_t kBufferBytes = 64 * 1024;
   static constexpr double kFlushSeconds = 0.5;
+  // The names a log file may take: that of its first line's time and of the seconds after it.
+  static constexpr int kNameTries = 10;
 
   // Loading fixes which families write, from the switches as they are at that moment, and sends the
   // platform's own failure lines into the application family.
@@ -65,6 +69,7 @@ class Log {
   Log();
   const std::string& timeText(const std::tm& now);
   bool openFile(const std::tm& now);
+  static std::string pathAt(const std::string& dir, const std::tm& now, int later);
 
   std::array<bool, static_cast<std::size_t>(LogFamily::Count)> families_{};
   Clock clock_;
@@ -74,6 +79,7 @@ class Log {
   std::FILE* file_ = nullptr;
   std::optional<double> waitingSince_;  // when the oldest line not written out yet was buffered
   std::string filePath_;
+  std::string lastRefusedPath_;  // the first name tried when no name would open
   std::tm cachedTime_{};
   std::string cachedText_;
 };

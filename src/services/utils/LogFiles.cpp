@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -43,12 +45,15 @@ void LogFiles::prune(const std::string& dir, const std::string& prefix, const st
   for (std::size_t i = 0; i + keep - 1 < others.size(); ++i) std::filesystem::remove(others[i], ec);
 }
 
-std::FILE* LogFiles::openForAppending(const std::string& path) {
+pf::Result<std::FILE*> LogFiles::openForAppending(const std::string& path) {
+  using Opened = pf::Result<std::FILE*>;
   const pf::Result<int> opened = pf::FileUtils::getInstance().openForWriting(path, pf::FileUtils::WriteMode::Append);
-  if (!opened) return nullptr;
+  if (!opened) return Opened::failure(opened.error());
   std::FILE* file = ::fdopen(opened.value(), "a");
-  if (!file) ::close(opened.value());
-  return file;
+  if (file) return Opened::success(file);
+  const std::string why = std::strerror(errno);
+  ::close(opened.value());
+  return Opened::failure(why);
 }
 
 }  // namespace mj

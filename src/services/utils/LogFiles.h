@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/base/Result.h"
+
 namespace mj {
 
 // The files of a log of one process each, "<prefix><%Y%m%d_%H%M_%S>.txt": names that sort in the
@@ -14,8 +16,8 @@ class LogFiles {
   // the oldest; files of other names stay.
   static void prune(const std::string& dir, const std::string& prefix, const std::string& openPath, std::size_t keep);
   // The file opened for appending where it stands, never through a link in its place or a linked
-  // folder; none when it cannot be opened. Logs nothing: the log itself opens its files so.
-  static std::FILE* openForAppending(const std::string& path);
+  // folder; the reason when it cannot be opened. Logs nothing: the log itself opens its files so.
+  static pf::Result<std::FILE*> openForAppending(const std::string& path);
 };
 
 }  // namespace mj

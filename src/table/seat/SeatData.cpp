@@ -97,7 +97,10 @@ void SeatData::initPlayerCardsData() {
   if (!playerCards_.is_array()) return;
   for (const pf::Table& table : playerCards_) {
     std::shared_ptr<SeatPlayerCardsData> cards = newPlayerCardsData(table);
-    if (!cards) continue;
+    if (!cards) {
+      refusedHandUids_.push_back(pf::TableReader::fieldAs<int>(table, "uid").value_or(0));
+      continue;
+    }
     cards->setSeatStatus(status_);
     cardsByUid_[cards->getUid()] = cards;
     playerCardsDataArr_.push_back(std::move(cards));
@@ -109,6 +112,22 @@ std::shared_ptr<SeatPlayerCardsData> SeatData::newPlayerCardsData(const pf::Tabl
   std::shared_ptr<SeatPlayerCardsData> cards = checked.valueOr(nullptr);
   if (!cards) printInfo("SeatData: a hand table is refused: %s", checked.error().c_str());
   return cards;
+}
+
+std::optional<std::string> SeatData::getTableRefusal() const {
+  if (!refusedHandUids_.empty()) {
+    return "the hand table of uid " + std::to_string(refusedHandUids_.front()) + " could not be read";
+  }
+  for (const auto& cards : playerCardsDataArr_) {
+    const std::optional<CardDataArr>& hand = cards->peekHandCardDataArr();
+    if (!hand) continue;  // a hand the table does not show
+    const std::size_t tiles = hand->size() + 3 * cards->getPairDataArr().size();
+    if (tiles != 13 && tiles != 14) {
+      return "the hand of uid " + std::to_string(cards->getUid()) + " holds " + std::to_string(hand->size()) + " tiles and " +
+             std::to_string(cards->getPairDataArr().size()) + " melds";
+    }
+  }
+  return std::nullopt;
 }
 
 void SeatData::initPosition() {

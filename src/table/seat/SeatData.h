@@ -158,6 +158,10 @@ class SeatData {
   int getSelfUid() const;
   bool getIsWeakGame() const;
   bool getIsLocalSettle() const;
+  // Why the round cannot be played from the table it was built from: a hand table that was
+  // refused, or a shown hand whose tiles with its melds are not a hand's 13 or 14; none for a
+  // sound table.
+  std::optional<std::string> getTableRefusal() const;
   bool getEnableSettleNegative() const;
   bool isContainActionData(const SeatActionDataPtr& action) const;
   std::optional<int> getCurrentActionUid() const;
@@ -308,6 +312,7 @@ class SeatData {
   pf::Table task_;
   mutable RoomData* roomData_ = nullptr;
   mutable int roomGeneration_ = -1;  // the catalogue build the room record belongs to
+  std::vector<int> refusedHandUids_;  // of the hand tables that could not be read
 
   std::vector<SeatPlayerDataPtr> playerDataArr_;
   std::vector<std::shared_ptr<SeatPlayerCardsData>> playerCardsDataArr_;

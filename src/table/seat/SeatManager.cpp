@@ -59,6 +59,13 @@ constexpr float kCatchUpInterval = 0.1f;  // the replay steps up to ten turns a 
 
 }  // namespace
 
+std::shared_ptr<SeatData> SeatManager::playableTable(std::shared_ptr<SeatData> round, const char* what) {
+  const std::optional<std::string> refusal = round ? round->getTableRefusal() : std::nullopt;
+  if (!refusal) return round;
+  print_app("ERROR SeatManager: %s is refused: %s", what, *refusal);
+  return nullptr;
+}
+
 BusPayload SeatManager::restorePayload(int code, const std::shared_ptr<SeatData>& round) {
   return BusPayload(pf::Table{{"code", code}, {"data", round ? round->toTable() : pf::Table()}}, round);
 }
@@ -351,6 +358,11 @@ void SeatManager::onPublishStart(const pf::Table& seatTable) {
       table["needDeal"] = true;
       round = variant->create(table);
     }
+  }
+  if (round && !round->getIsSingle() && !round->getIsWeakGame() && !playableTable(round, "the deal")) {
+    // The server is asked for the table again rather than leaving the player at a dead one.
+    requestRestore(round->getSelfUid());
+    return;
   }
   if (round) {
     requestMissingEquips(*round);

@@ -135,6 +135,9 @@ class SeatManager : public ManagerBase {
   // The round class of a seat table's room {hall, room, ...}: chosen by its room id, unless the
   // table names its own game type, which the round's room record takes over.
   static const SeatVariant* getSeatDataClassWithSeatRoom(const pf::Table& room);
+  // The round of a server's table when the table can be played; none, after a log line that says
+  // why, when the server sent a table no round can be played from (`what` names it).
+  static std::shared_ptr<SeatData> playableTable(std::shared_ptr<SeatData> round, const char* what);
   // A start table is a weak game when, outside the arena, all players but one are server robots.
   bool isWeakGameWithSeatTable(const pf::Table& seatTable) const;
   // The seat table of a new single-play game of the game room's variant, dealt.

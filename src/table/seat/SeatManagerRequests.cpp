@@ -274,6 +274,14 @@ void SeatManager::responseRestore(int code, const pf::Table& data) {
         round = variant->create(table);
       }
     }
+    // A table given back that cannot be played either is not asked for once more: the screens
+    // leave it, saying why.
+    if (round && !playableTable(round, "the table given back")) {
+      BusPayload refused = restorePayload(code, nullptr);
+      refused.data["refused"] = true;
+      sendMsg(EVENT_RESPONSE_RESTORE, refused);
+      return;
+    }
     startRestoreSeatData(round);
   } else {
     handleError(code, data);

@@ -73,8 +73,7 @@ pf::Table ArenaHomeController::levelNodeInfo() {
           {"nextArenaLevelData", tableOf(arena()->getNextArenaLevelData())},
           {"arenaIntro", getParamValue("arenaIntroduce", "")},
           {"arenaLevelDataList", levels},
-          {"winrateInfo", arena()->getCurrentLevelWinrate()},
-          {"rankInfo", arena()->getCurrentLevelRank()}};
+          {"winrateInfo", {{"winrate", arena()->getCurrentLevelWinrate()}, {"rank", arena()->getCurrentLevelRank()}}}};
 }
 
 void ArenaHomeController::reloadView() {

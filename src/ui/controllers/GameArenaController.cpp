@@ -142,6 +142,7 @@ void GameArenaController::handleOnHost(const BusPayload&) {
 }
 
 void GameArenaController::handleOnRestore(const BusPayload& msg) {
+  if (leaveRefusedTable(msg)) return;
   GameArenaManager& arena = getArena();
   auto root = getArenaRootLayer();
   const pf::Table& data = pf::TableReader::field(msg.data, "data");

@@ -47,6 +47,9 @@ namespace {
 
 // A last action is shown just after the push, so that an end of the round sent at once runs first.
 constexpr float kLastActionDelay = 0.01f;
+// A table the server gave back that cannot be played is left after this toast.
+constexpr const char* kRefusedTableToast = "牌局数据有误，即将离开牌桌";
+constexpr float kRefusedTableSeconds = 2;
 
 bool isOk(const BusPayload& msg) {
   const auto found = msg.data.is_object() ? msg.data.find("code") : msg.data.end();
@@ -235,6 +238,17 @@ void GameControllerBase::reloadData() {
 }
 
 void GameControllerBase::handleReload(const BusPayload&) { reloadData(); }
+
+void GameControllerBase::handleOnRestore(const BusPayload& msg) {
+  if (!leaveRefusedTable(msg)) handleReload(msg);
+}
+
+bool GameControllerBase::leaveRefusedTable(const BusPayload& msg) {
+  if (!pf::TableReader::fieldOr(msg.data, "refused", false)) return false;
+  addToast(kRefusedTableToast, kRefusedTableSeconds);
+  NodeHelpers::performWithDelay(*this, [this] { exitScene(); }, kRefusedTableSeconds);
+  return true;
+}
 
 void GameControllerBase::handleOnStart(const BusPayload&) {
   if (auto loading = getLoadingRootLayer()) loading->hideLoading();

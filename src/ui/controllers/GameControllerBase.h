@@ -120,8 +120,10 @@ class GameControllerBase : public ControllerBase,
 
   void handleReload(const BusPayload& msg);
   void handleOnChangeTable(const BusPayload& msg) { handleReload(msg); }
-  // The restore answer; the base redraws the table.
-  virtual void handleOnRestore(const BusPayload& msg) { handleReload(msg); }
+  // The restore answer; the base redraws the table, or leaves one the server gave back unplayable.
+  virtual void handleOnRestore(const BusPayload& msg);
+  // Leaves the table after a toast that says its table could not be played; true for such an answer.
+  bool leaveRefusedTable(const BusPayload& msg);
   virtual void handleOnStart(const BusPayload& msg);
   virtual void handleOnLastAction(const BusPayload& msg);
   virtual void handleOnHost(const BusPayload& msg);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -133,6 +138,24 @@ TEST_F(BootTest, TheHotUpdateMarkerKeepsOrDeletesTheDirectory) {
   }
 }
 
+// A link planted as the hot-update folder is not read, even with a marker of a newer version: the
+// link goes, what it points at stays, and the packaged version runs.
+TEST_F(BootTest, ALinkPlantedAsTheHotUpdateFolderIsNotRead) {
+  testsupport::TempDir outside;
+  writeFile(outside.path() / "RegengInfo.txt", std::string(kAppVersion) + "," + std::to_string(kBuiltInResVersion + 1));
+  writeFile(outside.path() / "res" / "a.png", "planted");
+  writeFile(fs::path(package_) / "res" / "a.png", "package");
+  fs::create_directories(writable_);
+  fs::create_directory_symlink(outside.path(), writable_ + "regeng");
+  Boot boot(Boot::Options{});
+  boot.initPath();
+  boot.checkRegengVersion();
+  EXPECT_EQ(kResVersion, kBuiltInResVersion);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(writable_ + "regeng")));
+  EXPECT_TRUE(fs::exists(outside.path() / "res" / "a.png"));
+  EXPECT_EQ(pf::FileUtils::getInstance().getStringFromFile("a.png"), "package");
+}
+
 TEST_F(BootTest, AnErrorDuringTheStartEndsItAndLaterErrorsReachTheHandler) {
   std::vector<std::string> recorded;
   ErrorTrace::setClientErrorRecorder([&](const std::string& m) { recorded.push_back(m); });
@@ -166,6 +189,27 @@ TEST_F(BootTest, AnErrorBeforeTheAppsLogIsWrittenToTheLaunchersLog) {
     text.assign(std::istreambuf_iterator<char>(in), {});
   }
   EXPECT_NE(text.find("LAUNCH] APP ERROR: launcher failed"), std::string::npos) << text;
+}
+
+// Under a file-size limit the started client is not ended by the signal of a write past it: the
+// write fails as on a full disk. The client runs in a child process of its own, with the limit.
+TEST_F(BootTest, AWritePastTheFileSizeLimitFailsAndTheClientRunsOn) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{64 * 1024, 64 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const bool started = Boot(Boot::Options{}).start(nullptr);
+    const bool written = pf::FileUtils::getInstance().writeDataToFile(std::string(1 << 20, 'x'), writable_ + "big.dat");
+    const bool small = pf::FileUtils::getInstance().writeDataToFile("small", writable_ + "small.dat");
+    ::_exit(started && !written && small ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the large write fails, a small one succeeds";
+  EXPECT_FALSE(fs::exists(writable_ + "big.dat"));
 }
 
 TEST(ScreenFitTest, WideFramesAreFittedByHeight) {

@@ -273,3 +273,31 @@ TEST_F(FileUtilsTest, NoWriteBelowTheWritableFolderFollowsASymbolicLink) {
   EXPECT_EQ(left, (std::vector<std::string>{"account.dat", "inner", "kept.txt"}));
   EXPECT_EQ(read(w + "mine.txt"), "mine");
 }
+
+namespace {
+
+// A hard link planted in a file's place below the writable folder makes it another file as well:
+// a write in place refuses it with one log line before cutting anything, a whole-file write
+// replaces the name alone, and the other file keeps its bytes.
+TEST_F(FileUtilsTest, AFileOfMoreThanOneLinkIsNeverWrittenInPlace) {
+  files().setWritablePath(dir.str());
+  const std::string w = files().getWritablePath();
+  put("account.dat", "account");
+  fs::create_hard_link(w + "account.dat", w + "download.part");
+  using Mode = pf::FileUtils::WriteMode;
+  for (const Mode mode : {Mode::Truncate, Mode::Append}) {
+    SCOPED_TRACE(mode == Mode::Truncate ? "rewritten" : "appended to");
+    testsupport::LogCapture log;
+    EXPECT_FALSE(files().writeInPlace("hostile", w + "download.part", mode));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("2 links"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(files().getStringFromFile(w + "account.dat"), "account");
+  }
+  EXPECT_TRUE(files().writeDataToFile("own", w + "download.part"));
+  EXPECT_EQ(files().getStringFromFile(w + "download.part"), "own");
+  EXPECT_EQ(files().getStringFromFile(w + "account.dat"), "account");
+  EXPECT_EQ(fs::hard_link_count(w + "account.dat"), 1u);
+  EXPECT_TRUE(files().writeInPlace(" more", w + "download.part", Mode::Append)) << "a file of one link is written in place";
+}
+
+}  // namespace

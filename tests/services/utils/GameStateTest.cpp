@@ -460,6 +460,8 @@ TEST_F(GameStateTest, ALoadRemovesTheTemporariesOfSavesThatDidNotFinish) {
   };
   const Case cases[] = {
       {"of a process that is gone", "state.dat.tmp.4194305.0", false, true},
+      {"of the backup, by a process that is gone", "state.dat.bak.tmp.4194305.0", false, true},
+      {"of the backup, hours old", "state.dat.bak.tmp." + own + ".9", true, true},
       {"of this process, being written", "state.dat.tmp." + own + ".7", false, false},
       {"of this process, hours old", "state.dat.tmp." + own + ".8", true, true},
       {"of another file", "other.dat.tmp.4194305.0", false, false},

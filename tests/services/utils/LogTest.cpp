@@ -125,6 +125,38 @@ TEST_F(LogTest, NoUserDataDirectoryDropsTheLineAndALaterLineTriesAgain) {
   EXPECT_EQ(contents(), "[09:05:04 APP] found\n");
 }
 
+// Links planted at the log's names are never written through: the log takes the first name of
+// the next seconds that is free, and standard error says why it is there; with every name taken it
+// says the run has no log, and a line of a later second tries again.
+TEST_F(LogTest, NamesTakenByLinksAreSkippedAndStandardErrorSaysWhereTheLogIsOrThatThereIsNone) {
+  testsupport::TempDir outside;
+  const std::filesystem::path target = outside.path() / "account.dat";
+  std::ofstream(target) << "account";
+  auto name = [](int second) { return "app_20240307_0905_" + std::string(second < 10 ? "0" : "") + std::to_string(second) + ".txt"; };
+  for (int second = 3; second < 3 + Log::kNameTries; ++second) std::filesystem::create_symlink(target, dir_.path() / name(second));
+  load();
+  testing::internal::CaptureStderr();
+  print_app("no name free");
+  const std::string none = testing::internal::GetCapturedStderr();
+  EXPECT_NE(none.find(name(3) + ": a symbolic link stands in its place"), std::string::npos) << none;
+  EXPECT_NE(none.find("this run has no log"), std::string::npos) << none;
+  EXPECT_EQ(Log::get()->getFilePath(), "");
+
+  std::filesystem::remove(dir_.path() / name(3 + Log::kNameTries - 1));
+  now_ = at(9, 5, 4);
+  testing::internal::CaptureStderr();
+  print_app("the last name is free");
+  const std::string moved = testing::internal::GetCapturedStderr();
+  const std::string path = Log::get()->getFilePath();
+  EXPECT_EQ(std::filesystem::path(path).filename(), name(3 + Log::kNameTries - 1));
+  EXPECT_NE(moved.find(name(4) + ": a symbolic link stands in its place; it is written at " + path), std::string::npos) << moved;
+  Log::get()->flush();
+  std::ifstream in(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[09:05:04 APP] the last name is free\n");
+  std::ifstream account(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(account), {}), "account");
+}
+
 TEST_F(LogTest, OpeningALogFileKeepsTheNewestTenOfTheFolder) {
   // Earlier starts, one a day at noon from 1 March; today is 7 March 09:05:03.
   auto earlier = [](int day) { return "app_202403" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "_1200_00.txt"; };

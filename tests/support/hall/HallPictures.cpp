@@ -335,8 +335,7 @@ std::vector<std::string> HallPictures::write(const fs::path& folder) const {
   for (const auto& [file, entry] : entries_) {
     const fs::path path = folder / file;
     if (const std::string bytes = packaged(file); !bytes.empty()) {
-      std::ofstream out(path, std::ios::binary);
-      if (!(out << bytes)) failed.push_back(file);
+      if (!pf::FileUtils::getInstance().writeDataToFile(bytes, path.string())) failed.push_back(file);
       continue;
     }
     const auto frame = frames.find(file);

@@ -9,6 +9,7 @@
 
 #include "platform/base/Table.h"
 #include "platform/base/TableReader.h"
+#include "platform/files/FileUtils.h"
 
 namespace testsupport {
 namespace {
@@ -34,29 +35,36 @@ pf::Result<LoopbackAccountFile::Entry> entryOf(const pf::Table& row) {
 
 }  // namespace
 
-pf::Result<std::vector<LoopbackAccountFile::Entry>> LoopbackAccountFile::load() const {
-  using Loaded = pf::Result<std::vector<Entry>>;
+pf::Result<LoopbackAccountFile::Loaded> LoopbackAccountFile::load() const {
+  using Read = pf::Result<Loaded>;
   std::error_code error;
-  if (!std::filesystem::exists(path_, error)) return Loaded::success({});
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path_, error);
+  if (!std::filesystem::exists(status)) return Read::success({});
+  if (std::filesystem::is_symlink(status)) return Read::failure(path_.string() + " is a symbolic link, no file of the hall's");
   std::ifstream in(path_, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   const pf::Table table = pf::Table::parse(text.str(), nullptr, false);
   if (!in || table.is_discarded() || !table.is_object() || !table.value("players", pf::Table()).is_array()) {
-    return Loaded::failure(path_.string() + " is not a list of players");
+    return Read::failure(path_.string() + " is not a list of players");
   }
-  std::vector<Entry> entries;
+  Loaded loaded;
   std::set<std::int64_t> uids;
   std::set<std::string> devices;
   for (const pf::Table& row : table["players"]) {
     auto entry = entryOf(row);
-    if (!entry) return Loaded::failure(path_.string() + ": " + entry.error());
-    if (!uids.insert(entry.value().uid).second || !devices.insert(entry.value().device).second) {
-      return Loaded::failure(path_.string() + " names uid " + std::to_string(entry.value().uid) + " or its device twice");
+    if (!entry) {
+      loaded.refusals.push_back(entry.error());
+    } else if (uids.count(entry.value().uid) || devices.count(entry.value().device)) {
+      loaded.refusals.push_back("uid " + std::to_string(entry.value().uid) + " or its device " + entry.value().device +
+                                " again: " + row.dump());
+    } else {
+      uids.insert(entry.value().uid);
+      devices.insert(entry.value().device);
+      loaded.entries.push_back(std::move(entry).value());
     }
-    entries.push_back(std::move(entry).value());
   }
-  return Loaded::success(std::move(entries));
+  return Read::success(std::move(loaded));
 }
 
 bool LoopbackAccountFile::save(const std::vector<Entry>& entries) const {
@@ -64,14 +72,17 @@ bool LoopbackAccountFile::save(const std::vector<Entry>& entries) const {
   for (const Entry& e : entries) {
     players.push_back({{"uid", e.uid}, {"device", e.device}, {"passwordSha256", e.passwordDigest}, {"tokenSha256", e.tokenDigest}});
   }
-  const std::filesystem::path written = path_.string() + ".new";
-  {
-    std::ofstream out(written, std::ios::binary | std::ios::trunc);
-    if (!(out << pf::Table{{"players", players}}.dump(2) << '\n')) return false;
-  }
+  return pf::FileUtils::getInstance().writeDataToFile(pf::Table{{"players", players}}.dump(2) + "\n", path_.string());
+}
+
+pf::Result<std::filesystem::path> LoopbackAccountFile::setAside() const {
+  namespace fs = std::filesystem;
   std::error_code error;
-  std::filesystem::rename(written, path_, error);
-  return !error;
+  fs::path aside = path_.string() + ".refused";
+  for (int n = 1; fs::exists(fs::symlink_status(aside, error)); ++n) aside = path_.string() + ".refused." + std::to_string(n);
+  fs::rename(path_, aside, error);
+  if (error) return pf::Result<fs::path>::failure(path_.string() + " could not be set aside: " + error.message());
+  return pf::Result<fs::path>::success(aside);
 }
 
 std::string LoopbackAccountFile::digestOf(const std::string& secret) {

@@ -22,15 +22,26 @@ class LoopbackAccountFile {
     std::string tokenDigest;
   };
 
+  struct Loaded {
+    std::vector<Entry> entries;
+    std::vector<std::string> refusals;  // why each row left out was refused
+  };
+
   explicit LoopbackAccountFile(std::filesystem::path path) : path_(std::move(path)) {}
 
   const std::filesystem::path& path() const { return path_; }
-  // The entries of the file, none when there is no file yet; the reason when it cannot be read or
-  // names a uid or a device twice.
-  pf::Result<std::vector<Entry>> load() const;
-  // Writes every entry through a new file that replaces the old one, so that a server ended while
-  // writing leaves the earlier file whole; false when it could not.
+  // The rows of the file that can be trusted, none when there is no file yet, and the reason for
+  // each row left out: one without a uid, a device or the digests, or naming a uid or a device of
+  // an earlier row. The reason when the file is no list of players at all (a link in its place is
+  // none).
+  pf::Result<Loaded> load() const;
+  // Writes every entry through a new file of its own that replaces the old one, so that a server
+  // ended while writing leaves the earlier file whole and no link planted beside it is written
+  // through; false when it could not.
   bool save(const std::vector<Entry>& entries) const;
+  // Moves the file aside, to "<name>.refused" or, when that is taken, "<name>.refused.<n>", so that
+  // nothing of a file the server could not take whole is lost; the name it took, or why not.
+  pf::Result<std::filesystem::path> setAside() const;
 
   // The SHA-256 digest of a secret as 64 hexadecimal digits.
   static std::string digestOf(const std::string& secret);

@@ -29,13 +29,23 @@ LoopbackAccounts::LoopbackAccounts(LoopbackGameServer& server, pf::Table answer,
 pf::Result<std::size_t> LoopbackAccounts::keepIn(const std::filesystem::path& file) {
   file_.emplace(file);
   const auto kept = file_->load();
+  // A file not taken whole is set aside before anything is written over it.
+  if (!kept || !kept.value().refusals.empty()) {
+    for (const std::string& refusal : kept ? kept.value().refusals : std::vector<std::string>{kept.error()}) {
+      std::fprintf(stderr, "%s: a row is refused: %s\n", file.c_str(), refusal.c_str());
+    }
+    const auto aside = file_->setAside();
+    std::fprintf(stderr, "%s\n", aside ? (file.string() + " is kept as " + aside.value().string()).c_str() : aside.error().c_str());
+  }
   if (!kept) return pf::Result<std::size_t>::failure(kept.error());
-  for (const LoopbackAccountFile::Entry& e : kept.value()) {
+  for (const LoopbackAccountFile::Entry& e : kept.value().entries) {
     accounts_[e.uid] = {e.uid, e.device, "", "", e.passwordDigest, e.tokenDigest};
     devices_[e.device] = e.uid;
-    nextUid_ = std::max(nextUid_, e.uid + 1);
+    // New players keep to the uids every player of the hall has.
+    if (e.uid < kLastUid) nextUid_ = std::max(nextUid_, e.uid + 1);
   }
-  return pf::Result<std::size_t>::success(kept.value().size());
+  if (!kept.value().refusals.empty()) save();
+  return pf::Result<std::size_t>::success(kept.value().entries.size());
 }
 
 void LoopbackAccounts::save() const {

@@ -41,11 +41,16 @@ class LoopbackAccounts {
     std::string tokenDigest;
   };
 
+  // The largest uid the hall gives a new player; a kept account may have a larger one, whole.
+  static constexpr std::int64_t kLastUid = 2147483647;
+
   LoopbackAccounts(LoopbackGameServer& server, pf::Table answer, std::int64_t firstUid);
 
   // Reads the accounts kept in the file, and writes them there after every change from now on.
-  // The number read; the reason when the file cannot be read (then the accounts start afresh and
-  // the file is written anew at the first change).
+  // The number read. A file with rows that cannot be trusted keeps its good rows: it is set aside
+  // under another name, the console says which rows were refused and where the file went, and the
+  // good rows are written anew. The reason when the file is no list of players at all (then it is
+  // set aside the same way and the accounts start afresh).
   pf::Result<std::size_t> keepIn(const std::filesystem::path& file);
   // Called for each new player before his registration is answered, so that his world is ready
   // when he comes in.

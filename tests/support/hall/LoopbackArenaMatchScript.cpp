@@ -90,7 +90,7 @@ void LoopbackArenaMatchScript::setArenaAround(Arena arena, const std::vector<Pla
 
 pf::Table LoopbackArenaMatchScript::playerTable(const Member& member) const {
   return {{"uid", member.player.uid},          {"nickname", member.player.nickname},
-          {"icon", ""},                        {"sex", member.player.uid % 2},
+          {"icon", ""},                        {"sex", member.player.sex.value_or(member.player.uid % 2)},
           {"gold", member.player.gold},        {"arenaPoint", member.player.arenaPoint},
           {"gameId", gameIdOf(member.table)},  {"isRobot", member.player.isRobot}};
 }
@@ -117,7 +117,7 @@ void LoopbackArenaMatchScript::plugInto(LoopbackArenaService& service, Arena are
       const pf::Table record = service.playerTable(uid);
       players.push_back({uid, pf::TableReader::fieldOr(record, "nickname", std::string()),
                          pf::TableReader::fieldOr(record, "gold", 0LL), pf::TableReader::fieldOr(record, "arenaPoint", 0LL),
-                         pf::TableReader::fieldOr(record, "isRobot", false)});
+                         pf::TableReader::fieldOr(record, "isRobot", false), pf::TableReader::fieldAs<int>(record, "sex")});
     }
     Arena room = arena;
     room.roomId = team->roomId;
@@ -125,6 +125,7 @@ void LoopbackArenaMatchScript::plugInto(LoopbackArenaService& service, Arena are
     teamService_ = &service;
     teamId_ = teamId;
     service.setTeamStatus(teamId, LoopbackArenaService::kArenaing);
+    for (const Player& player : players) pay(player.uid, -arena.matchGold);
     pushMatchSucceed();
   });
 }
@@ -201,6 +202,7 @@ void LoopbackArenaMatchScript::settleTable(int table, const std::map<int, long l
                                   {"gold", member.gold},
                                   {"addArenaPoint", change > 0 ? kWinPoints : kLosePoints}};
     rows.push_back({{"uid", uid}, {"gold", member.gold}, {"deltaGold", change}, {"winStatus", change > 0 ? 1 : change < 0 ? -1 : 0}});
+    pay(uid, change);
   }
   settled_.insert(table);
   pushToMembers(mj::ON_ARENA_SEAT_SETTLE, {{"settles", rows}, {"roomstatus", 0}});
@@ -260,13 +262,26 @@ void LoopbackArenaMatchScript::pushFinalSettle() {
     for (int uid : teams_[team]) {
       auto& settlement = members_.at(uid).settlement;
       if (settlement) (*settlement)["redEnvelopeGold"] = won ? share : 0;
-      if (settlement && won && share > 0 && onRedEnvelope_) onRedEnvelope_(uid, share);
+      if (settlement && won && share > 0) pay(uid, share);
+    }
+  }
+  // The points of the arena are the team's from now on: the level change comes before the end.
+  if (const LoopbackArenaService::Team* team = teamService_ ? teamService_->teamById(teamId_) : nullptr) {
+    for (int uid : team->members) {
+      const auto& settlement = members_.count(uid) ? members_.at(uid).settlement : std::nullopt;
+      if (settlement) teamService_->addArenaPoints(uid, pf::TableReader::fieldOr(*settlement, "addArenaPoint", 0LL));
     }
   }
   const pf::Table record = situation();
   running_ = false;
   if (teamService_) teamService_->setTeamStatus(teamId_, LoopbackArenaService::kInit);
   pushToMembers(mj::ON_ARENA_SETTLE, record);
+}
+
+void LoopbackArenaMatchScript::pay(int uid, long long gold) {
+  const auto member = members_.find(uid);
+  const bool robot = member != members_.end() && member->second.player.isRobot;
+  if (gold != 0 && !robot && onGold_) onGold_(uid, gold);
 }
 
 void LoopbackArenaMatchScript::pushToMembers(const std::string& name, const pf::Table& record) {

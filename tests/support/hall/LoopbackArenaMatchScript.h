@@ -21,6 +21,11 @@ namespace testsupport {
 // settled, the table restores, watching and seat chat, and ends the arena with the final
 // settlement: the team or teams whose members won the most gold share all the entry gold.
 //
+// Plugged into the arena service, it moves the money and the points of the team that matched as a
+// real server does: each member pays the entry gold at the match and is paid his table's result and
+// his red envelope (told through setOnGold), and the points his table gave or took are his at the
+// final settlement (the service's level change, pushed before it).
+//
 // The sender of a request is the player its connection authenticated as. Scripted members have no
 // connection; their tables are played by the referee alone.
 class LoopbackArenaMatchScript {
@@ -38,6 +43,7 @@ class LoopbackArenaMatchScript {
     long long gold = 0;
     long long arenaPoint = 0;
     bool isRobot = true;
+    std::optional<int> sex;  // none: by the uid (odd ones male)
   };
   struct Arena {
     long long id = 1;
@@ -82,8 +88,10 @@ class LoopbackArenaMatchScript {
   pf::Table situation() const;
   // The final settlement push, once every table has settled; the winners' red-envelope gold.
   void pushFinalSettle();
-  // Told, at the final settlement, each member's share of the entry gold that his team won.
-  void setOnRedEnvelope(std::function<void(int uid, long long gold)> onRedEnvelope) { onRedEnvelope_ = std::move(onRedEnvelope); }
+  // Told each change of a member's gold that the arena makes: the entry gold he pays at the match
+  // (the team that matched at the service), his table's result, and at the final settlement his
+  // share of the entry gold that his team won. Robots are not told.
+  void setOnGold(std::function<void(int uid, long long gold)> onGold) { onGold_ = std::move(onGold); }
   // The team ids that won the last final settlement.
   const std::vector<long long>& winners() const { return winners_; }
 
@@ -129,7 +137,8 @@ class LoopbackArenaMatchScript {
   bool robotsFlagged_ = false;
   LoopbackArenaService* teamService_ = nullptr;
   std::string teamId_;
-  std::function<void(int, long long)> onRedEnvelope_;
+  std::function<void(int, long long)> onGold_;
+  void pay(int uid, long long gold);
 };
 
 }  // namespace testsupport

@@ -57,6 +57,8 @@ void LoopbackArenaService::addPlayer(int uid, const std::string& nickname, long 
   p.robot = robot;
 }
 
+void LoopbackArenaService::setSex(int uid, int sex) { player(uid).sex = sex; }
+
 void LoopbackArenaService::setLevel(int uid, int arenaLv, long long arenaPoint, int rank, int defeat) {
   Player& p = player(uid);
   p.arenaLv = arenaLv;
@@ -75,7 +77,7 @@ pf::Table LoopbackArenaService::playerTable(int uid) const {
   Player p = found == players_.end() ? Player() : found->second;
   p.uid = uid;
   pf::Table table{{"uid", uid},         {"nickname", p.nickname}, {"gold", p.gold},
-                  {"sex", 1},           {"arenaLv", p.arenaLv},   {"arenaPoint", p.arenaPoint},
+                  {"sex", p.sex},       {"arenaLv", p.arenaLv},   {"arenaPoint", p.arenaPoint},
                   {"online", p.online}, {"ready", p.ready},       {"isRobot", p.robot}};
   if (const Team* team = teamOf(uid)) {
     table["teamId"] = team->teamId;
@@ -198,7 +200,7 @@ pf::Table LoopbackArenaService::inviteTeam(int sender, const pf::Table& request)
                 {"teamId", team->teamId},
                 {"roomId", team->roomId},
                 {"nickname", from.nickname},
-                {"sex", 1},
+                {"sex", from.sex},
                 {"icon", ""}});
   return code(kOk);
 }
@@ -290,6 +292,11 @@ void LoopbackArenaService::pushLevelChange(int uid, int arenaLv, long long arena
   setLevel(uid, arenaLv, arenaPoint, rank, defeat);
   pushToPlayer(uid, mj::ON_ARENA_LEVEL_CHANGE,
                {{"arenaLv", arenaLv}, {"arenaPoint", arenaPoint}, {"rank", rank}, {"defeat", defeat}});
+}
+
+void LoopbackArenaService::addArenaPoints(int uid, long long points) {
+  const Player& p = player(uid);
+  pushLevelChange(uid, p.arenaLv, std::max(0LL, p.arenaPoint + points), p.rank, p.defeat);
 }
 
 // ---- matching ----

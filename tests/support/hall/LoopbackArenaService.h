@@ -43,6 +43,8 @@ class LoopbackArenaService {
 
   // ---- players ----
   void addPlayer(int uid, const std::string& nickname, long long gold = 50000, bool robot = false);
+  // kFemale (0) or kMale (1); a player is male until told. His team rows and invitations carry it.
+  void setSex(int uid, int sex);
   void setLevel(int uid, int arenaLv, long long arenaPoint, int rank = 0, int defeat = 0);
   void setOnline(int uid, bool online);
   // The player's record as the arena messages carry it (the team fields included).
@@ -70,6 +72,8 @@ class LoopbackArenaService {
   int invite(int inviter, int touid);
   int sendTeamMessage(int uid, const std::string& content);
   void pushLevelChange(int uid, int arenaLv, long long arenaPoint, int rank = 0, int defeat = 0);
+  // The points an arena gave or took: the player's new points, pushed to him as a level change.
+  void addArenaPoints(int uid, long long points);
 
   // ---- matching ----
   void setMatchHandler(MatchHandler handler) { matchHandler_ = std::move(handler); }
@@ -88,6 +92,7 @@ class LoopbackArenaService {
     std::string nickname;
     long long gold = 0;
     bool robot = false;
+    int sex = 1;
     bool online = true;
     bool ready = false;
     int arenaLv = 1;

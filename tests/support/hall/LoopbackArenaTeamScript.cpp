@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "services/configs/IdConfig.h"
+
 namespace {
 
 constexpr double kInviteAfter = 40;
@@ -15,15 +17,18 @@ constexpr double kFinalAfterLast = 3;
 
 }  // namespace
 
-LoopbackArenaTeamScript::LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player,
-                                                 std::function<void(int uid, long long gold)> won)
+LoopbackArenaTeamScript::LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player, int playerSex,
+                                                 std::function<void(int uid, long long gold)> paid)
     : arena_(server), match_(server), player_(player) {
-  match_.setOnRedEnvelope(std::move(won));
+  match_.setOnGold(std::move(paid));
   arena_.addPlayer(player_, "雀神", 50000);
+  arena_.setSex(player_, playerSex);
   arena_.setLevel(player_, 2, 1050, 128, 85);
   arena_.addPlayer(kHost, "幺鸡", 40000);
+  arena_.setSex(kHost, mj::kMale);
   arena_.setLevel(kHost, 3, 1120);
   arena_.addPlayer(kMate, "九筒", 36000);
+  arena_.setSex(kMate, mj::kFemale);
   for (int uid : {player_, kHost, kMate}) arena_.setReady(uid, true);
   match_.plugInto(arena_, {1, kRoom, 1000, 500});
 }

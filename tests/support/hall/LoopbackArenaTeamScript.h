@@ -20,8 +20,10 @@ class LoopbackArenaTeamScript {
   static constexpr int kMate = 5000002;  // joins that team after the player
   static constexpr int kRoom = 5031;
 
-  // `won` is told each member's red-envelope gold at the final settlement.
-  LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player, std::function<void(int uid, long long gold)> won);
+  // `paid` is told each change of a member's gold the arena makes (the entry gold, his table's
+  // result, his red envelope); the player is of `playerSex`.
+  LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player, int playerSex,
+                          std::function<void(int uid, long long gold)> paid);
   // Runs the timetable at `seconds`; `connectedAt` is the player's first login.
   void step(double seconds, double connectedAt);
 

@@ -76,7 +76,13 @@ class LoopbackGameServer {
 
   const std::vector<Received>& received() const { return received_; }
   std::vector<Received> receivedNamed(const std::string& name) const;
-  std::size_t connectionCount() const { return tcp_.connections().size(); }
+  // The TCP connections taken since the start, and those kept now: the open ones and any closed
+  // since the last poll.
+  std::size_t connectionCount() const { return tcp_.acceptedCount(); }
+  std::size_t keptConnectionCount() const { return tcp_.connections().size(); }
+  std::size_t keptHttpConnectionCount() { return http_.connections().connections().size(); }
+  // The request bodies the HTTP side keeps, in bytes.
+  std::size_t keptHttpBodyBytes() const { return http_.keptBodyBytes(); }
   bool clientConnected();
 
   // The uid a connection authenticated with, and the open connection of a uid.

@@ -66,6 +66,30 @@ LoopbackGoldHall::LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& w
   on(mj::REQUEST_SEAT_HOST, &LoopbackGoldHall::host);
   on(mj::REQUEST_SEAT_NOHOST, &LoopbackGoldHall::nohost);
   on(mj::REQUEST_SEAT_RESTORE, &LoopbackGoldHall::restore);
+  leaveForFriendRooms();
+}
+
+void LoopbackGoldHall::leaveForFriendRooms() {
+  const auto before = server_.answererOf(mj::REQUEST_PRIVATE_ENTER_ROOM);
+  if (!before) return;
+  server_.setAnswerer(mj::REQUEST_PRIVATE_ENTER_ROOM, [this, before](const Received& request) {
+    pf::Table answer = before(request);
+    if (request.uid && TableReader::fieldOr(answer, "code", 0) == kOk) leaveTable(static_cast<int>(*request.uid));
+    return answer;
+  });
+}
+
+void LoopbackGoldHall::leaveTable(int uid) {
+  const auto found = tables_.find(uid);
+  if (found == tables_.end()) return;
+  std::unique_ptr<Table> table = std::move(found->second);
+  tables_.erase(found);
+  if (!table->referee->isRunning()) return;
+  table->left = true;
+  table->closed = true;
+  table->elsewhere = true;
+  playedOut_.push_back(std::move(table));
+  playedOut_.back()->referee->playOn();
 }
 
 // The enter, ready and change of a gold room are the hall's own; the other seat messages of a
@@ -176,7 +200,9 @@ void LoopbackGoldHall::deal(Table& table) {
 LoopbackRoundReferee::Hooks LoopbackGoldHall::hooksFor(Table& table) {
   LoopbackRoundReferee::Hooks hooks;
   const int uid = table.uid;
-  hooks.pushAll = [this, uid](const char* name, const std::function<pf::Table(int)>& recordFor) { push(uid, name, recordFor(uid)); };
+  hooks.pushAll = [this, uid, &table](const char* name, const std::function<pf::Table(int)>& recordFor) {
+    tell(table, name, recordFor(uid));
+  };
   hooks.connected = [this, &table](int seated) {
     return seated == table.uid && !table.left && server_.connectionOf(seated).has_value();
   };
@@ -191,10 +217,14 @@ void LoopbackGoldHall::push(int uid, const char* name, const pf::Table& record) 
   if (const auto connection = server_.connectionOf(uid)) server_.pushTo(*connection, name, record);
 }
 
+void LoopbackGoldHall::tell(const Table& table, const char* name, const pf::Table& record) {
+  if (!table.elsewhere) push(table.uid, name, record);
+}
+
 // Each seat's gold as the running payments leave it, for the heads at the table.
 void LoopbackGoldHall::pushRunningGold(const Table& table, const std::map<int, long long>& running) {
   for (const auto& [seated, delta] : running) {
-    push(table.uid, mj::ON_USER_GOLD, {{"uid", seated}, {"gold", std::max(0LL, goldOf(seated) + delta)}, {"owe", 0}});
+    tell(table, mj::ON_USER_GOLD, {{"uid", seated}, {"gold", std::max(0LL, goldOf(seated) + delta)}, {"owe", 0}});
   }
 }
 
@@ -208,23 +238,24 @@ void LoopbackGoldHall::settle(Table& table, const std::map<int, long long>& delt
     rows.push_back({{"uid", seated}, {"status", statusOf(delta)}, {"winStatus", statusOf(delta)}, {"gold", after},
                     {"deltaGold", delta}});
   }
-  push(table.uid, mj::ON_SEAT_SETTLE, {{"gameId", table.referee->getGameId()}, {"roomId", table.room}, {"settles", rows}});
+  tell(table, mj::ON_SEAT_SETTLE, {{"gameId", table.referee->getGameId()}, {"roomId", table.room}, {"settles", rows}});
   for (const auto& [seated, delta] : deltas) {
     if (seated == table.uid) continue;
-    push(table.uid, mj::ON_USER_GOLD, {{"uid", seated}, {"gold", othersGold_[seated]}, {"owe", 0}});
+    tell(table, mj::ON_USER_GOLD, {{"uid", seated}, {"gold", othersGold_[seated]}, {"owe", 0}});
   }
   const auto own = deltas.find(table.uid);
   wallet_.add(table.uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", own == deltas.end() ? 0 : own->second}}}));
   const long long gold = wallet_.count(table.uid, mj::ItemId::kGold);
-  push(table.uid, mj::ON_USER_GOLD,
+  tell(table, mj::ON_USER_GOLD,
        {{"uid", table.uid}, {"gold", gold}, {"owe", 0}, {"diamond", wallet_.count(table.uid, mj::ItemId::kDiamond)}});
   if (gold < minimumOf(*goldRoom(table.room))) {
     table.closed = true;
-    push(table.uid, mj::ON_SEAT_FORCE_LEAVE, {{"uid", table.uid}});
+    tell(table, mj::ON_SEAT_FORCE_LEAVE, {{"uid", table.uid}});
   }
 }
 
 void LoopbackGoldHall::step(double seconds) {
+  std::erase_if(playedOut_, [](const auto& table) { return !table->referee->isRunning(); });
   for (auto& [uid, table] : tables_) {
     LoopbackRoundReferee& referee = *table->referee;
     if (!referee.isRunning() || referee.getAwaited() != uid) continue;

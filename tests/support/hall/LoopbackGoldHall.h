@@ -29,6 +29,11 @@ namespace testsupport {
 // rounds the player readies at the same table (an other who went broke is replaced), changes to
 // a new one, or leaves; a forced leave during a round gives his seat to the server, which plays
 // it out at once.
+//
+// The seat messages of a player go to the table he sits at now. The client leaves a gold table
+// for home without a leave; a player who then enters a friend room leaves his gold table, as a
+// real server lets him go: a finished table is closed, and a round still running is played out by
+// the server without telling him of it (his gold is still paid), while his requests go to the room.
 class LoopbackGoldHall {
  public:
   static constexpr double kGrace = 5;
@@ -57,6 +62,7 @@ class LoopbackGoldHall {
     std::vector<int> others;
     bool left = false;    // the owner left the table during the round: the server plays his seat
     bool closed = false;  // forced out: the table takes no ready
+    bool elsewhere = false;  // the owner sits at another table: nothing of this one is pushed to him
     std::unique_ptr<LoopbackRoundReferee> referee;
     int watchedNumber = -1;  // the action number the turn clock runs for, and since when
     double watchedSince = 0;
@@ -78,6 +84,11 @@ class LoopbackGoldHall {
   void settle(Table& table, const std::map<int, long long>& deltas);
   void pushRunningGold(const Table& table, const std::map<int, long long>& running);
   void push(int uid, const char* name, const pf::Table& record);
+  // A push of the table to its owner, while he sits at it.
+  void tell(const Table& table, const char* name, const pf::Table& record);
+  // Answers the friend-room enter as before and lets a player who entered leave his gold table.
+  void leaveForFriendRooms();
+  void leaveTable(int uid);
   std::string nicknameOf(int uid) const;
 
   pf::Table enter(int sender, const pf::Table& request);
@@ -95,6 +106,7 @@ class LoopbackGoldHall {
   LoopbackWallet& wallet_;
   std::function<std::string(int)> nickname_;
   std::map<int, std::unique_ptr<Table>> tables_;  // by player
+  std::vector<std::unique_ptr<Table>> playedOut_;  // left for another table while a round ran
   std::map<int, long long> othersGold_;
   int nextOther_ = kFirstOther;
   int nextGameId_ = 700001;

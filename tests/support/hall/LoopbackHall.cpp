@@ -25,13 +25,13 @@ pf::Table gateOf(const testsupport::LoopbackGameServer& server) {
           {"http", server.httpPort()},          {"isGuest", true},   {"registerTime", 1500000000}};
 }
 
-// Three days of gold for coming back and a pack of goods 526, new to the player.
+// Three days of gold for coming back and a pack of goods 526, which opens once by itself.
 pf::Table returningOffer() {
   pf::Table days = pf::Table::array();
   for (int day = 1; day <= 3; ++day) {
     days.push_back({{"id", day}, {"didAward", day == 1 ? 1 : 0}, {"items", pf::Table::array({{{"id", 101}, {"count", 5000 * (day + 1)}}})}});
   }
-  return {{"today", 1}, {"endTimestamp", LoopbackHall::kStartTime + 3 * 86400}, {"isTrigge", 1}, {"awardList", days},
+  return {{"today", 1}, {"endTimestamp", LoopbackHall::kStartTime + 3 * 86400}, {"awardList", days},
           {"chargeInfo", pf::Table::array({{{"gid", 526}, {"didBuy", 0}}})}};
 }
 
@@ -76,7 +76,7 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
       players_({server, messages_, relief_, signIn_, vipTasks_, packages_, redEnvelopes_, profile_, bag_, activities_, friends_,
                 rooms_, wallet_, goldHall_},
                {kHosts, {kFriendUids[0], kFriendUids[1], kFriendUids[2]}, kGuests, kActDelay}),
-      arenaTeam_(server, kFirstUid, [this](int uid, long long gold) {
+      arenaTeam_(server, kFirstUid, LoopbackHallPlayers::kPlayerSex, [this](int uid, long long gold) {
         wallet_.add(uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", gold}}}));
       }) {
   fillWorld();

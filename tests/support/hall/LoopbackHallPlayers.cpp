@@ -1,6 +1,7 @@
 #include "support/hall/LoopbackHallPlayers.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
@@ -20,8 +21,6 @@ constexpr double kVipAfter = 20;
 constexpr double kBowlAfter = 30;
 constexpr const char* kGuestNames[kGuests] = {"南风", "西风", "北风"};
 constexpr int kGuestSexes[kGuests] = {mj::kMale, mj::kFemale, mj::kMale};
-// The hall's players are women: their profile, their friend rows and their seats all say so.
-constexpr int kPlayerSex = mj::kFemale;
 
 // A bowl of seven days, not yet activated.
 pf::Table bowlOffer(std::int64_t end) {
@@ -35,6 +34,8 @@ bool betweenSeries(std::optional<int> status) {
 }
 
 }  // namespace
+
+static_assert(LoopbackHallPlayers::kPlayerSex == mj::kFemale);
 
 LoopbackHallPlayers::LoopbackHallPlayers(Services services, Cast cast) : s_(services), cast_(std::move(cast)) {
   answerProfiles();
@@ -85,6 +86,14 @@ void LoopbackHallPlayers::answerProfiles() {
 }
 
 void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& account, Arrival arrival) {
+  // The world's people all have uids of 31 bits: a larger one is never cut into another's.
+  if (account.uid > std::numeric_limits<int>::max() || account.uid <= 0) {
+    std::printf("a player kept from the last run with uid %lld (device %s): his account logs in, but the hall's world "
+                "is for uids up to %d only\n",
+                static_cast<long long>(account.uid), account.device.c_str(), std::numeric_limits<int>::max());
+    std::fflush(stdout);
+    return;
+  }
   const int uid = static_cast<int>(account.uid);
   const std::size_t index = players_.size();
   Player& player = players_.emplace_back();

@@ -173,8 +173,20 @@ void LoopbackHttpServer::parse(int connection, std::string& input) {
   e.body = input.substr(headEnd + 4, length);
   input.erase(0, headEnd + 4 + length);
   e.id = static_cast<int>(exchanges_.size()) + 1;
+  keptBodyBytes_ += e.body.size();
   exchanges_.push_back(std::move(e));
   if (handler_) handler_(*this, exchanges_.back());
+  letGoOfOldBodies();
+}
+
+void LoopbackHttpServer::letGoOfOldBodies() {
+  for (std::size_t at = oldestKeptBody_; at < exchanges_.size() && keptBodyBytes_ > kKeptBodyBytes; ++at) {
+    Exchange& old = exchanges_[at];
+    if (!old.answered) continue;
+    keptBodyBytes_ -= old.body.size();
+    std::string().swap(old.body);
+    if (at == oldestKeptBody_) ++oldestKeptBody_;
+  }
 }
 
 void LoopbackHttpServer::refuse(int connection, std::string& input, const std::string& why) {

@@ -14,11 +14,14 @@ namespace testsupport {
 // answer at once or leave waiting, to be answered later in any order (or never). A request it
 // cannot read (a bad request line, percent escape or header line, a length that is no number or
 // over the cap, a head over its cap, a Transfer-Encoding) is answered 400 with the reason and its
-// connection closed; the server serves the others on.
+// connection closed; the server serves the others on. Every exchange is kept for the test to read,
+// but the bodies of answered ones only while all the bodies kept stay within kKeptBodyBytes: beyond
+// it the oldest answered bodies are let go, so that a server that runs for hours stays small.
 class LoopbackHttpServer {
  public:
   static constexpr std::size_t kMaxHeadBytes = 16 * 1024;
   static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+  static constexpr std::size_t kKeptBodyBytes = 16 * kMaxBodyBytes;
   struct Exchange {
     int id = 0;
     std::string method;
@@ -26,7 +29,7 @@ class LoopbackHttpServer {
     std::map<std::string, std::string> query;    // decoded "a=b&c=d"
     std::map<std::string, std::string> headers;  // names in lower case
     std::string host;                            // the Host header without the port
-    std::string body;
+    std::string body;  // emptied once let go
     bool answered = false;
     int connection = -1;
   };
@@ -55,8 +58,11 @@ class LoopbackHttpServer {
   Exchange* exchange(int id);
   // The connections answered 400, with the reason.
   const std::vector<std::pair<int, std::string>>& refusedRequests() const { return refused_; }
+  std::size_t keptBodyBytes() const { return keptBodyBytes_; }
 
  private:
+  // Lets go of the oldest answered bodies while the kept ones are over kKeptBodyBytes.
+  void letGoOfOldBodies();
   void parse(int connection, std::string& input);
   void refuse(int connection, std::string& input, const std::string& why);
   void reply(int exchangeId, int status, const std::string& headers, const std::string& body);
@@ -65,6 +71,8 @@ class LoopbackHttpServer {
   Handler handler_;
   std::vector<Exchange> exchanges_;
   std::vector<std::pair<int, std::string>> refused_;
+  std::size_t keptBodyBytes_ = 0;
+  std::size_t oldestKeptBody_ = 0;  // the index below which every answered body is let go
 };
 
 }  // namespace testsupport

@@ -62,17 +62,13 @@ LoopbackPackageOffers::LoopbackPackageOffers(LoopbackGameServer& server, Clock c
     return answer;
   });
   server_.setAnswerer("package_jubaopen_get_sign_info", [this](const R&) { return claimBowl(); });
-  server_.setAnswerer("package_huigui_get_info", [this](const R&) {
-    if (!returning_.is_object()) return pf::Table{{"code", 500}};
-    pf::Table answer = returning_;
-    answer["code"] = 200;
-    return answer;
-  });
-  server_.setAnswerer("package_huigui_get_sign_info", [this](const R&) { return claimReturning(); });
+  server_.setAnswerer("package_huigui_get_info", [this](const R& r) { return returningInfo(r.uid.value_or(0)); });
+  server_.setAnswerer("package_huigui_get_sign_info", [this](const R& r) { return claimReturning(r.uid.value_or(0)); });
 }
 
 void LoopbackPackageOffers::setReturning(pf::Table state) {
   returning_ = std::move(state);
+  returningOf_.clear();
   if (!returning_.is_object()) return;
   const pf::Table charges = TableReader::listField(returning_, "chargeInfo");
   file(5, charges.empty() ? 0 : TableReader::fieldOr(charges[0], "gid", 0))["endTimestamp"] =
@@ -142,10 +138,28 @@ pf::Table LoopbackPackageOffers::claimBowl() {
   return {{"code", 200}, {"items", items}, {"awardList", collected}};
 }
 
-pf::Table LoopbackPackageOffers::claimReturning() {
-  if (!returning_.is_object()) return {{"code", 500}};
-  pf::Table& days = returning_["awardList"];
-  const int today = TableReader::fieldOr(returning_, "today", 1);
+pf::Table* LoopbackPackageOffers::returningOf(std::int64_t uid) {
+  if (!returning_.is_object()) return nullptr;
+  const auto [own, made] = returningOf_.try_emplace(uid, returning_);
+  if (made) own->second["isTrigge"] = 1;
+  return &own->second;
+}
+
+// The answer tells the offer as new once; the player's client opens it then.
+pf::Table LoopbackPackageOffers::returningInfo(std::int64_t uid) {
+  pf::Table* own = returningOf(uid);
+  if (!own) return {{"code", 500}};
+  pf::Table answer = *own;
+  answer["code"] = 200;
+  (*own)["isTrigge"] = 0;
+  return answer;
+}
+
+pf::Table LoopbackPackageOffers::claimReturning(std::int64_t uid) {
+  pf::Table* own = returningOf(uid);
+  if (!own) return {{"code", 500}};
+  pf::Table& days = (*own)["awardList"];
+  const int today = TableReader::fieldOr(*own, "today", 1);
   if (today < 1 || today > static_cast<int>(days.size())) return {{"code", 500}};
   days[today - 1]["didAward"] = 2;
   return {{"code", 200}, {"items", TableReader::listField(days[today - 1], "items")}};

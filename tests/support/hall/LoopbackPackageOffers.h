@@ -24,7 +24,9 @@ class LoopbackPackageOffers {
   void setTierReport(int kind, pf::Table report) { tierReports_[kind] = std::move(report); }
   // The treasure bowl and returning-player states the info answers carry; none answers 500.
   void setBowl(pf::Table state) { bowl_ = std::move(state); }
-  // A returning-player state is listed in the box with its end and its pack's goods.
+  // The returning-player offer every player gets, each his own copy: his claims are his, and it is
+  // new (isTrigge 1) in his first info answer only, which opens it; later answers say 0. The offer
+  // is listed in the box with its end and its pack's goods.
   void setReturning(pf::Table state);
   void setOfferSeconds(std::int64_t seconds) { offerSeconds_ = seconds; }
   void setWheelTurns(int turns) { wheelTurns_ = turns; }
@@ -44,7 +46,10 @@ class LoopbackPackageOffers {
   pf::Table trigger(int kind, const LoopbackGameServer::Received& request);
   pf::Table opening(const LoopbackGameServer::Received& request);
   pf::Table claimBowl();
-  pf::Table claimReturning();
+  pf::Table returningInfo(std::int64_t uid);
+  pf::Table claimReturning(std::int64_t uid);
+  // The player's own offer, made from the one every player gets; none without one.
+  pf::Table* returningOf(std::int64_t uid);
 
   LoopbackGameServer& server_;
   Clock clock_;
@@ -54,7 +59,8 @@ class LoopbackPackageOffers {
   std::map<int, int> refusals_;
   pf::Table box_ = pf::Table::array();
   pf::Table bowl_;
-  pf::Table returning_;
+  pf::Table returning_;                           // what every player gets
+  std::map<std::int64_t, pf::Table> returningOf_;  // each player's own, by uid
   std::int64_t offerSeconds_ = 600;
   int wheelTurns_ = 0;
   int spins_ = 0;

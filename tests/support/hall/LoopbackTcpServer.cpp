@@ -97,6 +97,7 @@ void LoopbackTcpServer::poll(int waitMs) {
     ::poll(nullptr, 0, waitMs);
     return;
   }
+  removeClosed();
   std::vector<pollfd> fds;
   for (auto& [fd, address] : listeners_) fds.push_back({fd, POLLIN, 0});
   for (auto& [id, c] : connections_) {
@@ -113,6 +114,10 @@ void LoopbackTcpServer::poll(int waitMs) {
     }
     readFrom(c);
   }
+}
+
+void LoopbackTcpServer::removeClosed() {
+  std::erase_if(connections_, [](const auto& entry) { return !entry.second.open; });
 }
 
 void LoopbackTcpServer::acceptAll() {

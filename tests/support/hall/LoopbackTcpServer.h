@@ -8,7 +8,9 @@ namespace testsupport {
 
 // A TCP listener on loopback addresses, on a given port or one the system chooses, driven by the
 // test through poll(): it accepts, reads what has arrived and writes what is queued. Nothing blocks
-// except the short wait poll() is given.
+// except the short wait poll() is given. A connection that has closed is kept until the next poll,
+// so that its owner takes what it had read, and then removed with its buffers: a server that runs
+// for hours keeps only its open connections.
 class LoopbackTcpServer {
  public:
   struct Connection {
@@ -30,10 +32,14 @@ class LoopbackTcpServer {
   int port() const { return port_; }
   void poll(int waitMs = 1);
 
-  // Connection ids in order of arrival.
+  // The ids of the connections kept, in order of arrival.
   std::vector<int> connections() const;
+  // None for a connection closed before the last poll.
   Connection* connection(int id);
-  int latest() const { return connections_.empty() ? -1 : connections_.rbegin()->first; }
+  // The connection accepted last, closed or not; -1 before the first.
+  int latest() const { return nextId_ - 1 > 0 ? nextId_ - 1 : -1; }
+  // Every connection accepted since the start.
+  std::size_t acceptedCount() const { return static_cast<std::size_t>(nextId_ - 1); }
 
   // Queues bytes and writes them as one write() where the socket takes them.
   void send(int id, std::string_view bytes);
@@ -55,6 +61,7 @@ class LoopbackTcpServer {
 
  private:
   void acceptAll();
+  void removeClosed();
   void readFrom(Connection& c);
   void writeTo(Connection& c);
   void shut(Connection& c);

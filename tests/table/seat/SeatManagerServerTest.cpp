@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
@@ -10,6 +13,7 @@
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/Log.h"
 #include "services/utils/VKData.h"
 #include "support/NetworkFixture.h"
 
@@ -272,6 +276,73 @@ TEST_F(SeatRestoreRequestTest, TheAnswerInstallsItsTableUndealtOrClearsTheRound)
   EXPECT_EQ(manager->getSeatData(), nullptr);
   EXPECT_EQ(bus.events[1].second["code"], 200);
   EXPECT_TRUE(bus.events[1].second["data"].is_null());
+}
+
+// A deal the server sent wrong (a hand of thirty tiles, one short of tiles, an unknown tile id) is
+// refused with a log line naming the hand and the table is asked for again: a sound table given back
+// is played. A table given back wrong as well is not taken, and not asked for once more: the
+// restore answer says it was refused, for the screens to leave it.
+TEST_F(SeatRestoreRequestTest, AWrongDealIsRefusedWithItsReasonAndTheTableAskedForAgain) {
+  testsupport::TempDir logs;
+  Log::load().setUserDataPathProvider([&] { return logs.str(); });
+  std::vector<int> thirty = kNineGates;
+  for (int i = 0; i < 16; ++i) thirty.push_back(kHandD[static_cast<std::size_t>(i) % kHandD.size()]);
+  std::vector<int> unknown = kNineGates;
+  unknown[3] = 999;
+  const std::vector<int> short_(kHandB.begin(), kHandB.end() - 3);
+  struct Case {
+    const char* what;
+    std::vector<std::vector<int>> hands;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"thirty tiles", {thirty, kHandB, kHandC, kHandD}, "the hand of uid 1000001 holds 30 tiles and 0 melds"},
+      {"a hand short of tiles", {kNineGates, short_, kHandC, kHandD}, "the hand of uid 1000002 holds 10 tiles"},
+      {"an unknown tile id", {unknown, kHandB, kHandC, kHandD}, "the hand table of uid 1000001 could not be read"},
+  };
+  const std::vector<int> uids = {kOwn, kHuman2, kC, kD};
+  auto tableOf = [&](const std::vector<std::vector<int>>& hands, int gameId) {
+    pf::Table table = Tables::seatTable(uids, hands, kOwn, Tables::gameStart());
+    table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 1}};
+    table["gameId"] = gameId;
+    return table;
+  };
+  ASSERT_EQ(kOwn, 1000001);
+  ASSERT_EQ(kHuman2, 1000002);
+  int gameId = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++gameId;
+    const auto before = manager->getSeatData();
+    const std::size_t restores = restoresSent();
+    testsupport::BusRecorder bus({EVENT_PUBLISH_START, EVENT_RESPONSE_RESTORE});
+    server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", tableOf({kNineGates, kHandB, kHandC, kHandD}, gameId)}});
+    manager->onPublishStart(tableOf(c.hands, gameId));
+    EXPECT_EQ(manager->getSeatData(), before) << "the wrong deal is not taken";
+    ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
+    EXPECT_EQ(bus.names(), std::vector<std::string>{EVENT_RESPONSE_RESTORE}) << "no start is told of the wrong deal";
+    EXPECT_EQ(restoresSent(), restores + 1);
+    ASSERT_NE(manager->getSeatData(), nullptr);
+    EXPECT_EQ(manager->getSeatData()->getGameId(), gameId) << "the table given back is played";
+    EXPECT_EQ(manager->getSeatData()->getPlayerCardsDataWithUid(kOwn)->peekHandCardDataArr()->size(), 14u);
+    Log::get()->flush();
+    std::ifstream in(Log::get()->getFilePath());
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("the deal is refused: " + std::string(c.logged)), std::string::npos) << log;
+  }
+
+  const auto before = manager->getSeatData();
+  const std::size_t restores = restoresSent();
+  testsupport::BusRecorder bus({EVENT_RESPONSE_RESTORE});
+  server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", tableOf(cases[0].hands, 200)}});
+  manager->onPublishStart(tableOf(cases[0].hands, 200));
+  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
+  step(0.5f);
+  EXPECT_EQ(restoresSent(), restores + 1) << "a table given back wrong is not asked for again";
+  ASSERT_EQ(bus.events.size(), 1u);
+  EXPECT_EQ(bus.events[0].second["refused"], true);
+  EXPECT_EQ(manager->getSeatData(), before);
+  Log::reset();
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ TEST_F(GameModeControllersTest, AWeakGameStillPlayedThroughEntersBehindTheRestor
   table["gameId"] = now - 60;
   table["lastTime"] = now - 20;
   table["needDeal"] = false;
-  const auto round = SeatManager::getSeatDataClassWithRoomData(table["room"])->create(table);
+  const auto round = SeatManager::getSeatDataClassWithSeatRoom(table["room"])->create(table);
   ASSERT_TRUE(round->getIsWeakGame());
   auto seats = gMgr().getSeatManager();
   seats->startRestoreSeatData(round);

@@ -9,6 +9,8 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/controllers/GoldTableFixture.h"
+#include "ui/controllers/ScreenContents.h"
+#include "ui/scenes/HomeScene.h"
 #include "ui/views/game/table/GameUiLayerBase.h"
 
 namespace mj::fixture {
@@ -90,6 +92,32 @@ TEST_F(GoldTableRoundTest, TheStartDressesTheOtherSeatsFromTheServerAndIsCounted
     expected += std::to_string(uid) + (robot ? ",false" : ",true") + ",nil,nil;";
   }
   EXPECT_EQ(starts[0].rfind(expected, 0), 0u) << starts[0];
+}
+
+// The server deals a hand of thirty tiles and gives the same table back when asked for it again:
+// the player is told the table cannot be played and taken home, never left at a dead table.
+TEST_F(GoldTableRoundTest, ADealThatCannotBePlayedIsAskedForAgainThenLeftWithAToast) {
+  ASSERT_NO_FATAL_FAILURE(enterTheTable());
+  std::vector<int> thirty;
+  for (int i = 0; i < 30; ++i) thirty.push_back(0x11 + i % 9);
+  pf::Table players = pf::Table::array();
+  pf::Table cards = pf::Table::array();
+  for (int uid : {kOwn, kOthers[0], kOthers[1], kOthers[2]}) {
+    players.push_back({{"uid", uid}, {"nickname", "雀友"}, {"gold", kGold}});
+    cards.push_back({{"uid", uid}, {"ready", true}, {"handList", uid == kOwn ? thirty : std::vector<int>(thirty.begin(), thirty.begin() + 13)}});
+  }
+  const pf::Table seat = {{"bid", kOwn}, {"status", kSeatPlaying}, {"gameId", 77}, {"players", players}, {"playerCards", cards},
+                          {"room", {{"hall", 202}, {"room", kRoom}, {"base", 1000}, {"playerCount", 4}}},
+                          {"lastAction", {{"action", 1}, {"number", 1}}}};
+  server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", seat}});
+  server->push(ON_SEAT_START, seat);
+  ASSERT_TRUE(framesUntil([&] { return !server->receivedNamed(REQUEST_SEAT_RESTORE).empty(); })) << "the table is asked for again";
+  ASSERT_TRUE(framesUntil([&] { return !testsupport::toastTexts(table()).empty(); }));
+  EXPECT_EQ(testsupport::toastTexts(table()), std::vector<std::string>{"牌局数据有误，即将离开牌桌"});
+  EXPECT_TRUE(OwnSeatPlay::round() == nullptr || OwnSeatPlay::round()->getGameId() != 77) << "the thirty tiles are not played";
+  testsupport::screenshot("gold_table_refused_deal");
+  ASSERT_TRUE(framesUntil([] { return running<HomeScene>() != nullptr; }, 64 * 4)) << "the player is taken home";
+  EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_RESTORE).size(), 1u);
 }
 
 TEST_F(GoldTableRoundTest, AutoPlayFromTheMenuAsksTheServerAndBothTheTapAndTheServersAnswerAreCounted) {

@@ -102,8 +102,14 @@ bool RegengInstaller::buildNewSet() {
   fs::remove_all(next, ec);
   fs::create_directories(next, ec);
   if (ec) return fail(next.string() + ": " + ec.message());
+  // A link in the installed set's place (or within it) was planted by another program: what it
+  // points at is no file of ours and goes into no set.
+  if (fs::is_symlink(fs::symlink_status(current, ec))) {
+    print_launch("the installed set " + current.string() + " is a symbolic link: none of its files go into the new set");
+    return true;
+  }
   if (!fs::is_directory(current, ec)) return true;
-  fs::copy(current, next, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  fs::copy(current, next, fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::skip_symlinks, ec);
   if (ec) return fail(current.string() + ": " + ec.message());
   fs::remove(next / kRecordName, ec);
   fs::remove(next / kFlistName, ec);

@@ -85,6 +85,15 @@ bool readNumber(const pf::Table* value, T& out) {
   return read.has_value();
 }
 
+bool isBalance(long long count) { return count >= 0 && count <= BagManager::kMaxItemCount; }
+
+// The gold gained over a frame's lines only tells whether some came in: any number of lines sums
+// without overflow.
+long long boundedSum(long long sum, long long add) {
+  constexpr long long kBound = BagManager::kMaxItemCount;
+  return std::clamp(sum + std::clamp(add, -kBound, kBound), -kBound, kBound);
+}
+
 }  // namespace
 
 BagManager::BagManager() = default;
@@ -217,12 +226,18 @@ void BagManager::updateUserItems(const Lines& lines, std::optional<float> delay)
     const PushLine fields = readPushLine(entry);
     int id = 0;
     if (!readNumber(fields.id, id)) continue;
-    WaitingLine& waiting = waitingLine(id, next);
     long long count = 0;
-    if (readNumber(fields.count, count)) waiting.count = count;
+    const bool counted = readNumber(fields.count, count);
+    if (counted ? !isBalance(count) : fields.count && fields.count->is_number()) {
+      print_app("ERROR BagManager: item %d's count %s is refused: no balance holds it; the last good total stays", id,
+                fields.count->dump());
+      continue;
+    }
+    WaitingLine& waiting = waitingLine(id, next);
+    if (counted) waiting.count = count;
     else waiting.count.reset();
     long long add = 0;
-    if (id == ItemId::kGold && readNumber(fields.add, add)) waiting.add += add;
+    if (id == ItemId::kGold && readNumber(fields.add, add)) waiting.add = boundedSum(waiting.add, add);
   }
   if (delay && *delay == 0) {
     waitingTimer_.cancel();

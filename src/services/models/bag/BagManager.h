@@ -42,6 +42,9 @@ class BagManager : public ManagerBase {
   // A missing fragment count of a merge, and a missing merged count.
   static constexpr long long kDefaultFragmentCount = 1;
   static constexpr long long kDefaultMergeCount = 30;
+  // The largest count a balance can hold (a thousand trillion): a line beyond it, or below 0, is
+  // refused and the last good total stays.
+  static constexpr long long kMaxItemCount = 1'000'000'000'000'000LL;
 
   BagManager();
   ~BagManager() override;

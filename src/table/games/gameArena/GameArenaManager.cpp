@@ -399,6 +399,7 @@ void rotateToFirst(pf::Table& seat, int uid) {
 void GameArenaManager::responseArenaSeatRestore(RequestBase& answer, const pf::Table&) {
   restoring_ = false;
   const pf::Table data = answer.getResponseTable();
+  bool refused = false;
   if (answer.getCode() == NetCode::OK) {
     std::shared_ptr<SeatData> round;
     const pf::Table& seat = pf::TableReader::field(data, "seat");
@@ -411,6 +412,9 @@ void GameArenaManager::responseArenaSeatRestore(RequestBase& answer, const pf::T
         round = variant->create(table);
       }
     }
+    // A table that cannot be played is not taken: the screen leaves it.
+    refused = round && !SeatManager::playableTable(round, "the arena table given back");
+    if (refused) round = nullptr;
     gMgr().getSeatManager()->startRestoreSeatData(round);
     if (round) requestArenaSituation();
     AiManager::getInstance().startGameAi();
@@ -421,8 +425,9 @@ void GameArenaManager::responseArenaSeatRestore(RequestBase& answer, const pf::T
   // The table screens reload on the restore answer of any path.
   const auto& round = gMgr().getSeatManager()->getSeatData();
   const bool restored = answer.getCode() == NetCode::OK && round;
-  sendMsg(EVENT_RESPONSE_RESTORE, BusPayload(pf::Table{{"code", answer.getCode()}, {"data", restored ? round->toTable() : pf::Table()}},
-                                             restored ? round : nullptr));
+  pf::Table payload = {{"code", answer.getCode()}, {"data", restored ? round->toTable() : pf::Table()}};
+  if (refused) payload["refused"] = true;
+  sendMsg(EVENT_RESPONSE_RESTORE, BusPayload(std::move(payload), restored ? round : nullptr));
 }
 
 void GameArenaManager::handleError(int code) {

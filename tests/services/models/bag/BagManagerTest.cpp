@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <limits>
+
 #include "services/configs/ItemIdConfig.h"
 #include "services/models/user/UserManager.h"
 #include "services/models/bag/BagFixture.h"
+#include "services/utils/Log.h"
 #include "table/games/gamePrivate/PrivateHallManager.h"
 
 namespace mj::test {
@@ -75,6 +80,51 @@ TEST_F(BagManagerTest, PushLinesChangeTheBagAndAskForTheirFollowUpsOnce) {
   ASSERT_NO_FATAL_FAILURE(pushInOneFrame({pf::Table::array({goldLine(99999, 99999)})}, kOwn + 1));
   EXPECT_EQ(bus.events.size(), 1u) << "another player's push is ignored";
   EXPECT_NE(gMgr().getUserManager()->getGold(), 99999);
+}
+
+// A count no balance can have (below zero, beyond any total) is refused
+// with a log line: the last good total stays in the bag and the header, and a later good line of
+// the same frame still counts. Gold added over many lines sums without overflow.
+TEST_F(BagManagerTest, ACountNoBalanceCanHaveIsRefusedWithALogLineAndTheLastGoodTotalStays) {
+  testsupport::TempDir logs;
+  Log::load().setUserDataPathProvider([&] { return logs.str(); });
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  struct Case {
+    const char* what;
+    pf::Table line;
+  };
+  const Case cases[] = {
+      {"gold below zero", goldLine(-5, 0)},
+      {"gold beyond any total", goldLine(kMax, 0)},
+      {"diamonds at the lowest number", line(ItemId::kDiamond, std::numeric_limits<long long>::min())},
+      {"a bag item below zero", line(kHandFragment, -1)},
+  };
+  script->setCount(kOwn, kHandFragment, 12);
+  loadBag();
+  ASSERT_NO_FATAL_FAILURE(pushInOneFrame({pf::Table::array({goldLine(1500, 0), line(ItemId::kDiamond, 20)})}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(pushInOneFrame({pf::Table::array({c.line})}));
+    EXPECT_EQ(gMgr().getUserManager()->getGold(), 1500);
+    EXPECT_EQ(gMgr().getUserManager()->getDiamond(), 20);
+    EXPECT_EQ(clientBag()[ItemId::kGold], 1500);
+    EXPECT_EQ(clientBag()[kHandFragment], 12);
+  }
+  Log::get()->flush();
+  std::ifstream in(Log::get()->getFilePath());
+  const std::string log((std::istreambuf_iterator<char>(in)), {});
+  std::size_t refusals = 0;
+  for (std::size_t at = log.find("is refused"); at != std::string::npos; at = log.find("is refused", at + 1)) ++refusals;
+  EXPECT_EQ(refusals, std::size(cases)) << log;
+  EXPECT_NE(log.find("item 101's count -5 is refused"), std::string::npos) << log;
+
+  BusRecorder bus({"onPublishUserItems"});
+  ASSERT_NO_FATAL_FAILURE(pushInOneFrame({pf::Table::array({goldLine(2000, kMax), goldLine(-1, kMax), goldLine(2500, kMax)}),
+                                          pf::Table::array({goldLine(3000, kMax)})}));
+  EXPECT_EQ(gMgr().getUserManager()->getGold(), 3000) << "the good lines around a refused one count";
+  ASSERT_EQ(bus.events.size(), 1u);
+  EXPECT_EQ(bus.events[0].second["didAddGold"], true) << "gold added over many lines sums without overflow";
+  Log::reset();
 }
 
 TEST_F(BagManagerTest, TheBagAnswerDropsBeansKeepsTheDiamondsAfterThemAndZeroesMissingDiamonds) {
