@@ -20,8 +20,6 @@ constexpr double kVipAfter = 20;
 constexpr double kBowlAfter = 30;
 constexpr const char* kGuestNames[kGuests] = {"南风", "西风", "北风"};
 constexpr int kGuestSexes[kGuests] = {mj::kMale, mj::kFemale, mj::kMale};
-// The hall's players are women: their profile, their friend rows and their seats all say so.
-constexpr int kPlayerSex = mj::kFemale;
 
 // A bowl of seven days, not yet activated.
 pf::Table bowlOffer(std::int64_t end) {
