@@ -48,6 +48,21 @@ bool hasHost(const std::string& url) {
 
 bool isSafeChar(unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; }
 
+// The picture file that an address names by its last path piece, when that is a plain picture name
+// ("icon_item_gold.jpg"): the name under which the client may ship the same picture.
+std::optional<std::string> pictureNameOf(const std::string& url) {
+  const auto slash = url.rfind('/');
+  const std::string piece = slash == std::string::npos ? url : url.substr(slash + 1);
+  if (piece.empty() || piece.starts_with(".")) return std::nullopt;
+  for (char c : piece) {
+    if (!isSafeChar(static_cast<unsigned char>(c))) return std::nullopt;
+  }
+  for (const char* extension : {".png", ".jpg", ".jpeg"}) {
+    if (piece.ends_with(extension)) return piece;
+  }
+  return std::nullopt;
+}
+
 std::string safePiece(std::string piece) {
   for (char& c : piece) {
     if (!isSafeChar(static_cast<unsigned char>(c))) c = '_';
@@ -174,6 +189,13 @@ std::string DownloadManager::getImageFullPath(const std::string& fileName) const
 std::optional<std::string> DownloadManager::getImageFullPathWithUrl(const std::string& url) const {
   const auto fileName = getFileNameWithUrl(url);
   if (!fileName) return std::nullopt;
+  auto& files = pf::FileUtils::getInstance();
+  const std::string saved = getImageSavePath(*fileName);
+  if (files.isFileExist(saved)) return saved;
+  // A picture the client ships under the address's own name is drawn from the package.
+  if (const auto picture = pictureNameOf(url); picture && files.isFileExist(*picture)) {
+    return files.fullPathForFilename(*picture);
+  }
   return getImageFullPath(*fileName);
 }
 

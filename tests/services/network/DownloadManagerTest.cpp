@@ -303,6 +303,34 @@ TEST_F(DownloadCache, ADownloadNeverShadowsAPackagedFile) {
   EXPECT_EQ(cache().getImageFullPath("click.mp3"), packaged.str() + "click.mp3");
 }
 
+// A picture the client ships under the address's file name is drawn from the package, with or
+// without a host; a download of the address still comes first, and only a plain picture name is
+// looked for.
+TEST_F(DownloadCache, APackagedPictureOfTheAddressesNameIsDrawnFromThePackage) {
+  testsupport::TempDir packaged;
+  for (const char* name : {"icon_item_gold.jpg", "click.mp3", "a b.png"}) writeFile(packaged.str() + name, "packaged");
+  pf::FileUtils::getInstance().addSearchPath(packaged.str());
+  struct Case {
+    std::string address;
+    bool fromPackage;
+  } cases[] = {
+      {"http:///qymj/res/icon_img/icon_item_gold.jpg", true},  // a build without a download host
+      {url("/res/icon_item_gold.jpg"), true},
+      {"icon_item_gold.jpg", true},
+      {url("/res/click.mp3"), false},
+      {url("/res/a b.png"), false},
+      {url("/res/icon_item_gold.jpg?v=2"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(fileOf(c.address).starts_with(packaged.str()), c.fromPackage);
+  }
+  const std::string address = url("/res/icon_item_gold.jpg");
+  std::filesystem::create_directories(path("image"));
+  writeFile(path("image/" + *DownloadManager::getFileNameWithUrl(address)), "downloaded");
+  EXPECT_EQ(readFile(fileOf(address)), "downloaded");
+}
+
 TEST_F(DownloadCache, RemovingAnImageStaysInsideTheImageFolder) {
   std::filesystem::create_directories(path("image"));
   writeFile(path("image/a_b.jpg"), "jpeg");
