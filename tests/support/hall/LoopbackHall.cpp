@@ -81,6 +81,7 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
         wallet_.add(uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", gold}}}));
       }) {
   fillWorld();
+  signIn_.setVipLevelOf([this](std::int64_t uid) { return vipTasks_.playerOf(uid).vipLevel; });
   accounts_.onNewPlayer([this](const testsupport::LoopbackAccounts::Account& account) { players_.welcome(account); });
   // A password changed in the profile is the account's: the next login takes it.
   profile_.keepPasswordsIn(accounts_.passwordBook());
