@@ -189,14 +189,16 @@ std::string DownloadManager::getImageFullPath(const std::string& fileName) const
 std::optional<std::string> DownloadManager::getImageFullPathWithUrl(const std::string& url) const {
   const auto fileName = getFileNameWithUrl(url);
   if (!fileName) return std::nullopt;
-  auto& files = pf::FileUtils::getInstance();
-  const std::string saved = getImageSavePath(*fileName);
-  if (files.isFileExist(saved)) return saved;
-  // A picture the client ships under the address's own name is drawn from the package.
-  if (const auto picture = pictureNameOf(url); picture && files.isFileExist(*picture)) {
-    return files.fullPathForFilename(*picture);
-  }
   return getImageFullPath(*fileName);
+}
+
+std::optional<std::string> DownloadManager::getPackagedPictureWithUrl(const std::string& url) const {
+  const auto picture = pictureNameOf(url);
+  if (!picture) return std::nullopt;
+  auto& files = pf::FileUtils::getInstance();
+  const std::string shipped = std::string(kPackagedPictureFolder) + *picture;
+  if (!files.isFileExist(shipped)) return std::nullopt;
+  return files.fullPathForFilename(shipped);
 }
 
 void DownloadManager::removeDownloadImage(const std::string& fileName) {

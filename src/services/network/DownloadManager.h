@@ -63,10 +63,14 @@ class DownloadManager {
   // The file in the image folder when it is there, else the name along the search paths, else the
   // save path.
   std::string getImageFullPath(const std::string& fileName) const;
-  // Where the image of the address is or would be kept; none for an empty address: its download when
-  // there is one, else the packaged picture of the address's own file name ("icon_item_gold.jpg")
-  // when the search paths find one, else the save path. Callers test whether the file exists.
+  // Where the image of the address is or would be kept; none for an empty address. Callers test
+  // whether the file exists.
   std::optional<std::string> getImageFullPathWithUrl(const std::string& url) const;
+  // The picture the client ships under the address's own plain picture name ("icon_item_gold.jpg"),
+  // in its folder of item pictures along the search paths; none when it ships none. Only read: the
+  // cache never writes there.
+  std::optional<std::string> getPackagedPictureWithUrl(const std::string& url) const;
+  static constexpr const char* kPackagedPictureFolder = "image/icon/";
 
   // Deletes the file of that name in the image folder; a name that is no plain file name does nothing.
   void removeDownloadImage(const std::string& fileName);

@@ -264,7 +264,7 @@ TEST_F(QuickRechargeAlertLayerTest, TheGoodsPictureTheClientShipsIsDrawnFromTheP
     if (auto item = std::dynamic_pointer_cast<ItemNode>(child)) icon = item;
   }
   ASSERT_NE(icon, nullptr);
-  run(0.1f);  // the picture is read in the background
+  testsupport::PayIconCache::settle();  // the picture is read in the background
   const auto& sprite = icon->getIconImage()->getSprite();
   ASSERT_TRUE(sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->getTexture());
   EXPECT_TRUE(sprite->getSpriteFrame()->getTexture()->key().ends_with("image/icon/icon_item_jindou.jpg"))
