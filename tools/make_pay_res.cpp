@@ -103,11 +103,12 @@ void payAtlas(const path& res) {
   writeAtlas(res / "texture/pay.plist", f);
 }
 
+// The level on a VIP crown: large in its frame, so that the small badge of a head still reads it.
 void vipDigits(const path& res) {
   Frames f;
   for (int level = 0; level <= 15; ++level) {
     f.emplace_back("vip_num_" + std::to_string(level) + ".png",
-                   outlinedWord(std::to_string(level), 30, kGold, 2, Px{110, 40, 10, 255}));
+                   outlinedWord(std::to_string(level), 46, kGold, 3, Px{110, 40, 10, 255}));
   }
   writeAtlas(res / "texture/vip_num.plist", f);
 }

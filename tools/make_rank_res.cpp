@@ -30,6 +30,7 @@ const Px kWood{150, 92, 44, 255};
 const Px kDarkWood{92, 52, 22, 255};
 const Px kGold{255, 206, 80, 255};
 const Px kDeepGold{190, 120, 20, 255};
+const Px kPanel{88, 46, 18, 255};  // the leaderboards' inner panel, behind their tab strips
 
 // A plate whose face darkens from top to bottom inside its rim.
 Image gradientPlate(int w, int h, int r, Px edge, Px top, Px bottom) {
@@ -115,12 +116,13 @@ Image ribbonMark(const std::string& word, Px face) {
   return withWord(std::move(img), word, 18, kCream, Px{120, 30, 10, 255});
 }
 
-// Darkens towards one side, so cells sliding under the strip's end fade out.
+// Fades towards one side into the colour of the panel behind the tab strips, so cells sliding under
+// the strip's end fade out and an end over the bare panel shows nothing.
 Image shade(int w, int h, bool towardsLeft) {
   Image img(w, h, kClear);
   for (int x = 0; x < w; ++x) {
     const double t = towardsLeft ? 1.0 - double(x) / w : double(x) / w;
-    for (int y = 0; y < h; ++y) img.setPixel(x, y, Px{60, 28, 8, static_cast<unsigned char>(220 * t)});
+    for (int y = 0; y < h; ++y) img.setPixel(x, y, Px{kPanel.r, kPanel.g, kPanel.b, static_cast<unsigned char>(230 * t)});
   }
   return img;
 }
@@ -157,7 +159,7 @@ Frames frames() {
 void writePictures(const artsheet::fs::path& res) {
   const Px parchment{246, 230, 196, 255};
   Image bg = gradientPlate(1138, 640, 28, kDarkWood, Px{190, 120, 60, 255}, Px{120, 64, 26, 255});
-  fillRound(bg, 340, 66, 780, 560, 18, Px{88, 46, 18, 255});
+  fillRound(bg, 340, 66, 780, 560, 18, kPanel);
   bg.savePng((res / "image/public/public_phb_bg.png").string());
   shade(40, 80, false).savePng((res / "image/public/public_phb_tab_mask.png").string());
   shade(40, 80, true).savePng((res / "image/public/public_phb_tab_mask2.png").string());

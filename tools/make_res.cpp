@@ -20,9 +20,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path sourceDir(argv[1]);
-  std::set<std::string> wanted(argv + 2, argv + argc);
+  // The named sheets stay apart from those still unmatched: a sheet is written when it was named (or
+  // none was), never because every name has already been matched.
+  const std::set<std::string> named(argv + 2, argv + argc);
+  std::set<std::string> wanted = named;
   for (const sheets::Sheet& sheet : sheets::kSheets) {
-    if (!wanted.empty() && !wanted.erase(sheet.name)) continue;
+    if (!named.empty() && !named.count(sheet.name)) continue;
+    wanted.erase(sheet.name);
     std::printf("sheet %s\n", sheet.name);
     sheet.write(sourceDir);
   }

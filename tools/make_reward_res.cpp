@@ -1,8 +1,8 @@
 // Writes the generated art of the table's reward elements into res/: the treasure chest and its
 // glows, the lucky package's glow, the rank-match panel with its hit frames and crown, the rank
 // tip with its burst frames, the cleared-out stamp of the settle cards, the gold, bean and
-// experience icons and the relief dialog's gift box and glow (the award count's digits are the
-// table's, of its word-number atlas). The output is committed; run it again after a change:
+// experience icons, the catalogue's pictures of gold, beans and diamonds, and the relief dialog's
+// gift box and glow (the award count's digits are the table's, of its word-number atlas). The output is committed; run it again after a change:
 //   cmake --build --preset default --target mjres && build/default/mjres <source dir> reward
 #include <cmath>
 #include <cstdio>
@@ -200,6 +200,31 @@ void writeSettleStamp() {
              {{"jiesuan_gz_frame_poc_bg.png", backing}, {"jiesuan_gz_frame_poc.png", stamp}});
 }
 
+// The item catalogue's pictures of the currencies (its "icon" column), shipped so that an offer or
+// award of gold, beans or diamonds shows them without a download: a cream square with the emblem.
+void writeCurrencyItemPictures() {
+  constexpr int kSide = 130;
+  Image gold(kSide, kSide, kCream);
+  for (int i = 0; i < 4; ++i) {
+    const int y = 92 - 13 * i;
+    fillEllipse(gold, 65, y + 3, 40, 14, kDarkGold);
+    fillEllipse(gold, 65, y, 40, 14, kGold);
+    fillEllipse(gold, 65, y, 26, 8, Px{240, 180, 60, 255});
+  }
+  gold.saveJpeg((gRes / "image/icon/icon_item_gold.jpg").string());
+  Image bean(kSide, kSide, kCream);
+  fillEllipse(bean, 65, 65, 38, 46, Px{120, 70, 10, 255});
+  fillEllipse(bean, 65, 65, 32, 40, Px{240, 190, 60, 255});
+  drawText(bean, "豆", 42, Px{120, 70, 10, 255}, 65, 65);
+  bean.saveJpeg((gRes / "image/icon/icon_item_jindou.jpg").string());
+  Image diamond(kSide, kSide, kCream);
+  for (int y = -40; y <= 40; ++y) {
+    const int half = 40 - std::abs(y);
+    diamond.fillRect(65 - half, 65 + y, 2 * half + 1, 1, y < 0 ? Px{170, 230, 255, 255} : Px{80, 180, 250, 255});
+  }
+  diamond.saveJpeg((gRes / "image/icon/icon_item_diamond.jpg").string());
+}
+
 void writeIcons() {
   artsheet::fs::create_directories(gRes / "image/icon");
   Image gold(44, 44, kClear);
@@ -216,6 +241,7 @@ void writeIcons() {
   fillRound(exp, 0, 0, 30, 24, 6, Px{20, 120, 140, 255});
   drawText(exp, "EXP", 11, Px{220, 255, 255, 255}, 15, 12);
   exp.savePng((gRes / "image/icon/icon_small_exp.png").string());
+  writeCurrencyItemPictures();
 }
 
 // The relief dialog's gift box (a red box tied with a gold ribbon) and the glow under a won amount.

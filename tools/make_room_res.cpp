@@ -86,12 +86,20 @@ void writeBeanPackageFrames(Frames& frames) {
   frames.emplace_back("luck_gift_name_bg.png", plate(96, 26, {90, 30, 20, 220}, {160, 80, 30, 255}));
 }
 
+// The quick-start button: its plate inside a clear margin of its 274 x 102 node, so that the
+// chooser, which lets the scaled node reach the screen's bottom edge, shows the whole plate.
+Image quickStartFace() {
+  Image img(274, 102, kClear);
+  img.blendFrom(plate(262, 88, {230, 120, 30, 255}, kGold), 6, 6);
+  return img;
+}
+
 void writeRoomAtlas() {
   Frames frames;
   frames.emplace_back("room_font_djc.png", word("单机场", 44, kGold, 200, 60));
   frames.emplace_back("room_btn_back.png", plate(80, 64, {60, 80, 110, 255}, kWhite, "返回", 24));
   frames.emplace_back("room_frame_bg.png", plate(296, 130, kCream, {200, 150, 90, 255}));
-  frames.emplace_back("room_btn_ksks.png", plate(274, 102, {230, 120, 30, 255}, kGold));
+  frames.emplace_back("room_btn_ksks.png", quickStartFace());
   frames.emplace_back("room_btn_ksks_fonts.png", word("快速开始", 40, kWhite, 200, 56));
   writeBeanPackageFrames(frames);
   for (const Hall& hall : kSingleHalls) {
@@ -337,19 +345,50 @@ void writeClouds() {
   artsheet::writeAtlas(gRes / "anims" / "anims_cloud.plist", frames);
 }
 
-void writePictures() {
-  artsheet::fs::create_directories(gRes / "image" / "room");
-  artsheet::fs::create_directories(gRes / "image" / "home");
-  artsheet::fs::create_directories(gRes / "image" / "scene_bg");
-  plate(120, 120, {30, 70, 110, 235}, {120, 170, 220, 255}).savePng((gRes / "image" / "room" / "room_frame_bg2.png").string());
-  plate(120, 120, {236, 222, 196, 255}, {170, 120, 70, 255}).savePng((gRes / "image" / "home" / "home_frame_bg.png").string());
+// A large tile standing on its green back, the word in the middle of its face.
+void bigTile(Image& img, int x, int y, const std::string& word, Px ink) {
+  constexpr int w = 84, h = 112;
+  fillRound(img, x + 6, y + 8, w, h, 12, {30, 110, 70, 255});
+  fillRound(img, x, y, w, h, 12, {210, 200, 176, 255});
+  fillRound(img, x + 3, y + 3, w - 6, h - 10, 10, kCream);
+  drawText(img, word, 60, ink, x + w / 2, y + h / 2 - 4);
+}
+
+void coin(Image& img, int cx, int cy) {
+  fillEllipse(img, cx, cy + 4, 30, 14, {190, 130, 30, 255});
+  fillEllipse(img, cx, cy, 30, 14, kGold);
+  fillEllipse(img, cx, cy, 18, 7, {240, 180, 60, 255});
+}
+
+// The chooser's sky: light at the horizon, a row of cloud hills along the bottom, and in the left
+// quarter, which the room list leaves free, a cloud island with three large tiles and gold coins.
+Image chooserSky() {
   Image sky(1138, 640);
   for (int y = 0; y < sky.height(); ++y) {
     const auto t = static_cast<double>(y) / sky.height();
     const Px row{static_cast<std::uint8_t>(40 + 80 * t), static_cast<std::uint8_t>(110 + 70 * t), static_cast<std::uint8_t>(190 + 40 * t), 255};
     for (int x = 0; x < sky.width(); ++x) sky.setPixel(x, y, row);
   }
-  sky.saveJpeg((gRes / "image" / "scene_bg" / "scene_bg_05.jpg").string());
+  for (int k = 0; k < 9; ++k) fillEllipse(sky, 60 + 140 * k, 640 - 10 * (k % 3), 120, 60, {255, 255, 255, 70});
+  const Px puff{255, 255, 255, 235};
+  fillEllipse(sky, 135, 560, 130, 40, puff);
+  for (int k = 0; k < 5; ++k) fillEllipse(sky, 35 + 50 * k, 540 - 12 * (k % 2), 42, 30, puff);
+  bigTile(sky, 20, 400, "中", {200, 40, 40, 255});
+  bigTile(sky, 150, 392, "發", {30, 140, 70, 255});
+  bigTile(sky, 86, 300, "萬", {60, 60, 150, 255});
+  coin(sky, 60, 545);
+  coin(sky, 215, 550);
+  coin(sky, 138, 565);
+  return sky;
+}
+
+void writePictures() {
+  artsheet::fs::create_directories(gRes / "image" / "room");
+  artsheet::fs::create_directories(gRes / "image" / "home");
+  artsheet::fs::create_directories(gRes / "image" / "scene_bg");
+  plate(120, 120, {30, 70, 110, 235}, {120, 170, 220, 255}).savePng((gRes / "image" / "room" / "room_frame_bg2.png").string());
+  plate(120, 120, {236, 222, 196, 255}, {170, 120, 70, 255}).savePng((gRes / "image" / "home" / "home_frame_bg.png").string());
+  chooserSky().saveJpeg((gRes / "image" / "scene_bg" / "scene_bg_05.jpg").string());
 }
 
 // The search screen's map grid: a deep blue glow that is added onto the screen, and the grid of

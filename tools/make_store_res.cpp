@@ -115,14 +115,16 @@ Image subTab(bool end, bool lit) {
   return img;
 }
 
+// A corner ribbon no wider than the room left of a centred goods name.
 Image markRibbon(const std::string& word, Px face, Px edge) {
-  Image img(84, 44, kClear);
-  Image plate = rimmedPlate(84, 40, 12, edge, face);
+  constexpr int kW = 68;
+  Image img(kW, 44, kClear);
+  Image plate = rimmedPlate(kW, 40, 12, edge, face);
   img.blendFrom(plate, 0, 0);
   for (int y = 40; y < 44; ++y)
     for (int x = 0; x < 12 - (y - 40) * 3; ++x) img.setPixel(x, y, edge);
   Image text = outlinedWord(word, 22, kCream, 2, edge);
-  img.blendFrom(text, (84 - text.width()) / 2, (40 - text.height()) / 2);
+  img.blendFrom(text, (kW - text.width()) / 2, (40 - text.height()) / 2);
   return img;
 }
 

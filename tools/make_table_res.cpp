@@ -443,7 +443,7 @@ const Px kSkinDark{196, 150, 112, 255};
 const Px kInk{60, 40, 30, 255};
 
 // A hand picture as large as the hand node: an arm from the node's centre to a palm that reaches
-// from the thrown tile to the ring of that frame, with the frame number on the arm.
+// from the thrown tile to the ring of that frame.
 Image handPicture(int skin, int mode, int side, int frame) {
   const HandSize& size = kHandSizes[mode][side][skin];
   const int w = int(size.w), h = int(size.h);
@@ -462,7 +462,6 @@ Image handPicture(int skin, int mode, int side, int frame) {
     const double f = i / 10.0;
     fillEllipse(img, px(tx + (ring.x - tx) * f), py(ty + (ring.y - ty) * f), 20, 18, kSkinDark);
   }
-  drawText(img, twoDigits(frame), 18, kInk, int(px(palmX * 0.4)), int(py(palmY * 0.4)));
   return img;
 }
 

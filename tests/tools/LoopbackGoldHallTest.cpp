@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/mahjongLogic/MjAction.h"
+#include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
@@ -138,6 +139,8 @@ TEST_F(LoopbackGoldHallTest, AWinIsSettledWithTheNewTotalAndTheTableDealsAgainOn
     const bool own = row["uid"] == uid;
     EXPECT_EQ(row["deltaGold"], own ? 3 * kBase : -kBase) << row.dump();
     EXPECT_EQ(row["status"], own ? 1 : -1);
+    const long long exp = own ? testsupport::LoopbackGoldHall::kWinExp : testsupport::LoopbackGoldHall::kRoundExp;
+    EXPECT_EQ(row["items"], pf::Table::array({{{"id", mj::ItemId::kExp}, {"count", exp}}})) << "the experience earned";
   }
   const pf::Table items = pushes(mj::ON_USER_ITEMS).back();
   EXPECT_EQ(items["uid"], uid);
@@ -149,6 +152,15 @@ TEST_F(LoopbackGoldHallTest, AWinIsSettledWithTheNewTotalAndTheTableDealsAgainOn
   ASSERT_EQ(codeOf(mj::REQUEST_SEAT_READY, seatRequest(202, 2023)), 200);
   ASSERT_TRUE(until([&] { return pushes(mj::ON_SEAT_START).size() == 2; }));
   EXPECT_EQ(hall->goldHall().othersOf(uid), others) << "the same table";
+  // The players' records carry each one's sex and the streak the last round left.
+  const pf::Table players = pushes(mj::ON_SEAT_START).back()["players"];
+  ASSERT_EQ(players.size(), 4u);
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(players[i]["curWins"], i == 0 ? 1 : 0);
+    const int sex = i == 0 ? LoopbackHallPlayers::kPlayerSex : i % 2 == 1 ? mj::kMale : mj::kFemale;
+    EXPECT_EQ(players[i]["sex"], sex);
+  }
   EXPECT_EQ(codeOf(mj::REQUEST_SEAT_READY, seatRequest(202, 2023)), Seat::SEAT_START);
   EXPECT_EQ(codeOf(mj::REQUEST_SEAT_FORCE_LEAVE, {{"uid", uid}}), 200);
   ASSERT_TRUE(until([&] { return !referee().isRunning(); }));

@@ -48,6 +48,21 @@ bool hasHost(const std::string& url) {
 
 bool isSafeChar(unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; }
 
+// The picture file that an address names by its last path piece, when that is a plain picture name
+// ("icon_item_gold.jpg"): the name under which the client may ship the same picture.
+std::optional<std::string> pictureNameOf(const std::string& url) {
+  const auto slash = url.rfind('/');
+  const std::string piece = slash == std::string::npos ? url : url.substr(slash + 1);
+  if (piece.empty() || piece.starts_with(".")) return std::nullopt;
+  for (char c : piece) {
+    if (!isSafeChar(static_cast<unsigned char>(c))) return std::nullopt;
+  }
+  for (const char* extension : {".png", ".jpg", ".jpeg"}) {
+    if (piece.ends_with(extension)) return piece;
+  }
+  return std::nullopt;
+}
+
 std::string safePiece(std::string piece) {
   for (char& c : piece) {
     if (!isSafeChar(static_cast<unsigned char>(c))) c = '_';
@@ -175,6 +190,15 @@ std::optional<std::string> DownloadManager::getImageFullPathWithUrl(const std::s
   const auto fileName = getFileNameWithUrl(url);
   if (!fileName) return std::nullopt;
   return getImageFullPath(*fileName);
+}
+
+std::optional<std::string> DownloadManager::getPackagedPictureWithUrl(const std::string& url) const {
+  const auto picture = pictureNameOf(url);
+  if (!picture) return std::nullopt;
+  auto& files = pf::FileUtils::getInstance();
+  const std::string shipped = std::string(kPackagedPictureFolder) + *picture;
+  if (!files.isFileExist(shipped)) return std::nullopt;
+  return files.fullPathForFilename(shipped);
 }
 
 void DownloadManager::removeDownloadImage(const std::string& fileName) {

@@ -66,6 +66,11 @@ class DownloadManager {
   // Where the image of the address is or would be kept; none for an empty address. Callers test
   // whether the file exists.
   std::optional<std::string> getImageFullPathWithUrl(const std::string& url) const;
+  // The picture the client ships under the address's own plain picture name ("icon_item_gold.jpg"),
+  // in its folder of item pictures along the search paths; none when it ships none. Only read: the
+  // cache never writes there.
+  std::optional<std::string> getPackagedPictureWithUrl(const std::string& url) const;
+  static constexpr const char* kPackagedPictureFolder = "image/icon/";
 
   // Deletes the file of that name in the image folder; a name that is no plain file name does nothing.
   void removeDownloadImage(const std::string& fileName);

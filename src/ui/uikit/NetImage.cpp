@@ -40,6 +40,11 @@ void NetImage::setUrl(const std::optional<std::string>& url) {
     showFileAsync(*path);
     return;
   }
+  // Not downloaded: a picture the client ships under the address's name is drawn from the package.
+  if (const auto shipped = DownloadManager::getInstance().getPackagedPictureWithUrl(*url)) {
+    showFileAsync(*shipped);
+    return;
+  }
   showDefault();
   loadPicture(*url);
 }

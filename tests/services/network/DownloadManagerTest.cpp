@@ -303,6 +303,40 @@ TEST_F(DownloadCache, ADownloadNeverShadowsAPackagedFile) {
   EXPECT_EQ(cache().getImageFullPath("click.mp3"), packaged.str() + "click.mp3");
 }
 
+// A picture the client ships in its item-picture folder under the address's file name is found,
+// with or without a host; only a plain picture name is looked for, and nothing else of the package.
+TEST_F(DownloadCache, APackagedPictureOfTheAddressesNameIsFoundInThePackage) {
+  testsupport::TempDir packaged;
+  std::filesystem::create_directories(packaged.str() + DownloadManager::kPackagedPictureFolder);
+  for (const char* name : {"icon_item_gold.jpg", "click.mp3", "a b.png"}) {
+    writeFile(packaged.str() + DownloadManager::kPackagedPictureFolder + name, "packaged");
+  }
+  writeFile(packaged.str() + "sheet.png", "an atlas beside the folder");
+  pf::FileUtils::getInstance().addSearchPath(packaged.str());
+  struct Case {
+    std::string address;
+    bool found;
+  } cases[] = {
+      {"http:///qymj/res/icon_img/icon_item_gold.jpg", true},  // a build without a download host
+      {url("/res/icon_item_gold.jpg"), true},
+      {"icon_item_gold.jpg", true},
+      {url("/res/click.mp3"), false},
+      {url("/res/a b.png"), false},
+      {url("/res/icon_item_gold.jpg?v=2"), false},
+      {url("/res/sheet.png"), false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    const auto shipped = cache().getPackagedPictureWithUrl(c.address);
+    EXPECT_EQ(shipped.has_value(), c.found);
+    if (shipped) EXPECT_EQ(readFile(*shipped), "packaged");
+  }
+  EXPECT_EQ(cache().getImageFullPathWithUrl(url("/res/icon_item_gold.jpg")),
+            path("image/" + *DownloadManager::getFileNameWithUrl(url("/res/icon_item_gold.jpg"))))
+      << "the cache keeps its own files";
+}
+
 TEST_F(DownloadCache, RemovingAnImageStaysInsideTheImageFolder) {
   std::filesystem::create_directories(path("image"));
   writeFile(path("image/a_b.jpg"), "jpeg");

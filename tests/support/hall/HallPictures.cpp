@@ -185,18 +185,21 @@ void fittedText(Image& img, const std::string& label, int size, Px colour, int c
   artsheet::drawText(img, label, style.fontSize, colour, cx, cy);
 }
 
-void box(Image& img, std::uint32_t hash, double scale) {
+// A gift box: in the lower part of a square item picture, whose top carries its name; higher on a
+// picture without a name.
+void box(Image& img, std::uint32_t hash, double scale, bool named) {
   const Px body{static_cast<unsigned char>(90 + hash % 140), static_cast<unsigned char>(90 + (hash >> 8) % 140),
                 static_cast<unsigned char>(90 + (hash >> 16) % 140), 255};
   const int w = static_cast<int>(66 * scale), h = static_cast<int>(56 * scale);
-  const int x = (img.width() - w) / 2, y = static_cast<int>(img.height() * 0.16);
+  const int x = (img.width() - w) / 2, y = static_cast<int>(img.height() * (named ? 0.34 : 0.16));
   artsheet::fillRound(img, x, y, w, h, std::max(2, w / 10), artsheet::mix(body, kBrown, 0.4));
   artsheet::fillRound(img, x + 3, y + 3, w - 6, h - 6, std::max(1, w / 12), body);
   img.fillRect(img.width() / 2 - w / 12, y, w / 6, h, kGold);  // the ribbon
 }
 
 // The picture of one name: a cream plate (opaque for JPEG files), the emblem of its item's kind and
-// its label along the bottom.
+// its label: along the top of an item's square, whose lower right corner the item views give to the
+// count, along the bottom of a badge or an advert.
 Image draw(const std::string& file, const HallPictures::Entry& entry) {
   const int w = entry.width, h = entry.height;
   if (entry.kind == Kind::kCloth) return cloth(file, w, h);
@@ -204,15 +207,17 @@ Image draw(const std::string& file, const HallPictures::Entry& entry) {
   const double scale = side / 130.0;
   const std::uint32_t hash = hashOf(file);
   Image img = isJpeg(file) ? Image(w, h, kCream) : artsheet::rimmedPlate(w, h, side / 6, kBrown, kCream);
+  // Gold, diamonds and red envelopes need no word; the name of any other item tells it apart.
+  const bool currency = entry.itemId == mj::ItemId::kGold || entry.itemId == mj::ItemId::kDiamond || entry.itemId == mj::ItemId::kHongBao;
+  const bool wide = w > h;  // an advert names its goods whatever they are
+  const bool named = side >= 60 && !entry.label.empty() && (!currency || wide);
+  const bool square = entry.kind == Kind::kItem && !wide;
   if (entry.itemId == mj::ItemId::kGold) coins(img, 3 + static_cast<int>(hash % 4), scale);
   else if (entry.itemId == mj::ItemId::kDiamond) gem(img, scale);
   else if (entry.itemId == mj::ItemId::kHongBao) envelope(img, scale);
   else if (entry.kind == Kind::kBadge) badge(img, hash, scale);
-  else box(img, hash, scale);
-  // Gold, diamonds and red envelopes need no word; the name of any other item tells it apart.
-  const bool currency = entry.itemId == mj::ItemId::kGold || entry.itemId == mj::ItemId::kDiamond || entry.itemId == mj::ItemId::kHongBao;
-  const bool wide = w > h;  // an advert names its goods whatever they are
-  if (side >= 60 && !entry.label.empty() && (!currency || wide)) fittedText(img, entry.label, side / 7, kBrown, w / 2, h * 7 / 8);
+  else box(img, hash, scale, named && square);
+  if (named) fittedText(img, entry.label, side / 7, kBrown, w / 2, square ? h / 6 : h * 7 / 8);
   return img;
 }
 

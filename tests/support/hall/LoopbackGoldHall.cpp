@@ -54,8 +54,9 @@ int statusOf(long long delta) { return delta > 0 ? mj::kWinStatus : delta < 0 ? 
 
 }  // namespace
 
-LoopbackGoldHall::LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet, std::function<std::string(int uid)> nickname)
-    : server_(server), wallet_(wallet), nickname_(std::move(nickname)) {
+LoopbackGoldHall::LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet,
+                                   std::function<std::string(int uid)> nickname, std::function<int(int uid)> sex)
+    : server_(server), wallet_(wallet), nickname_(std::move(nickname)), sex_(std::move(sex)) {
   on(mj::REQUEST_SEAT_ENTER, &LoopbackGoldHall::enter, true);
   on(mj::REQUEST_SEAT_READY, &LoopbackGoldHall::ready, true);
   on(mj::REQUEST_SEAT_CHANGE, &LoopbackGoldHall::change, true);
@@ -138,6 +139,17 @@ std::string LoopbackGoldHall::nicknameOf(int uid) const {
   return kOtherNames[static_cast<std::size_t>(uid - kFirstOther) % std::size(kOtherNames)];
 }
 
+pf::Table LoopbackGoldHall::profileOf(int uid) const {
+  const auto streak = streaks_.find(uid);
+  pf::Table profile = {{"curWins", streak == streaks_.end() ? 0 : streak->second}};
+  if (uid >= kFirstOther) {
+    profile["sex"] = (uid - kFirstOther) % 2 == 0 ? mj::kMale : mj::kFemale;
+  } else if (sex_) {
+    profile["sex"] = sex_(uid);
+  }
+  return profile;
+}
+
 LoopbackGoldHall::RoomChoice LoopbackGoldHall::roomFor(int uid, int hall, int room) const {
   const long long gold = wallet_.count(uid, mj::ItemId::kGold);
   if (room != 0) {
@@ -208,6 +220,7 @@ LoopbackRoundReferee::Hooks LoopbackGoldHall::hooksFor(Table& table) {
   };
   hooks.nickname = [this](int seated) { return nicknameOf(seated); };
   hooks.gold = [this](int seated) { return goldOf(seated); };
+  hooks.profile = [this](int seated) { return profileOf(seated); };
   hooks.paid = [this, &table](const std::map<int, long long>& running) { pushRunningGold(table, running); };
   hooks.ended = [this, &table](const std::map<int, long long>& deltas) { settle(table, deltas); };
   return hooks;
@@ -235,8 +248,10 @@ void LoopbackGoldHall::settle(Table& table, const std::map<int, long long>& delt
   for (const auto& [seated, delta] : deltas) {
     const long long after = std::max(0LL, goldOf(seated) + delta);
     if (seated != table.uid) othersGold_[seated] = after;
+    const pf::Table items = pf::Table::array({{{"id", mj::ItemId::kExp}, {"count", delta > 0 ? kWinExp : kRoundExp}}});
     rows.push_back({{"uid", seated}, {"status", statusOf(delta)}, {"winStatus", statusOf(delta)}, {"gold", after},
-                    {"deltaGold", delta}});
+                    {"deltaGold", delta}, {"items", items}});
+    streaks_[seated] = delta > 0 ? streaks_[seated] + 1 : 0;
   }
   tell(table, mj::ON_SEAT_SETTLE, {{"gameId", table.referee->getGameId()}, {"roomId", table.room}, {"settles", rows}});
   for (const auto& [seated, delta] : deltas) {

@@ -20,7 +20,10 @@ namespace testsupport {
 // seat when it is on auto-play or its owner let its time run out (the room's action time and
 // kGrace more) or left the table; a dropped connection keeps the round, which a restore gives
 // back. Every win pays the room's base from each loser (a concealed kong a third of it). The end
-// of a round is told with the settlement, each seat's gold and the player's new total.
+// of a round is told with the settlement (each seat's gold, gold change and the experience it
+// earned: kWinExp for a win, kRoundExp else), each seat's gold and the player's new total. The
+// table's player records carry each seat's sex and current winning streak, which a win adds to
+// and any other end of a round clears.
 //
 // The room rules: an enter, ready or change is refused with LACK_OF_GOLD below the room's
 // minimum and with TOO_MUCH_GOLD at or above its maximum (when it has one); an enter that names
@@ -38,9 +41,13 @@ class LoopbackGoldHall {
  public:
   static constexpr double kGrace = 5;
   static constexpr int kFirstOther = 3200001;
+  static constexpr long long kWinExp = 20;
+  static constexpr long long kRoundExp = 10;
 
-  // `nickname` names a player of the hall as his table shows him.
-  LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet, std::function<std::string(int uid)> nickname);
+  // `nickname` names a player of the hall as his table shows him, `sex` gives his sex (none: the
+  // players of the hall carry none); the others alternate, a man first.
+  LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet, std::function<std::string(int uid)> nickname,
+                   std::function<int(int uid)> sex = nullptr);
 
   // The server's turn clock at `seconds` of the hall's clock: a seat whose owner's time is up is
   // played.
@@ -90,6 +97,7 @@ class LoopbackGoldHall {
   void leaveForFriendRooms();
   void leaveTable(int uid);
   std::string nicknameOf(int uid) const;
+  pf::Table profileOf(int uid) const;
 
   pf::Table enter(int sender, const pf::Table& request);
   pf::Table ready(int sender, const pf::Table& request);
@@ -105,6 +113,8 @@ class LoopbackGoldHall {
   LoopbackGameServer& server_;
   LoopbackWallet& wallet_;
   std::function<std::string(int)> nickname_;
+  std::function<int(int)> sex_;
+  std::map<int, int> streaks_;  // current winning streak, by player and other
   std::map<int, std::unique_ptr<Table>> tables_;  // by player
   std::vector<std::unique_ptr<Table>> playedOut_;  // left for another table while a round ran
   std::map<int, long long> othersGold_;

@@ -70,7 +70,8 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
       friends_(server),
       rooms_(server),
       wallet_(server, bag_, rooms_),
-      goldHall_(server, wallet_, [this](int uid) { return players_.nicknameOfUid(uid); }),
+      goldHall_(server, wallet_, [this](int uid) { return players_.nicknameOfUid(uid); },
+                [](int) { return LoopbackHallPlayers::kPlayerSex; }),
       stranger_(rooms_, kStranger),
       hostTable_(rooms_, hostUids(), kActDelay),
       players_({server, messages_, relief_, signIn_, vipTasks_, packages_, redEnvelopes_, profile_, bag_, activities_, friends_,
@@ -80,6 +81,7 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
         wallet_.add(uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", gold}}}));
       }) {
   fillWorld();
+  signIn_.setVipLevelOf([this](std::int64_t uid) { return vipTasks_.playerOf(uid).vipLevel; });
   accounts_.onNewPlayer([this](const testsupport::LoopbackAccounts::Account& account) { players_.welcome(account); });
   // A password changed in the profile is the account's: the next login takes it.
   profile_.keepPasswordsIn(accounts_.passwordBook());

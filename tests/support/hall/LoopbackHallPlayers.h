@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "services/configs/IdConfig.h"
 #include "support/LoginWatch.h"
 #include "support/hall/LoopbackAccounts.h"
 #include "support/hall/LoopbackActivities.h"
@@ -32,6 +33,8 @@
 // while no series is under way gives him his seat.
 class LoopbackHallPlayers {
  public:
+  // The hall's players are women: their profile, their friend rows and their seats all say so.
+  static constexpr int kPlayerSex = mj::kFemale;
   struct Services {
     testsupport::LoopbackGameServer& server;
     testsupport::LoopbackMessages& messages;

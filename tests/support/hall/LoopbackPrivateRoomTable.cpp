@@ -68,6 +68,7 @@ LoopbackRoundReferee& LoopbackPrivateRoomService::refereeFor(int host) {
   };
   hooks.connected = [this](int uid) { return server_.connectionOf(uid).has_value(); };
   hooks.nickname = [this](int uid) { return player(uid).nickname; };
+  hooks.profile = [this](int uid) { return pf::Table{{"sex", player(uid).sex}}; };
   hooks.paid = [this, host](const std::map<int, long long>& running) { pushRunningGold(roomOf(host), running); };
   hooks.ended = [this, host](const std::map<int, long long>& deltas) { settle(host, deltas); };
   return referees_.emplace(host, LoopbackRoundReferee(std::move(hooks))).first->second;

@@ -388,6 +388,7 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
                         {"position", static_cast<int>(i) + 1}};
     if (hooks_.nickname) player["nickname"] = hooks_.nickname(seat.uid);
     if (hooks_.gold) player["gold"] = hooks_.gold(seat.uid);
+    if (hooks_.profile) player.update(hooks_.profile(seat.uid));
     players.push_back(std::move(player));
     // At the start the seated players' tables get every seat's tiles for the deal; an onlooker's
     // never: he gets a seat's concealed tiles only once that seat let him see them.

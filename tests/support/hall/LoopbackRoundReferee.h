@@ -47,6 +47,9 @@ class LoopbackRoundReferee {
     std::function<bool(int uid)> isRobot;
     // A seated player's gold, as the table's player records carry it; none: they carry none.
     std::function<long long(int uid)> gold;
+    // More fields of a seated player's record (his sex, icon, current streak), as a server's
+    // player records carry them; none: they carry none.
+    std::function<pf::Table(int uid)> profile;
     // A running settlement was paid: the round's gold changes so far ({uid, delta}); none: nothing
     // more is told.
     std::function<void(const std::map<int, long long>& running)> paid;

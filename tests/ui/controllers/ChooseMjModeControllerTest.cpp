@@ -21,6 +21,8 @@
 #include "platform/files/FileUtils.h"
 #include "ui/views/chooseMjMode/HomeRoomCell.h"
 #include "support/DarkInk.h"
+#include "support/DrawnScreen.h"
+#include "support/ScreenBox.h"
 #include "support/ResourcePaths.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -89,7 +91,20 @@ TEST_F(ChooseMjModeControllerTest, ASecondHallReusesThePickerWithItsRoomsAndAnOp
   ASSERT_TRUE(picker->getHallData());
   EXPECT_EQ(picker->getHallData()->getId(), 203);
   EXPECT_EQ(picker->getDetailLabel()->getOpacity(), RoomPickerNode::kDetailOpacity);
-  testsupport::screenshot("choose_mj_mode_room_picker");
+  const pf::Image shot = testsupport::screenshot("choose_mj_mode_room_picker");
+  // The quick-start node reaches the screen's bottom edge; its drawn plate ends above it, so the
+  // bottom rows are the same with and without the button.
+  picker->getQuickStartBtn()->setVisible(false);
+  const pf::Image without = testsupport::screenshotWithAllArt("choose_mj_mode_room_picker_no_start");
+  picker->getQuickStartBtn()->setVisible(true);
+  const pf::Rect box = testsupport::screenBox(*picker->getQuickStartBtn());
+  ASSERT_LT(box.getMinY(), 1) << "the node reaches the bottom edge";
+  int changedBottomPixels = 0;
+  for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+    const auto a = shot.pixel(x, shot.height() - 1), b = without.pixel(x, without.height() - 1);
+    changedBottomPixels += a.r != b.r || a.g != b.g || a.b != b.b;
+  }
+  EXPECT_EQ(changedBottomPixels, 0) << "the button is cut by the bottom edge";
 
   pressBack();
   EXPECT_TRUE(shown(root().getMjModeListView())) << "six halls: back goes to the list";

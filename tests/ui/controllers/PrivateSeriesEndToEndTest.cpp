@@ -94,9 +94,18 @@ class PrivateSeriesEndToEndTest : public PrivateTableFixture {
       if (ownBanker) {
         ASSERT_NO_FATAL_FAILURE(winByOwnDraw());
       }
+      const std::map<int, std::string> heads = tableHeads();
       std::shared_ptr<SettleLayer> settlement;
       ASSERT_TRUE(playUntil([&] { return (settlement = settlementScreen()) && settlement->getIsLayerShow() && !settlement->getIsBottomMoving(); }));
       frames(0.5);
+      // Each card shows the head its player's seat showed.
+      ASSERT_EQ(settlement->getCellGroups().size(), heads.size());
+      for (const auto& group : settlement->getCellGroups()) {
+        const auto& cell = *group->getSettleCell();
+        const int uid = static_cast<int>(cell.getData()->getUid());
+        ASSERT_EQ(heads.count(uid), 1u) << uid;
+        EXPECT_EQ(cell.getHead()->getNetImage()->getDefaultSpriteName().value_or(""), heads.at(uid)) << uid;
+      }
       testsupport::tap(*settlement->getContinuePlayBtn());
     }
     ASSERT_TRUE(playUntil([&] { return standings() != nullptr; }, 10));

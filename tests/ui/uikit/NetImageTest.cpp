@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -102,6 +103,24 @@ TEST_F(NetImageTest, TwoImagesOfOneAddressMakeOneDownloadAndBothShowThePicture) 
   mj::NetImage third(url("a.png"));
   ASSERT_TRUE(stepUntil([&] { return shows(third, {200, 100}); }));
   EXPECT_EQ(server_.exchanges().size(), 1u);
+}
+
+// A picture the client ships under the address's name shows without a download; a downloaded
+// picture of the address comes first.
+TEST_F(NetImageTest, AShippedPictureShowsWithoutADownloadAndADownloadedOneComesFirst) {
+  testsupport::TempDir packaged;
+  const std::string folder = packaged.str() + mj::DownloadManager::kPackagedPictureFolder;
+  std::filesystem::create_directories(folder);
+  pf::Image(30, 30, pf::Image::Pixel{10, 200, 10, 255}).savePng(folder + "icon_item_x.png");
+  pf::FileUtils::getInstance().addSearchPath(packaged.str());
+  mj::NetImage shipped(url("icon_item_x.png"));
+  ASSERT_TRUE(stepUntil([&] { return shows(shipped, {30, 30}); }));
+  settle();
+  EXPECT_TRUE(server_.exchanges().empty()) << "nothing asked for";
+
+  cache(url("icon_item_x.png"), 60, 40);
+  mj::NetImage downloaded(url("icon_item_x.png"));
+  ASSERT_TRUE(stepUntil([&] { return shows(downloaded, {60, 40}); }));
 }
 
 TEST_F(NetImageTest, AnAddressChangedMidDownloadShowsOnlyTheNewPicture) {

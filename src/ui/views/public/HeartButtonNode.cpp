@@ -10,7 +10,7 @@ namespace mj {
 
 HeartButtonNode::HeartButtonNode() : DiamondButtonNode(Look{ImageResConfig::ICON_MIDDLE_HEART_PNG, 1}) {
   countdownLabel_ = RichLabel::create(pf::Table{{"fontSize", 24}});
-  countdownLabel_->setAnchorPoint(pf::Vec2(0.5f, 0));
+  countdownLabel_->setAnchorPoint(pf::Vec2(0.5f, 1));
   countdownLabel_->setVisible(false);
   countdownLabel_->setString(countdownText(0));
   addChild(countdownLabel_, 6);
@@ -26,7 +26,9 @@ std::string HeartButtonNode::countdownText(long long seconds) {
 
 void HeartButtonNode::start() {
   if (tick_.isActive()) return;
-  countdownLabel_->setPosition(getContentSize().width / 2, -30);
+  // Centred under the bar, its top at the bar's lower edge: a label of this size whose bottom lay 30
+  // points below the centre line would cover the bar's lower half.
+  countdownLabel_->setPosition(getContentSize().width / 2, -kHeight / 2);
   countdownLabel_->setVisible(true);
   tick_ = scheduleTimer([this](float) { tick(); }, 1);
   tick();

@@ -151,7 +151,7 @@ TEST(ItemDataTablesTest, TheTablesHoldTheirRowsAndTheCatalogueFollowsItsRule) {
   const DataTable& catalogue = ItemConfig().get();
   int largestVer = 0;
   for (const pf::Table& row : catalogue.rows()) largestVer = std::max(largestVer, row.at("ver").get<int>());
-  EXPECT_EQ(largestVer, 15);
+  EXPECT_EQ(largestVer, 16) << "the secret book's row, which gained its sign-in picture";
   for (const pf::Table& buff : EquipBuffConfig().get().rows()) {
     const int id = buff.at("id");
     const pf::Table* item = catalogue.find(id);

@@ -65,24 +65,24 @@ class ItemCatalogueTest : public fixture::ServicesFixture {
 
 TEST_F(ItemCatalogueTest, AHeldTableOfTheBuiltInVersionIsKeptAndANewerBuiltInTableReplacesItWhole) {
   // The server once delivered 999, which the shipped table does not have.
-  holdRows(pf::Table::array({row(101, 15, "金币"), row(999, 15, "服务器行")}));
+  holdRows(pf::Table::array({row(101, 16, "金币"), row(999, 16, "服务器行")}));
   ASSERT_EQ(ItemManager::getMaxVer(pf::Table::array({row(1, 3), row(2, 15), row(3, 1)})), 15);
   ASSERT_NE(items().getItemConfigDataWithId(999), nullptr) << "a tie keeps the file's rows";
   EXPECT_EQ(items().getItemConfigDataWithId(201), nullptr) << "nor does the tie add built-in rows";
-  EXPECT_EQ(items().getItemConfigVer(), 15);
+  EXPECT_EQ(items().getItemConfigVer(), 16);
   advance(0.5);
   EXPECT_EQ(saved()->at("items").size(), 2u) << "nothing to save";
 
   gMgr().clearManager(kItemManagerPath);
-  shipRows(pf::Table::array({row(101, 16, "金币"), row(201, 1, "钻石")}));
+  shipRows(pf::Table::array({row(101, 17, "金币"), row(201, 1, "钻石")}));
   ASSERT_NE(items().getItemConfigDataWithId(201), nullptr);
   EXPECT_EQ(items().getItemConfigDataWithId(999), nullptr) << "even rows only the server had are gone";
-  EXPECT_EQ(items().getItemConfigVer(), 16);
+  EXPECT_EQ(items().getItemConfigVer(), 17);
   advance(0.05);
-  EXPECT_EQ(saved()->at("ver"), 15) << "not saved before 0.1 s";
+  EXPECT_EQ(saved()->at("ver"), 16) << "not saved before 0.1 s";
   advance(0.1);
   const pf::Table written = saved().value();
-  EXPECT_EQ(written.at("ver"), 16);
+  EXPECT_EQ(written.at("ver"), 17);
   EXPECT_EQ(written.at("items").size(), 2u);
   EXPECT_EQ(written.at("items")[1].at("id"), 201);
 }
@@ -92,15 +92,15 @@ TEST_F(ItemCatalogueTest, TheShippedTableSeedsAnEmptyOrDamagedFile) {
   const ItemDataPtr gold = items().getItemConfigDataWithId(101);
   ASSERT_NE(gold, nullptr);
   EXPECT_EQ(gold->getName(), "金币");
-  EXPECT_EQ(items().getItemConfigVer(), 15) << "the red envelope's row is the newest shipped row";
+  EXPECT_EQ(items().getItemConfigVer(), 16) << "the secret book's row is the newest shipped row";
   advance(0.2);
-  EXPECT_EQ(saved().value().at("ver"), 15);
+  EXPECT_EQ(saved().value().at("ver"), 16);
 }
 
 TEST_F(ItemCatalogueTest, ServerRowsReplaceOnlyByANewerVersionAndNewIdsAreAppended) {
-  holdRows(pf::Table::array({row(101, 15, "金币"), row(201, 3, "钻石")}));
+  holdRows(pf::Table::array({row(101, 16, "金币"), row(201, 3, "钻石")}));
   const ItemDataPtr before = items().getItemConfigDataWithId(101);
-  items().updateItemConfig(pf::Table::array({row(101, 15, "同版本"), row(201, 2, "旧版本"), row(7777, 20, "新物品")}));
+  items().updateItemConfig(pf::Table::array({row(101, 16, "同版本"), row(201, 2, "旧版本"), row(7777, 20, "新物品")}));
   const ItemDataPtr gold = items().getItemConfigDataWithId(101);
   EXPECT_EQ(gold->getName(), "金币") << "the same ver does not replace";
   EXPECT_NE(gold, before) << "the catalogue is built anew";

@@ -79,6 +79,44 @@ TEST_F(SignClaimTest, ClaimsAnswerUnderTheEventOfTheirCalendarAndMarkTheDay) {
   }
 }
 
+// The server grants the day that the client's calendar shows: its items, a VIP's VIP items on a
+// VIP-double day, the red envelope first in the red-envelope days, the likeliest of a drawn day.
+TEST_F(SignClaimTest, TheServerGrantsTheDayOfTheCalendarInUse) {
+  ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
+  int vipLevel = 0;
+  script->setVipLevelOf([&vipLevel](std::int64_t) { return vipLevel; });
+  struct Case {
+    const char* what;
+    testsupport::LoopbackSignIn::State state;
+    int vip;
+    const char* items;
+    const char* vipItems;  // none when null
+  };
+  const Case cases[] = {
+      {"normal day 3", {.signType = 0, .todaySignDay = 3}, 0, R"([{"id": 5003, "count": 5}])", nullptr},
+      {"normal day 7", {.signType = 0, .todaySignDay = 7}, 0, R"([{"id": 201, "count": 20}, {"id": 3301, "count": 5}])", nullptr},
+      {"VIP-double day 2 of a VIP", {.signType = 0, .todaySignDay = 2}, 1, R"([{"id": 101, "count": 1500}])",
+       R"([{"id": 101, "count": 1500}])"},
+      {"VIP-double day 2 of a player", {.signType = 0, .todaySignDay = 2}, 0, R"([{"id": 101, "count": 1500}])", nullptr},
+      {"newbie day 7 draws", {.signType = 1, .todaySignDay = 7}, 0, R"([{"id": 101, "count": 2000}])", nullptr},
+      {"red-envelope day 3", {.redSignOpen = true, .redSignStatus = 0b11, .redSignNowDay = 3}, 0,
+       R"([{"id": 401, "count": 88}])", nullptr},
+      {"red-envelope second week", {.redSignOpen = true, .redSignStatus = 0b1111111, .redSignNowDay = 8}, 0,
+       R"([{"id": 101, "count": 1000}])", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vipLevel = c.vip;
+    start(c.state);
+    ASSERT_TRUE(sign().requestSignAward(kPlayer).ok);
+    ASSERT_TRUE(stepUntil([&] { return !heard.empty(); }));
+    const pf::Table& award = heard[0].second["data"];
+    EXPECT_EQ(award["items"], pf::Table::parse(c.items));
+    if (c.vipItems) EXPECT_EQ(award["vipItems"], pf::Table::parse(c.vipItems));
+    else EXPECT_FALSE(award.contains("vipItems") && !award["vipItems"].empty());
+  }
+}
+
 TEST_F(SignClaimTest, ASecondClaimInFlightSendsNothingUntilTheAnswerOrTheDisconnect) {
   ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
   start({.signType = 0, .todaySignDay = 2});

@@ -16,6 +16,10 @@
 #include "services/configs/GameModeConfig.h"
 #include "services/models/goods/GoodsManager.h"
 #include "table/seat/SeatManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "ui/uikit/ItemNode.h"
+#include "ui/uikit/NetImage.h"
 
 namespace mj {
 namespace {
@@ -242,6 +246,30 @@ TEST_F(QuickRechargeAlertLayerTest, ASurrenderOfferPressesItsLeftButtonAtEightSe
   run(0.2f);
   EXPECT_TRUE(dialog->getHiding()) << "refused for the player";
   EXPECT_EQ(purchasesCancelled_, 1);
+}
+
+// Offline the addresses name no host: the beans of a broke offer show the catalogue's picture that
+// the client ships, not the picture of a failed download.
+TEST_F(QuickRechargeAlertLayerTest, TheGoodsPictureTheClientShipsIsDrawnFromThePackage) {
+  setOnline(kConfigPayIsShowIcon, "true");
+  auto offered = goods(ItemId::kBean, pf::Table::array({{{"id", ItemId::kBean}, {"count", 66000}}}));
+  offered->setSupportPayTypeList({2});
+  const auto dialog = open(row(AlertId::kGoldNotEnough, *offered), offered);
+  run(0.5f);
+  ASSERT_NE(dialog->getGridView(), nullptr);
+  const auto cell = dialog->gridCellAtIndex(*dialog->getGridView(), 1);
+  ASSERT_NE(cell, nullptr);
+  std::shared_ptr<ItemNode> icon;
+  for (const auto& child : cell->getChildren()) {
+    if (auto item = std::dynamic_pointer_cast<ItemNode>(child)) icon = item;
+  }
+  ASSERT_NE(icon, nullptr);
+  testsupport::PayIconCache::settle();  // the picture is read in the background
+  const auto& sprite = icon->getIconImage()->getSprite();
+  ASSERT_TRUE(sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->getTexture());
+  EXPECT_TRUE(sprite->getSpriteFrame()->getTexture()->key().ends_with("image/icon/icon_item_jindou.jpg"))
+      << sprite->getSpriteFrame()->getTexture()->key();
+  testsupport::screenshotWithAllArt("quick_recharge_broke_beans");
 }
 
 TEST_F(QuickRechargeAlertLayerTest, ScreenshotsInPickerAndInButtonMode) {

@@ -81,6 +81,9 @@ TEST_F(CurrencyButtonTest, TheHeartCountdownTicksOnceASecondAndCallsBackAtItsEnd
   heart->setRemainTime(3661);
   heart->start();
   EXPECT_EQ(*heart->getCountdownLabel()->getString(), HeartButtonNode::countdownText(3660));
+  const pf::Rect countdown = heart->getCountdownLabel()->getBoundingBox();
+  EXPECT_LE(countdown.getMaxY(), -GoldButtonNode::kHeight / 2) << "under the bar, not over its lower half";
+  EXPECT_FLOAT_EQ(countdown.getMidX(), heart->getContentSize().width / 2);
   heart->start();  // a second start adds no tick
   step(1.0f);
   EXPECT_EQ(heart->getRemainTime(), 3659);

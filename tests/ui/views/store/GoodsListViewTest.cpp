@@ -83,12 +83,16 @@ TEST_F(GoodsListViewTest, TheMarkIsSaleBeforeHotBeforeNew) {
   GoodsCell cell(pf::Size(231, 324));
   for (const Case& c : cases) {
     auto goods = goodsNumber(5);
+    goods->setName("85000金币");
     goods->setDiscount(c.discount);
     goods->setIsHot(c.hot);
     goods->setIsNew(c.isNew);
     cell.resetData(goods);
     EXPECT_EQ(cell.getMarkImage(), c.mark) << c.discount << c.hot << c.isNew;
     EXPECT_EQ(cell.getMark()->isVisible(), !c.mark.empty());
+    if (c.mark.empty()) continue;
+    // The mark in the corner stays clear of the name beside it.
+    EXPECT_LT(cell.getMark()->getBoundingBox().getMaxX() + 4, cell.getTitleLabel()->getBoundingBox().getMinX()) << c.mark;
   }
 }
 

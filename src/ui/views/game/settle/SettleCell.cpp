@@ -92,6 +92,7 @@ void SettleCell::addHead(const pf::NodePtr& headNode, int index) {
     head->setIconUrl(data_->getIconUrl());
   }
   headNode->addChild(head, 2);
+  head_ = head;
 }
 
 void SettleCell::showResult(int status) {

@@ -6,6 +6,7 @@
 
 #include "table/seat/SeatLocalSettlePlayerData.h"
 #include "ui/uikit/VKButton.h"
+#include "ui/views/game/settle/SettleCellHeadNode.h"
 
 namespace mj {
 
@@ -56,6 +57,7 @@ class SettleCell : public VKButton {
   const pf::NodePtr& getWinActionPanel() const { return winActionPanel_; }
   const pf::NodePtr& getAchievementNode() const { return achievementNode_; }
   const pf::NodePtr& getHeadGlow() const { return headGlow_; }
+  const std::shared_ptr<SettleCellHeadNode>& getHead() const { return head_; }
 
   void initNewLayout(int index);
   // Mode cells add their labels here; called last when the card is built.
@@ -86,6 +88,7 @@ class SettleCell : public VKButton {
   pf::NodePtr winActionPanel_;
   pf::NodePtr achievementNode_;
   pf::NodePtr headGlow_;
+  std::shared_ptr<SettleCellHeadNode> head_;
 };
 
 }  // namespace mj

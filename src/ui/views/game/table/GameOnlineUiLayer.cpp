@@ -96,7 +96,10 @@ void GameOnlineUiLayer::addCornerElements() {
   getTopLayer()->addChild(treasureChestNode_, kElementZ);
 
   rankmatchInfoNode_ = newRankmatchInfoNode();
-  rankmatchInfoNode_->setPosition(corner.x, corner.y);
+  // Its frame (inside the button's pressed-scale margin) meets the table's corner.
+  constexpr float margin = (GameRankmatchInfoNode::kWidth - GameRankmatchInfoNode::kFrameWidth) / 2;
+  rankmatchInfoNode_->setAnchorPoint(pf::Vec2(0, 1));
+  rankmatchInfoNode_->setPosition(static_cast<float>(displayTable.left) - margin, static_cast<float>(displayTable.top) + margin);
   const RoomData* room = getGameManager() ? getGameManager()->getRoomData() : nullptr;
   rankmatchInfoNode_->setHallId(room ? room->getHallId() : 0);
   rankmatchInfoNode_->setClickedListener([this](VKButton&, bool) { rankmatchInfoOnClicked(); });

@@ -21,6 +21,8 @@ class GameOnlineUiLayer : public GameUiLayerBase, public LuckyPackageNodeTarget,
   static constexpr int kEquipItemShowsPoints = 3301;  // its wearer sees the points of each win
   // At the right edge above the chat button, as the running-settlement button stands at the left.
   static constexpr float kEquipBelowTop = 192;
+  // The chest stands below the rules button, left of the left seat's head; the rank-match panel
+  // takes the corner itself, its frame's top-left corner at the table's, clear of that head.
   static constexpr float kCornerLeft = 110;
   static constexpr float kCornerBelowTop = 120;
   static constexpr float kQuestionBesideRankPanel = 64;

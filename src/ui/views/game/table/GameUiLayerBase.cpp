@@ -100,7 +100,7 @@ void GameUiLayerBase::addTableButtons() {
   }
   questionButton_ = newQuestionMark();
   if (questionButton_) {
-    questionButton_->setAnchorPoint(pf::Vec2(0.5f, 1));
+    questionButton_->setAnchorPoint(pf::Vec2(0, 1));
     questionButton_->setPosition(static_cast<float>(displayTable.left) + kQuestionFromLeft, top);
     questionButton_->setClickedListener([this](VKButton&, bool) {
       if (auto root = target()) root->questionOnClicked();

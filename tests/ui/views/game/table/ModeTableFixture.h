@@ -68,10 +68,10 @@ class ModeTableFixture : public TableSceneFixture {
 
   // The online table of that room with that gold. On the table already, only the room and the
   // gold change (leaving a table forgets its room).
-  void enterOnline(int roomId, long long gold) {
+  void enterOnline(int roomId, long long gold, int hallId = 201) {
     services_->login = true;
     gMgr().getUserManager()->setGold(gold);
-    ASSERT_TRUE(online().enterRoomWithId(201, roomId, false).has_value());  // entered, whatever the gold
+    ASSERT_TRUE(online().enterRoomWithId(hallId, roomId, false).has_value());  // entered, whatever the gold
     enterTable("GameOnlineScene");
   }
   // The single-play table of that room of hall 102 with those beans.

@@ -60,6 +60,35 @@ TEST_F(ModeTableScreenshotTest, TheOnlineTableAfterARoundCountsFourRowsBesideThe
   testsupport::screenshot("table_online_after_round");
 }
 
+// On a table of four the panel takes the top-left corner and the rules button stands right of it,
+// both clear of every seat's head.
+TEST_F(ModeTableScreenshotTest, TheRankingPanelAndTheRulesButtonLeaveEveryHeadInSight) {
+  replace<RankmatchOn, RankManager>(kRankManagerPath);
+  replace<ThirdPlace, RankmatchManager>(kRankmatchManagerPath);
+  enterOnline(2031, 40000, 203);
+  auto& overlay = dynamic_cast<GameOnlineUiLayer&>(*root().getUiLayer());
+  ASSERT_TRUE(overlay.getRankmatchInfoNode()->isVisible());
+  ASSERT_TRUE(overlay.getQuestionButton()->isVisible());
+  // The panel's frame, inside the margin that its pressed scale needs.
+  pf::Rect panel = screenBox(*overlay.getRankmatchInfoNode());
+  const float margin = (GameRankmatchInfoNode::kWidth - GameRankmatchInfoNode::kFrameWidth) / 2;
+  panel = pf::Rect(panel.getMinX() + margin, panel.getMinY() + margin, panel.size.width - 2 * margin,
+                   panel.size.height - 2 * margin);
+  const pf::Rect question = screenBox(*overlay.getQuestionButton());
+  EXPECT_GE(panel.getMinX(), 0);
+  EXPECT_LE(panel.getMaxY(), 640);
+  EXPECT_LE(panel.getMaxX(), question.getMinX()) << "the rules button stands beside the panel";
+  auto& players = *overlay.getPlayerLayer();
+  ASSERT_EQ(players.getDirectionList().size(), 4u);
+  for (int direction : players.getDirectionList()) {
+    SCOPED_TRACE(direction);
+    const pf::Rect head = screenBox(*players.getHeadNode(direction));
+    EXPECT_FALSE(head.intersectsRect(panel));
+    EXPECT_FALSE(head.intersectsRect(question));
+  }
+  testsupport::screenshot("table_rank_panel_beside_the_heads");
+}
+
 TEST_F(ModeTableScreenshotTest, TheSingleTableShowsItsButtonsAndTheBeanRelief) {
   using namespace test;
   packages_->beanPackages = pf::Table::array({{{"gid", 601}}});
