@@ -14,6 +14,12 @@ HeartButtonNode::HeartButtonNode() : DiamondButtonNode(Look{ImageResConfig::ICON
   countdownLabel_->setVisible(false);
   countdownLabel_->setString(countdownText(0));
   addChild(countdownLabel_, 6);
+  updatePosition();
+}
+
+void HeartButtonNode::updatePosition() {
+  DiamondButtonNode::updatePosition();
+  if (countdownLabel_) countdownLabel_->setPosition(getContentSize().width / 2, kCountdownBelow);
 }
 
 std::string HeartButtonNode::countdownText(long long seconds) {
@@ -26,7 +32,6 @@ std::string HeartButtonNode::countdownText(long long seconds) {
 
 void HeartButtonNode::start() {
   if (tick_.isActive()) return;
-  countdownLabel_->setPosition(getContentSize().width / 2, -30);
   countdownLabel_->setVisible(true);
   tick_ = scheduleTimer([this](float) { tick(); }, 1);
   tick();
