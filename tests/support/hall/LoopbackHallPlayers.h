@@ -59,9 +59,6 @@ class LoopbackHallPlayers {
     double actDelay = 0;
   };
 
-  // The hall's players are women: their profile, their friend rows and their seats all say so.
-  static constexpr int kPlayerSex = 0;
-
   LoopbackHallPlayers(Services services, Cast cast);
 
   // A player new to the hall, or one kept from an earlier run of the server on its folder.

@@ -286,8 +286,8 @@ TEST_F(PrivateTableRoundTest, TheCaptionNamesTheRoomInPlayUntilTheNextSeriesStar
   frames(0.5);
   EXPECT_EQ(caption(), "|") << "no game yet";
   ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
-  frames(4);  // the opening, then the deal's reload
-  EXPECT_EQ(caption(), captionOf(4021));
+  // The opening, then the deal's reload; the deal comes over the socket when the hall sends it.
+  EXPECT_TRUE(framesUntil([&] { return caption() == captionOf(4021); })) << caption();
   ASSERT_EQ(service->finishSeries(kHost), 200);
   ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kSetting); }));
   ASSERT_EQ(service->setSeries(kHost, kRounds, 4022, PrivateTableController::kHostPaysAll), 200);
@@ -295,8 +295,7 @@ TEST_F(PrivateTableRoundTest, TheCaptionNamesTheRoomInPlayUntilTheNextSeriesStar
   frames(0.5);
   EXPECT_EQ(caption(), captionOf(4021)) << "the new stake waits for the start";
   ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
-  frames(4);
-  EXPECT_EQ(caption(), captionOf(4022));
+  EXPECT_TRUE(framesUntil([&] { return caption() == captionOf(4022); })) << caption();
 }
 
 // ---- pictures ----

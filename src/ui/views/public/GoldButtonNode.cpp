@@ -57,6 +57,8 @@ void GoldButtonNode::updateString() {
   label_->setString(text_);
   const float width = std::max(label_->getContentSize().width + kLabelRoom, kMinWidth);
   if (pulse_) {
+    // The pulse is taken from each part's own scale (the gold icon is drawn at 5/7), so that the
+    // icon comes back to the size it had rather than to its full picture size.
     for (const pf::NodePtr& node : {pf::NodePtr(label_), icon_}) {
       node->runAction(pf::Sequence::create({pf::ScaleTo::create(kPulseTime, node->getScale() * kPulseScale),
                                             pf::ScaleTo::create(kPulseTime, node->getScale())}));

@@ -72,9 +72,11 @@ class GoldButtonNode : public NodeBase {
   static void runSparkle(const Sparkle& sparkle, Steps sequenceA, std::function<Steps()> sequenceB);
   static constexpr float kSparkleRest = 3;
 
+  // Lays the parts out across the button's width, then tells the target.
+  virtual void updatePosition();
+
  private:
   void updateString();
-  void updatePosition();
 
   std::string text_;
   bool pulse_ = false;

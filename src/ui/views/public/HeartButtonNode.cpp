@@ -14,6 +14,15 @@ HeartButtonNode::HeartButtonNode() : DiamondButtonNode(Look{ImageResConfig::ICON
   countdownLabel_->setVisible(false);
   countdownLabel_->setString(countdownText(0));
   addChild(countdownLabel_, 6);
+  updatePosition();
+}
+
+void HeartButtonNode::updatePosition() {
+  DiamondButtonNode::updatePosition();
+  // Centred under the bar, its top at the bar's lower edge, whatever width the count gives the
+  // button: a label of this size whose bottom lay 30 points below the centre line would cover the
+  // bar's lower half.
+  if (countdownLabel_) countdownLabel_->setPosition(getContentSize().width / 2, kCountdownTop);
 }
 
 std::string HeartButtonNode::countdownText(long long seconds) {
@@ -26,9 +35,6 @@ std::string HeartButtonNode::countdownText(long long seconds) {
 
 void HeartButtonNode::start() {
   if (tick_.isActive()) return;
-  // Centred under the bar, its top at the bar's lower edge: a label of this size whose bottom lay 30
-  // points below the centre line would cover the bar's lower half.
-  countdownLabel_->setPosition(getContentSize().width / 2, -kHeight / 2);
   countdownLabel_->setVisible(true);
   tick_ = scheduleTimer([this](float) { tick(); }, 1);
   tick();

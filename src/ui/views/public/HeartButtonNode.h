@@ -15,6 +15,7 @@ namespace mj {
 class HeartButtonNode : public DiamondButtonNode {
  public:
   static constexpr const char* kCountdownColor = "6cfd76";
+  static constexpr float kCountdownTop = -kHeight / 2;  // the countdown's top, at the bar's lower edge
 
   HeartButtonNode();
   void playGrowAnim() override;
@@ -32,6 +33,10 @@ class HeartButtonNode : public DiamondButtonNode {
   static std::string countdownText(long long seconds);
 
   void onExit() override;
+
+ protected:
+  // The countdown stays centred under the button as its width follows the count.
+  void updatePosition() override;
 
  private:
   void tick();

@@ -450,6 +450,8 @@ TEST_F(AlertDispatchTest, ShortageOffersBuyWithTheirReasonOrCancel) {
       {AlertId::kQuickChargeGold, Press::kRight, "", {{301, "快速购买-加金币"}}, {}, {}},
       {AlertId::kQuickChargeGold, Press::kClose, "", {}, {}, {}},
       {AlertId::kPrivateHeartNoEnough, Press::kRight, "", {{301, "私人房体力不足"}}, {}, {}},
+      {AlertId::kPrivateHeartNoEnough, Press::kRight, "牌友房-体力不足", {{301, "牌友房-体力不足"}}, {}, {}},
+      {AlertId::kPrivateDiamondNoEnough, Press::kRight, "牌友房-钻石不足", {{301, "牌友房-钻石不足"}}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " " << static_cast<int>(c.button) << " " << c.ownReason);

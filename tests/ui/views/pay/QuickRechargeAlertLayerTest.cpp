@@ -186,8 +186,10 @@ TEST_F(QuickRechargeAlertLayerTest, TheRightButtonBuysWithTheReasonOfItsDialogId
       {AlertId::kQuickChargeGold, "x", "快速购买-加金币"},
       {AlertId::kXueZhanBroke, "竞技场-认输", "联机-认输"},
       {AlertId::kReferencBillingPointPackage, "商城确认", "商城"},
-      {AlertId::kPrivateHeartNoEnough, "牌友房-体力不足", "私人房体力不足"},
-      {AlertId::kPrivateDiamondNoEnough, "牌友房-钻石不足", "私人房钻石不足"},
+      {AlertId::kPrivateHeartNoEnough, "牌友房-体力不足", "牌友房-体力不足"},
+      {AlertId::kPrivateHeartNoEnough, "", "私人房体力不足"},
+      {AlertId::kPrivateDiamondNoEnough, "牌友房-钻石不足", "牌友房-钻石不足"},
+      {AlertId::kPrivateDiamondNoEnough, "", "私人房钻石不足"},
   };
   offers_->recommended = 2;
   for (const Case& c : cases) {

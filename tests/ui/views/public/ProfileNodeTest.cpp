@@ -185,6 +185,8 @@ TEST_F(ProfileNodeTest, ThePrivateHeartsWaitForTheFirstGiftButTheCountdownRuns) 
   made->resetHeartData({{"heart", 7}, {"showHeart", true}, {"heartUpdateTime", -1}});
   EXPECT_EQ(heart.getText(), "7");
   EXPECT_TRUE(heart.isRunning()) << "-1 leaves the countdown";
+  EXPECT_EQ(heart.getCountdownLabel()->getPosition(), pf::Vec2(heart.getContentSize().width / 2, HeartButtonNode::kCountdownTop))
+      << "the running countdown stays centred under the narrower button";
   made->resetHeartData({{"heart", 8}, {"heartUpdateTime", 0}});
   EXPECT_FALSE(heart.isRunning()) << "0 stops it";
   made->resetHeartData({{"heartUpdateTime", 1}});
