@@ -28,6 +28,7 @@
 #include "services/utils/NodeHelpers.h"
 #include "ui/views/package/FuDaiPackageAlertLayer.h"
 #include "ui/views/package/PackageAlertOpeners.h"
+#include "ui/views/package/XingYunPackageAlertLayer.h"
 
 namespace mj {
 
@@ -52,9 +53,14 @@ void toastFor(const std::string& text) { TestLayerBase::toast(text, TestNewPacka
 
 std::int64_t playerUid() { return TR::fieldOr<std::int64_t>(VKData(), kUid, 0); }
 
-const char* const kLabels[] = {"回归豪礼", "聚宝盆", "限量大礼包", "狂欢大礼包", "转运大礼包", "幸运福袋",
-                               "幸运礼包", "洪福宝箱", "清除限量礼包", "清除聚宝盆", "清除狂欢", "清除回归礼包",
-                               "测试触发转运礼包", "触发降场", "触发五天", "触发破产"};
+// Five rows from the top: the packs opened here, the clears, the server's luck-change test and the
+// server triggers.
+const std::vector<std::vector<const char*>> kRows = {
+    {"回归豪礼", "聚宝盆", "限量大礼包", "狂欢大礼包"},
+    {"转运大礼包", "幸运福袋", "幸运礼包", "洪福宝箱"},
+    {"清除限量礼包", "清除聚宝盆", "清除狂欢", "清除回归礼包"},
+    {"测试触发转运礼包"},
+    {"触发降场", "触发五天", "触发破产"}};
 
 }  // namespace
 
@@ -73,20 +79,24 @@ pf::Table TestNewPackageLayer::madeUpFiveDayRecord() {
 void TestNewPackageLayer::buildContent() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   std::weak_ptr<TestNewPackageLayer> weak = std::static_pointer_cast<TestNewPackageLayer>(shared_from_this());
-  constexpr int kColumns = 4;
-  for (std::size_t i = 0; i < std::size(kLabels); ++i) {
-    const std::string label = kLabels[i];
-    auto button = ButtonHelper::createButtonWithType(kNewYellowButton, label);
-    if (!button) continue;
-    button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    button->setScale(0.85f);
-    const float x = screen.width / 2 + (static_cast<float>(i % kColumns) - 1.5f) * 250;
-    const float y = screen.height - 110 - static_cast<float>(i / kColumns) * 100;
-    button->setPosition(x, y);
-    button->setClickedListener([weak, label](VKButton&, bool) {
-      if (auto self = weak.lock()) self->press(label);
-    });
-    addChild(button, 5);
+  for (std::size_t row = 0; row < kRows.size(); ++row) {
+    const auto& labels = kRows[row];
+    for (std::size_t column = 0; column < labels.size(); ++column) {
+      const std::string label = labels[column];
+      auto button = ButtonHelper::createButtonWithType(kNewYellowButton, label);
+      if (!button) continue;
+      button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+      button->setScale(0.85f);
+      // Each row centred on the screen.
+      const float x = screen.width / 2 + (static_cast<float>(column) - static_cast<float>(labels.size() - 1) / 2) * 250;
+      const float y = screen.height - 110 - static_cast<float>(row) * 100;
+      button->setPosition(x, y);
+      button->setName(label);
+      button->setClickedListener([weak, label](VKButton&, bool) {
+        if (auto self = weak.lock()) self->press(label);
+      });
+      addChild(button, 5);
+    }
   }
 }
 
@@ -300,13 +310,17 @@ void TestNewPackageLayer::triggerBroke() {
 void TestNewPackageLayer::playDraw(AlertLayerBase& dialog, bool again) {
   auto* bag = dynamic_cast<FuDaiPackageAlertLayer*>(&dialog);
   if (!bag) return;
-  const auto goods = bag->getGoodsData();
-  const pf::Table draw = {{"gid", goods ? goods->getId() : 0},
-                          {"items", pf::Table::array({pf::Table{{"id", ItemId::kGold},
-                                                                {"count", pf::random().next(1, 999) * 10000}}})}};
-  if (bag->isChest()) bag->openBaoXiang(draw);
-  else bag->openFudai(draw);
-  if (again && bag->getOpenAgainBtn()) bag->getOpenAgainBtn()->setEnabled(true);
+  // Only the figure and the opening: the dialog's goods and its open-again price stay as they were.
+  std::weak_ptr<AlertLayerBase> weak = std::static_pointer_cast<AlertLayerBase>(dialog.shared_from_this());
+  auto reveal = [weak, again] {
+    auto shown = std::dynamic_pointer_cast<FuDaiPackageAlertLayer>(weak.lock());
+    if (!shown) return;
+    shown->setNumberNode(pf::random().next(1, 999));
+    if (again && shown->getOpenAgainBtn()) shown->getOpenAgainBtn()->setEnabled(true);
+  };
+  if (bag->isChest()) return bag->playOpenBaoXiangAnim(reveal);
+  reveal();
+  bag->playOpenFudaiAnim();
 }
 
 void TestNewPackageLayer::fuDaiOnOpenClicked(AlertLayerBase& dialog, VKButton*) { playDraw(dialog, false); }
@@ -338,7 +352,9 @@ void TestNewPackageLayer::hongFuBaoXiangFrameNodeDidClickedClose(AlertLayerBase&
 }
 void TestNewPackageLayer::zhuanYunFrameNodeDidClickedClose(AlertLayerBase& dialog, VKButton*) { askSecondConfirm(dialog); }
 
-void TestNewPackageLayer::xingYunPackageAlertZhuanPanPlayClicked(AlertLayerBase&, VKButton*) {
+void TestNewPackageLayer::xingYunPackageAlertZhuanPanPlayClicked(AlertLayerBase& dialog, VKButton*) {
+  auto* wheel = dynamic_cast<XingYunPackageAlertLayer*>(&dialog);
+  if (!wheel) return;
   if (!rollerCellInfos_.is_array() || rollerCellInfos_.empty()) return;
   // The cells' weights are ignored: any of the ten is as likely.
   const int id = pf::random().next(1, 10);
@@ -349,9 +365,9 @@ void TestNewPackageLayer::xingYunPackageAlertZhuanPanPlayClicked(AlertLayerBase&
     if (!items.empty()) count = TR::fieldOr<long long>(items.back(), "count", 0);
   }
   const pf::Table award = {{"items", pf::Table::array({pf::Table{{"id", ItemId::kGold}, {"count", count}}})}};
+  // Handed to this dialog alone: the made-up spin must not reach the other wheels of the client.
   // One spin stays available, so the wheel can be spun again and again.
-  sendMsg(EVENT_RESPONSE_XING_YUN_PACKAGE_GET_AWARD,
-          BusPayload(pf::Table{{"code", 200}, {"times", 1}, {"awardId", id}, {"awardData", award}}));
+  wheel->handleXingYunPackageGetAward(pf::Table{{"code", 200}, {"times", 1}, {"awardId", id}, {"awardData", award}});
 }
 
 }  // namespace mj

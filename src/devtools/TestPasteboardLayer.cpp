@@ -15,6 +15,7 @@ void TestPasteboardLayer::buildContent() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   label_ = pf::Label::createWithSystemFont(kSampleText, "", 24, pf::Size(screen.width - 80, 0),
                                            pf::TextHAlignment::Center);
+  label_->setWidth(screen.width - 80);
   label_->setTextColor(pf::Color4B(255, 255, 255, 255));
   label_->setAnchorPoint(pf::Vec2(0.5f, 0));
   label_->setPosition(screen.width / 2, screen.height / 2 + 10);

@@ -26,6 +26,7 @@ std::string TestPushLayer::traceText() {
 void TestPushLayer::buildContent() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   label_ = pf::Label::createWithSystemFont(traceText(), "", 24, pf::Size(screen.width - 80, 0));
+  label_->setWidth(screen.width - 80);
   label_->setTextColor(pf::Color4B(255, 255, 255, 255));
   label_->setPosition(screen.width / 2, screen.height / 2);
   addChild(label_, 2);

@@ -17,6 +17,8 @@
 #include "devtools/TestMiddleWebViewLayer.h"
 #include "devtools/TestPasteboardLayer.h"
 #include "devtools/TestPushLayer.h"
+#include "platform/engine/Director.h"
+#include "services/utils/VKData.h"
 
 namespace mj {
 namespace {
@@ -137,6 +139,13 @@ TEST_F(TestMiddleLayersTest, TheClipboardWebViewAndPushTraceDoNothingTheDesktopC
   EXPECT_EQ(trace.substr(trace.size() - nils.size()), nils);
   auto push = open(TestPushLayer::create());
   EXPECT_EQ(push->getLabel()->getString(), trace);
+
+  // A trace line wider than the screen wraps inside it, 40 points from each side.
+  VKData()["notification24"] = std::string(200, 'X');
+  auto wide = open(TestPushLayer::create());
+  const float room = pf::Director::getInstance().getWinSize().width - 80;
+  EXPECT_LE(wide->getLabel()->getContentSize().width, room);
+  EXPECT_GT(wide->getLabel()->getLineCount(), 9) << "the long line takes more than one";
 }
 
 }  // namespace

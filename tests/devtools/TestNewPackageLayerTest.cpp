@@ -1,5 +1,5 @@
 // The gift-package test tool: the clear and luck-change messages against the loopback game
-// server, the limited table's walk with a missing goods, and the lucky bag played by the window
+// server, the limited table's walk with a missing goods, the bag, the chest and the wheel played by the window
 // with no request and no purchase.
 #include <gtest/gtest.h>
 
@@ -31,6 +31,11 @@
 #include "platform/ui/Text.h"
 #include "ui/views/package/FuDaiPackageAlertLayer.h"
 #include "ui/views/package/PackageViews.h"
+#include "ui/views/package/XingYunPackageAlertLayer.h"
+#include "platform/engine/Director.h"
+#include "services/configs/EventConfig.h"
+#include "services/utils/MsgManager.h"
+#include "ui/uikit/NormalAlertLayer.h"
 #include "devtools/TestNewPackageLayer.h"
 #include "devtools/TestViews.h"
 
@@ -155,32 +160,105 @@ TEST_F(TestNewPackageScreenTest, TheLimitedWalkCyclesAndStopsAtAMissingGoods) {
   }
 }
 
-// The bag opened here answers to the window: opening shows a made-up draw with no request, the
-// buy button disables itself and buys nothing, and the close asks the second confirmation.
-TEST_F(TestNewPackageScreenTest, TheLuckyBagPlaysWithoutTheServer) {
-  AlertLayerBasePtr opened;
-  for (int i = 0; i < 20 && !opened; ++i) opened = window->press("幸运福袋");
-  auto bag = std::dynamic_pointer_cast<FuDaiPackageAlertLayer>(opened);
-  ASSERT_NE(bag, nullptr);
-  EXPECT_EQ(bag->getTarget(), std::dynamic_pointer_cast<ViewTarget>(window));
+// The bag and the chest opened here answer to the window: opening shows a made-up figure with no
+// request (the chest's only once its lid flies open) and leaves the goods and the open-again price
+// as they were; the buy button disables itself and buys nothing, and the close asks the second
+// confirmation.
+TEST_F(TestNewPackageScreenTest, TheLuckyBagAndTheChestPlayWithoutTheServer) {
+  for (const char* label : {"幸运福袋", "洪福宝箱"}) {
+    SCOPED_TRACE(label);
+    AlertLayerBasePtr opened;
+    for (int i = 0; i < 20 && !opened; ++i) opened = window->press(label);
+    auto bag = std::dynamic_pointer_cast<FuDaiPackageAlertLayer>(opened);
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->getTarget(), std::dynamic_pointer_cast<ViewTarget>(window));
+    settle();
+    ASSERT_NE(bag->getOpenBtn(), nullptr);
+    ASSERT_NE(bag->getOpenAgainBtn(), nullptr);
+    const auto goods = bag->getGoodsData();
+    const auto price = bag->getOpenAgainBtn()->getTitleForState(kNormalButtonState);
+    testsupport::tap(*bag->getOpenBtn());
+    if (bag->isChest()) EXPECT_TRUE(bag->getDigits().empty()) << "no figure before the lid flies open";
+    for (int frame = 0; frame < 600 && bag->getDigits().empty(); ++frame) step(1.0f / 60);
+    ASSERT_FALSE(bag->getDigits().empty()) << "a figure is shown";
+    settle();
+    EXPECT_FALSE(bag->getOpenBtn()->isVisible());
+    EXPECT_TRUE(bag->getOpenAgainBtn()->isVisible());
+    EXPECT_TRUE(bag->getGoodsData() == goods) << "the made-up draw is no goods";
+    EXPECT_EQ(bag->getOpenAgainBtn()->getTitleForState(kNormalButtonState), price);
+    testsupport::screenshot(bag->isChest() ? "test_package_chest" : "test_package_lucky_bag");
+    ASSERT_NE(bag->getPackageBtn(), nullptr);
+    testsupport::tap(*bag->getPackageBtn());
+    settle();
+    EXPECT_FALSE(bag->getPackageBtn()->getEnabled());
+    bag->frameNodeDidClickedClose(*bag);
+    settle();
+    auto confirm = std::dynamic_pointer_cast<NormalAlertLayer>(app_->getController()->getAlertRootLayer()->getAlertArr().back());
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getId(), AlertId::kTirggerPackageSecondConfirm);
+    EXPECT_NE(bag->getParent(), nullptr) << "the bag stays behind its confirmation";
+    app_->getController()->getAlertRootLayer()->popAllAlertLayer(false);
+    app_->getController()->getAlertRootLayer()->pushAlertLayer(window);
+    settle();
+  }
+}
+
+// The wheel spun here rolls to a made-up cell with one spin left, and the spin stays off the bus,
+// where the other wheels of the client would take it for a real award.
+TEST_F(TestNewPackageScreenTest, TheWheelSpinsForItsDialogAlone) {
+  auto wheel = std::dynamic_pointer_cast<XingYunPackageAlertLayer>(window->press("幸运礼包"));
+  ASSERT_NE(wheel, nullptr);
   settle();
-  ASSERT_NE(bag->getOpenBtn(), nullptr);
-  testsupport::tap(*bag->getOpenBtn());
-  settle();
-  EXPECT_FALSE(bag->getDigits().empty()) << "a figure is shown";
-  EXPECT_FALSE(bag->getOpenBtn()->getEnabled());
-  testsupport::screenshot("test_package_lucky_bag");
-  ASSERT_NE(bag->getPackageBtn(), nullptr);
-  testsupport::tap(*bag->getPackageBtn());
-  settle();
-  EXPECT_FALSE(bag->getPackageBtn()->getEnabled());
-  EXPECT_NE(app_->getController()->getAlertRootLayer()->getAlertArr().back(), nullptr);
-  bag->frameNodeDidClickedClose(*bag);
-  settle();
-  auto confirm = std::dynamic_pointer_cast<NormalAlertLayer>(app_->getController()->getAlertRootLayer()->getAlertArr().back());
-  ASSERT_NE(confirm, nullptr);
-  EXPECT_EQ(confirm->getId(), AlertId::kTirggerPackageSecondConfirm);
-  EXPECT_NE(bag->getParent(), nullptr) << "the bag stays behind its confirmation";
+  int heard = 0;
+  regMsg(this, [&](const std::string&, const BusPayload&) { ++heard; }, EVENT_RESPONSE_XING_YUN_PACKAGE_GET_AWARD);
+  for (int spin = 0; spin < 2; ++spin) {
+    SCOPED_TRACE(spin);
+    ASSERT_TRUE(wheel->getWheel()->getPlayButton()->getEnabled());
+    testsupport::tap(*wheel->getWheel()->getPlayButton());
+    EXPECT_TRUE(wheel->getWheel()->getRolling());
+    EXPECT_EQ(wheel->getPlayCount(), 1) << "one spin stays available";
+    for (int frame = 0; frame < 1200 && wheel->getWheel()->getRolling(); ++frame) step(1.0f / 60);
+    ASSERT_FALSE(wheel->getWheel()->getRolling());
+    // The award dialog of the stop.
+    auto& alerts = *app_->getController()->getAlertRootLayer();
+    if (alerts.getAlertArr().back() != wheel) alerts.getAlertArr().back()->hide(false);
+    settle();
+  }
+  EXPECT_EQ(heard, 0);
+  unregAllMsg(this);
+}
+
+// The buttons stand in five rows from the top, each row centred, in the order of the tool's table.
+TEST_F(TestNewPackageScreenTest, TheButtonsStandInFiveRows) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"回归豪礼", "聚宝盆", "限量大礼包", "狂欢大礼包"},
+      {"转运大礼包", "幸运福袋", "幸运礼包", "洪福宝箱"},
+      {"清除限量礼包", "清除聚宝盆", "清除狂欢", "清除回归礼包"},
+      {"测试触发转运礼包"},
+      {"触发降场", "触发五天", "触发破产"}};
+  const float middle = pf::Director::getInstance().getWinSize().width / 2;
+  float above = 1e9f;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.front());
+    auto first = window->getChildByName(row.front());
+    auto last = window->getChildByName(row.back());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    const float y = first->getPositionY();
+    EXPECT_LT(y, above) << "below the row before";
+    above = y;
+    float left = -1e9f;
+    for (const auto& label : row) {
+      auto button = window->getChildByName(label);
+      ASSERT_NE(button, nullptr) << label;
+      EXPECT_FLOAT_EQ(button->getPositionY(), y) << label;
+      EXPECT_GT(button->getPositionX(), left) << label;
+      left = button->getPositionX();
+    }
+    EXPECT_FLOAT_EQ((first->getPositionX() + last->getPositionX()) / 2, middle);
+  }
+  EXPECT_GT(above, 0) << "the last row is on the screen";
+  testsupport::screenshot("test_package_tool");
 }
 
 }  // namespace

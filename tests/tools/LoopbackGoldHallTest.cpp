@@ -1,6 +1,7 @@
 // The local hall's gold tables as a device meets them over its own socket: the room rules of an
 // enter, the round dealt at once, its settlement with the new totals, the turn clock that plays a
-// seat whose owner is away, and the player forced out of a room his gold no longer reaches.
+// seat whose owner is away, and the player forced out of a room his gold no longer reaches; and the
+// player's own record keeping what he saved of his profile.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,6 +85,18 @@ class LoopbackGoldHallTest : public testsupport::NetworkFixture {
 
 // The room's gold bounds hold for an enter; an enter that names the hall only gets the highest
 // room the gold fits.
+// What a player saves of his profile comes back in every later record of him, as on the real server.
+TEST_F(LoopbackGoldHallTest, APlayersSavedProfileStaysInHisRecord) {
+  ASSERT_EQ(codeOf(mj::REQUEST_USER_SETTING_INFO, {{"uid", uid}, {"sex", 1}, {"nickname", "新名字"}}), 200);
+  for (const char* name : {mj::REQUEST_USER_INFO, mj::REQUEST_USER_SELF_INFO}) {
+    SCOPED_TRACE(name);
+    const pf::Table record = ask(name, {{"uid", uid}});
+    EXPECT_EQ(record.value("sex", -1), 1);
+    EXPECT_EQ(record.value("nickname", std::string()), "新名字");
+    EXPECT_EQ(record.value("lv", 0), 5) << "the rest of the record as before";
+  }
+}
+
 TEST_F(LoopbackGoldHallTest, AnEnterIsRefusedOutsideTheRoomsGoldBoundsAndAHallAloneGetsTheHighestRoomTheGoldFits) {
   struct Case {
     int hall;

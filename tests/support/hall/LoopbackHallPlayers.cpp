@@ -76,10 +76,16 @@ void LoopbackHallPlayers::answerProfiles() {
     if (!player) return pf::Table{{"code", 200}};
     const auto& vip = s_.vipTasks.playerOf(player->uid);
     // A player whose gold-table round runs is named its room, so that his client takes him back to it.
-    return pf::Table{{"code", 200}, {"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
+    pf::Table answer{{"code", 200}, {"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
                      {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
                      {"sex", kPlayerSex}, {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
                      {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
+    // What the player saved (nickname, sex, worn title, ...) stays in his record, as on the real server.
+    const pf::Table& saved = s_.profile.profileOf(player->uid);
+    if (saved.is_object()) {
+      for (const auto& [field, value] : saved.items()) answer[field] = value;
+    }
+    return answer;
   };
   s_.server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
   s_.server.setAnswerer(mj::REQUEST_USER_INFO, profile);

@@ -104,11 +104,9 @@ std::pair<std::string, std::string> PushManager::getTitleContentById(int id) {
 
 bool PushManager::plan(int id, std::int64_t delay, std::optional<int> number) {
   auto [title, content] = getTitleContentById(id);
-  if (number) {
-    char text[256];
-    std::snprintf(text, sizeof text, content.c_str(), *number);
-    content = text;
-  }
+  // The texts come with the downloadable tables: only their "%d" is filled, never read as a format.
+  const std::size_t slot = number ? content.find("%d") : std::string::npos;
+  if (slot != std::string::npos) content.replace(slot, 2, std::to_string(*number));
   return gAppMiddleMgr().device_notification(title, content, static_cast<int>(delay));
 }
 

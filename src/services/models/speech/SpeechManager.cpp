@@ -98,6 +98,7 @@ bool SpeechManager::removeClipFile(const std::string& path) {
 // A clip is saved under the next number of this run; whatever the push carries besides uid, time
 // and content is ignored, a path above all.
 void SpeechManager::onPublishPrivateSpeech(const pf::Table& data) {
+  if (!data.is_object() || data.empty()) return sendMsg("onPublishPrivateSpeech", pf::Table{{"data", pf::Table()}});
   if (!speechStatus_) return;
   const auto uid = pf::TableReader::fieldAs<int>(data, "uid");
   if (!uid || *uid == getOwnUid().value_or(0)) return;

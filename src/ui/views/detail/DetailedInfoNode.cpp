@@ -32,8 +32,10 @@ constexpr float kButtonsY = 40;
 const pf::Color4B kCaptionColour{0x71, 0x38, 0x15, 255};
 const pf::Color4B kValueColour{0x40, 0x18, 0x00, 255};
 constexpr float kBadgeGap = 10;
-// The region row shows the pin picture where the others show their caption.
-const char* const kRows[] = {"账号:", DetailedInfoNode::kAreaRow, "昵称:", "性别:", "等级:", "经验:", "称号:", "VIP等级:", "最高连胜:"};
+// The region row shows the pin picture where the others show their caption; the sex row has only
+// its two choices.
+constexpr const char* kSexRow = "sex";
+const char* const kRows[] = {"账号:", DetailedInfoNode::kAreaRow, "昵称:", kSexRow, "等级:", "经验:", "称号:", "VIP等级:", "最高连胜:"};
 
 bool switchOn(const char* key) {
   OnlineParamManager* params = gParamsManager();
@@ -73,6 +75,7 @@ std::shared_ptr<DetailedInfoNode> DetailedInfoNode::create() {
 }
 
 pf::LabelPtr DetailedInfoNode::addRow(const std::string& caption, float y) {
+  if (caption == kSexRow) return nullptr;
   if (caption == kAreaRow) {
     auto pin = pf::Sprite::createWithSpriteFrameName("profile_icon_diqu.png");
     pin->setAnchorPoint(pf::Vec2(0, 0.5f));
@@ -114,7 +117,7 @@ void DetailedInfoNode::build() {
   }
   const float sexY = kTop - kRowStep * 3;
   std::weak_ptr<DetailedInfoNode> weak = std::static_pointer_cast<DetailedInfoNode>(shared_from_this());
-  for (const auto& [sex, word, x] : {std::tuple{kMale, "男", kValueX}, std::tuple{kFemale, "女", kValueX + 110}}) {
+  for (const auto& [sex, word, x] : {std::tuple{kMale, "男", kCaptionX}, std::tuple{kFemale, "女", kCaptionX + 110}}) {
     VKButtonPtr button = ButtonHelper::createPushButton({"#btn_choice_notmal.png", "#btn_choice_on.png", "#btn_choice_on.png"}, 1);
     button->setTag(sex);
     button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));

@@ -261,13 +261,17 @@ void FuDaiPackageAlertLayer::handleOpen(const BusPayload& event, bool again) {
 
 void FuDaiPackageAlertLayer::openFudai(const pf::Table& data) {
   setNumberNode(static_cast<double>(drawnGold(TableReader::field(data, "items"))) / kWan);
+  playOpenFudaiAnim();
+  takeDraw(data);
+}
+
+void FuDaiPackageAlertLayer::playOpenFudaiAnim() {
   if (openBtn_) openBtn_->setVisible(false);
   if (openAgainBtn_) openAgainBtn_->setVisible(true);
   if (getPackageBtn_) getPackageBtn_->setVisible(true);
   closeTip_->setVisible(false);
   openTip_->setVisible(true);
   if (anim_) anim_->playOpenAnim();
-  takeDraw(data);
 }
 
 void FuDaiPackageAlertLayer::openBaoXiang(const pf::Table& data) {
@@ -275,7 +279,8 @@ void FuDaiPackageAlertLayer::openBaoXiang(const pf::Table& data) {
   playOpenBaoXiangAnim();
 }
 
-void FuDaiPackageAlertLayer::playOpenBaoXiangAnim() {
+void FuDaiPackageAlertLayer::playOpenBaoXiangAnim(std::function<void()> done) {
+  pendingReveal_ = std::move(done);
   if (openBtn_) openBtn_->setVisible(false);
   if (openAgainBtn_) openAgainBtn_->setVisible(true);
   // Until the reveal the goods still hold the previous draw: buying them now would grant it.
@@ -291,6 +296,14 @@ void FuDaiPackageAlertLayer::playOpenBaoXiangAnim() {
 }
 
 void FuDaiPackageAlertLayer::revealBaoXiang() {
+  if (pendingReveal_) {
+    closeTip_->setVisible(false);
+    openTip_->setVisible(true);
+    if (getPackageBtn_) getPackageBtn_->setEnabled(true);
+    std::function<void()> done = std::move(pendingReveal_);
+    pendingReveal_ = nullptr;
+    return done();
+  }
   if (!pendingDraw_.is_object()) return;
   const pf::Table data = std::move(pendingDraw_);
   pendingDraw_ = nullptr;

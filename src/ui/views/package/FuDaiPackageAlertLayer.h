@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -94,11 +95,15 @@ class FuDaiPackageAlertLayer : public AlertLayerBase,
   void openFudai(const pf::Table& data);
   void openBaoXiang(const pf::Table& data);
   void setNumberNode(double value);
+  // The bag's opening: the open button gives way to the open-again and buy buttons.
+  void playOpenFudaiAnim();
+  // The chest's opening; `done` runs when the lid flies open (the reveal of an answered draw
+  // runs there without it).
+  void playOpenBaoXiangAnim(std::function<void()> done = nullptr);
 
  private:
   void initLayout();
   void addAnimations(pf::Node& root);
-  void playOpenBaoXiangAnim();
   // Shows the chest's pending draw when its lid flies open.
   void revealBaoXiang();
   // Takes the draw into the dialog's goods and the next price into the open-again button.
@@ -115,6 +120,7 @@ class FuDaiPackageAlertLayer : public AlertLayerBase,
   std::shared_ptr<const GoodsData> goods_;
   pf::Table alertInfo_;
   pf::Table pendingDraw_;  // the chest's answer until its reveal
+  std::function<void()> pendingReveal_;
   long long diamond_ = 0;
   VKButtonPtr openBtn_, openAgainBtn_, getPackageBtn_;
   pf::SpritePtr closeTip_, openTip_;

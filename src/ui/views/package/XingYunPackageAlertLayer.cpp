@@ -105,7 +105,7 @@ void XingYunPackageAlertLayer::onEnterTransitionFinish() {
   listen(EVENT_RESPONSE_XING_YUN_PACKAGE_GET_INFO, &XingYunPackageAlertLayer::handleInfo);
   listen(EVENT_ON_PACKAGE_XING_YUN_UPDATE_AWARD_TIMES, &XingYunPackageAlertLayer::handleAwardTimes);
   listen(EVENT_XING_YUN_PACKAGE_PAY_RESULT, &XingYunPackageAlertLayer::handlePayResult);
-  listen(EVENT_RESPONSE_XING_YUN_PACKAGE_GET_AWARD, &XingYunPackageAlertLayer::handleSpin);
+  listen(EVENT_RESPONSE_XING_YUN_PACKAGE_GET_AWARD, &XingYunPackageAlertLayer::handleXingYunPackageGetAward);
   listen(EVENT_RESPONSE_XING_YUN_PACKAGE_POP_AWARD, &XingYunPackageAlertLayer::handlePop);
   regMsg(this, [this](const std::string&, const BusPayload& event) { handleDidCancelPay(event); }, "didCancelPay");
 }
@@ -147,7 +147,7 @@ void XingYunPackageAlertLayer::handlePayResult(const pf::Table& data) {
   }
 }
 
-void XingYunPackageAlertLayer::handleSpin(const pf::Table& data) {
+void XingYunPackageAlertLayer::handleXingYunPackageGetAward(const pf::Table& data) {
   // A refused spin leaves the spins as they were but lets the wheel be played again.
   if (!answeredOk(data)) return wheel_->stopRolling();
   playCount_ = TableReader::fieldOr(data, "times", 0);

@@ -45,13 +45,16 @@ class XingYunPackageAlertLayer : public AlertLayerBase,
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
 
+  // A spin's answer, in the form of the bus event: on 200 the spins left become `times` and the
+  // wheel rolls to the cell `awardId`, showing `awardData`.
+  void handleXingYunPackageGetAward(const pf::Table& data);
+
  private:
   void initLayout();
   void listen(const char* event, void (XingYunPackageAlertLayer::*handler)(const pf::Table&));
   void handleInfo(const pf::Table& data);
   void handleAwardTimes(const pf::Table& data);
   void handlePayResult(const pf::Table& data);
-  void handleSpin(const pf::Table& data);
   void handlePop(const pf::Table& data);
   void handleDidCancelPay(const BusPayload& event);
 

@@ -63,7 +63,7 @@ void TitleAchievementCell::resetData(const AchievementDataPtr& achievement) {
 
   goal_ = pf::Label::createWithSystemFont(goalText(a), "", 24);
   goal_->setTextColor(kBrown);
-  goal_->setDimensions(kGoalWidth, 0);
+  goal_->setWidth(kGoalWidth);
   goal_->setAnchorPoint(pf::Vec2(0, 0.5f));
   goal_->setPosition(kLeft, middle + 22);
   content_->addChild(goal_, 1);

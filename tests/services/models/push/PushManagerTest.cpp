@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "platform/base/BuildConfig.h"
 #include "platform/base/Random.h"
 #include "support/ResourcePaths.h"
+#include "support/TempDir.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj {
 namespace {
@@ -175,6 +179,25 @@ TEST_F(PushManagerTest, TheDailyReminderNamesTomorrowsSignInGoldOnlyAfterTodaysS
     pf::setRandom(std::make_shared<ScriptedRandom>(c.draws));
     EXPECT_EQ(plan(10, 9 * 24 + 23), std::vector<Planned>{at(c.expected, 22 * kHour)});
   }
+}
+
+// A downloaded table's text is filled at its "%d" alone: other conversions in it are plain text.
+TEST_F(PushManagerTest, ADownloadedTextIsFilledAtItsNumberOnly) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "config");
+  std::ofstream(dir.path() / "config/PushConfig.json")
+      << R"([{"id": 5, "content": "%s%n还有%d个任务%x"}, {"id": 6, "content": "100%"}])";
+  const std::vector<std::string> paths = pf::FileUtils::getInstance().getSearchPaths();
+  pf::FileUtils::getInstance().addSearchPath(dir.path().string() + "/", true);
+  gMgr().getPushManager()->reloadConfig();
+  std::vector<Planned> planned;
+  for (std::deque<int> draws : {std::deque<int>{40}, std::deque<int>{41}}) {  // not signed in: no gold draw
+    pf::setRandom(std::make_shared<ScriptedRandom>(draws));
+    planned.push_back(plan(10, 9 * 24 + 23).at(0));
+  }
+  pf::FileUtils::getInstance().setSearchPaths(paths);
+  gMgr().getPushManager()->reloadConfig();
+  EXPECT_EQ(planned, (std::vector<Planned>{{"", "%s%n还有6个任务%x", 22 * kHour}, {"", "100%", 22 * kHour}}));
 }
 
 TEST_F(PushManagerTest, WithoutARegistrationTimeTodayCountsAsTheRegistrationDay) {

@@ -83,6 +83,16 @@ TEST_F(SpeechManagerTest, OnlyAnotherPlayersClipIsSavedUnderItsOwnNumberAndAnnou
     EXPECT_TRUE(speech->isClipFile(expected));
   }
   EXPECT_FALSE(exists("/tmp/elsewhere.amr"));
+
+  // A push without data is still announced, with no data, and leaves no file.
+  for (const bool voiceOn : {false, true}) {
+    heard.clear();
+    speech->setSpeechStatus(voiceOn);
+    speech->onPublishPrivateSpeech(pf::Table());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].data["data"].is_null());
+    EXPECT_EQ(clipFiles().size(), static_cast<std::size_t>(number));
+  }
 }
 
 // A table where others talk all evening holds the newest clips only, removed oldest first.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -216,6 +217,24 @@ TEST_F(DetailedInfoAlertLayerTest, TheFullLevelBadgeStandsBesideTheLevelAndExpla
     dialog->hide(false);
     step(0.3f);
   }
+}
+
+// The captions of the rows, top to bottom: the sex row has its two choices and no caption.
+TEST_F(DetailedInfoAlertLayerTest, TheRowsShowTheirCaptionsTopToBottom) {
+  withRecord();
+  auto dialog = open();
+  std::vector<std::pair<float, std::string>> captions;
+  for (const auto& child : dialog->getInfoNode()->getChildren()) {
+    const auto* text = dynamic_cast<const pf::Label*>(child.get());
+    if (!text) continue;
+    const std::string shown = text->getString();
+    if (shown.find(':') != std::string::npos || shown == "男" || shown == "女") captions.emplace_back(-child->getPositionY(), shown);
+  }
+  std::stable_sort(captions.begin(), captions.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> names;
+  for (const auto& caption : captions) names.push_back(caption.second);
+  EXPECT_EQ(names, (std::vector<std::string>{"账号:", "昵称:", "男", "女", "等级:", "经验:", "称号:", "VIP等级:", "最高连胜:"}));
+  testsupport::screenshot("profile_rows");
 }
 
 TEST_F(DetailedInfoAlertLayerTest, TheRegionRowShowsThePinAndTheCity) {

@@ -130,6 +130,9 @@ TEST_F(TitleAlertLayerTest, AnObtainedTitleListsTheUnclaimedFirstAndWearsAndTake
   ASSERT_NE(cells[0]->getButton(), nullptr);
   EXPECT_EQ(cells[0]->getButton()->getTitleForState(kNormalButtonState), TitleAchievementCell::kClaimTitle);
   EXPECT_NE(cells[1]->getClaimedMark(), nullptr);
+  // "持有金币数达到5万以上(已达成)" is wider than the goal's 330 points: it wraps.
+  EXPECT_EQ(cells[1]->getGoalLabel()->getLineCount(), 2);
+  for (const auto& cell : cells) EXPECT_LE(cell->getGoalLabel()->getContentSize().width, 330);
   EXPECT_EQ(buttonTitle(*window), TitleAchievementListView::kWear);
   EXPECT_EQ(window->getListView()->getHeaderLabel()->getString(), TitleAchievementListView::kHeaderText)
       << "the header names the first tab at opening too";
