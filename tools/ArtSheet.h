@@ -112,7 +112,7 @@ inline constexpr int kSheetWidth = 2048;
 
 inline void writeAtlas(const fs::path& plist, std::vector<std::pair<std::string, Image>> frames) {
   for (auto& [name, img] : extraFramesFor(plist.filename().string())) {
-    const bool drawn = std::any_of(frames.begin(), frames.end(), [&name](const auto& f) { return f.first == name; });
+    const bool drawn = std::any_of(frames.begin(), frames.end(), [&wanted = name](const auto& f) { return f.first == wanted; });
     if (!drawn) frames.emplace_back(name, std::move(img));
   }
   struct Place {

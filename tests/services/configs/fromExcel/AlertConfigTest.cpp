@@ -122,7 +122,7 @@ TEST_F(AlertConfigTest, TheIdTableHas167NamesWithRowsBelow1000) {
   EXPECT_EQ(AlertId::kTirggerPackageSecondConfirm, 106);
   EXPECT_EQ(AlertId::kFuDaiPackageALertLayer, 1047);
   for (const auto& [name, keys] : filledKeys())
-    EXPECT_EQ(std::count_if(AlertIdConfig.begin(), AlertIdConfig.end(), [&](auto& e) { return e.name == name; }), 1)
+    EXPECT_EQ(std::count_if(AlertIdConfig.begin(), AlertIdConfig.end(), [&wanted = name](auto& e) { return e.name == wanted; }), 1)
         << "the key list names an unknown dialog " << name;
 }
 

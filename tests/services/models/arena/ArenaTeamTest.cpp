@@ -90,7 +90,7 @@ TEST_F(ArenaTeamTest, ANewTeamIsTheAnswersAndTheRequestCarriesTheRoundedLuck) {
   for (const auto& [k, sentK] : rounding) {
     luck->k = k;
     ASSERT_TRUE(arena->requestArenaEnterTeam().ok);
-    ASSERT_TRUE(stepUntil([&] { return sent(ARENA_ENTER_TEAM) > 0 && lastSent(ARENA_ENTER_TEAM)["k"] == sentK; }))
+    ASSERT_TRUE(stepUntil([&, wantedK = sentK] { return sent(ARENA_ENTER_TEAM) > 0 && lastSent(ARENA_ENTER_TEAM)["k"] == wantedK; }))
         << k;
   }
   settleTraffic();
