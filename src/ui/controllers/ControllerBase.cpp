@@ -10,7 +10,6 @@
 #include "services/models/user/UserManager.h"
 #include "ui/controllers/RoomEntry.h"
 #include "ui/controllers/components/AchievementCompleteProtocal.h"
-#include "ui/controllers/GameControllerBase.h"
 #include "ui/controllers/components/ActionProtocal.h"
 #include "ui/controllers/components/ArenaTeamComponent.h"
 #include "ui/controllers/components/ChatAlertLayerProtocal.h"
@@ -328,8 +327,6 @@ void ControllerBase::initComponent(const pf::Table&) {
   addComponent(std::make_unique<RewardComponent>());
   addComponent(std::make_unique<ArenaTeamComponent>());
   addComponent(std::make_unique<FriendComponent>());
-  // Only the table screens chat.
-  if (dynamic_cast<GameControllerBase*>(this)) addComponent(std::make_unique<ChatAlertLayerProtocal>());
 }
 
 void ControllerBase::initSceneRootLayer(const pf::Table& params) {

@@ -6,6 +6,7 @@
 #include "services/configs/IdConfig.h"
 #include "services/configs/PackageIdConfig.h"
 #include "ui/controllers/ScreenNameController.h"
+#include "ui/controllers/components/ChatAlertLayerProtocal.h"
 #include "ui/controllers/components/EquipNodeProtocal.h"
 #include "ui/controllers/components/FriendComponent.h"
 #include "ui/controllers/components/EquipPickerProtocal.h"
@@ -69,10 +70,12 @@ bool GameControllerBase::isOwnGuideShowing() const {
 
 void GameControllerBase::initComponent(const pf::Table& params) {
   ControllerBase::initComponent(params);
-  addComponent(std::make_unique<PackageAlertProtocal>());
   addComponent(std::make_unique<EquipNodeProtocal>());
   addComponent(std::make_unique<ItemDetailProtocal>());
   addComponent(std::make_unique<EquipPickerProtocal>());
+  // Only the table screens chat.
+  addComponent(std::make_unique<ChatAlertLayerProtocal>());
+  addComponent(std::make_unique<PackageAlertProtocal>());
 }
 
 void GameControllerBase::initSceneRootLayer(const pf::Table& params) {

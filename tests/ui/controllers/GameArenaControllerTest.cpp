@@ -11,6 +11,7 @@
 #include "support/BackKey.h"
 #include "ui/controllers/ArenaTableFixture.h"
 #include "ui/views/game/arena/ArenaSettleCell.h"
+#include "ui/views/game/arena/GameArenaUiLayer.h"
 #include "ui/views/game/table/GameManagerPlayerLayer.h"
 #include "ui/views/game/table/GameReadyNode.h"
 #include "platform/render/Sprite.h"
@@ -56,6 +57,11 @@ TEST_F(GameArenaControllerTest, EverySeatHeadWearsTheFrameOfItsPlayersArenaLevel
     // 1150 points are level 3 (麻将初学者); the scripted opponents' 1000 points are level 2.
     EXPECT_EQ(head->getHeadFrame(),
               player->getUid() == kOwn ? "#arena_head_mjcxz_frame.png" : "#arena_head_mjahz_frame.png");
+    // The arena frame sits at its offset from the usual frame place, 2 right of and 8 below the
+    // head's centre.
+    ASSERT_TRUE(head->getFramePicture());
+    EXPECT_EQ(head->getFramePicture()->getPosition(),
+              pf::Vec2(2 + GameArenaUiLayer::kHeadFrameDx, -8 + GameArenaUiLayer::kHeadFrameDy));
     // Arena heads carry no VIP mark, whatever the player's VIP level.
     player->setVipLevel(3);
     head->resetData(player);

@@ -308,6 +308,24 @@ TEST_F(GameModeControllersTest, TheTableListensForEveryEventOfItsSubscriptionTab
   for (const std::string& name : rows) EXPECT_GT(getMsgManager()->getListenerCount(name), 0u) << name;
 }
 
+// A table screen has the components of every screen, then its own five in this order; the chat
+// component is the table's alone.
+TEST_F(GameModeControllersTest, TheTableAttachesItsOwnFiveComponentsAfterTheBasesInOrder) {
+  const std::vector<std::string> own = {"EquipNodeProtocal", "ItemDetailProtocal", "EquipPickerProtocal",
+                                        "ChatAlertLayerProtocal", "PackageAlertProtocal"};
+  const auto namesOf = [](const ControllerBase& controller) {
+    std::vector<std::string> names;
+    for (const auto& component : controller.getComponents()) names.push_back(component->getName());
+    return names;
+  };
+  enterOnline(2012, 10000);
+  const std::vector<std::string> names = namesOf(screen());
+  ASSERT_GT(names.size(), own.size());
+  EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<std::ptrdiff_t>(own.size()), names.end()), own);
+  const std::vector<std::string> plain = namesOf(*ControllerBase::create());
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.end() - static_cast<std::ptrdiff_t>(own.size())), plain);
+}
+
 // Another player's ready push marks that player's head between rounds.
 TEST_F(GameModeControllersTest, AnotherPlayersReadyPushShowsHisReadyMark) {
   constexpr int kOther = 1000002;

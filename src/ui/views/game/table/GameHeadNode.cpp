@@ -34,6 +34,8 @@ constexpr int kFlameFrames = 13;
 constexpr float kFlameFrameTime = 0.08f;
 constexpr int kScrollTag = 31;
 constexpr int kBreatheTag = 32;
+// The frame image's usual place, from the head's centre; frame offsets are counted from here.
+const pf::Vec2 kFrameAt{2, -8};
 
 const pf::Vec2 kCentre{GameHeadNode::kSize / 2, GameHeadNode::kSize / 2};
 
@@ -90,7 +92,7 @@ pf::NodePtr GameHeadNode::getClippingDecorateNode() {
 pf::NodePtr GameHeadNode::getFrameSprite() {
   frame_ = pf::Node::create();
   framePicture_ = CompatDisplay::newSprite(ImageResConfig::HEAD_FRAME_1_PNG);
-  framePicture_->setPosition(2, -8);
+  framePicture_->setPosition(kFrameAt);
   frame_->addChild(framePicture_);
   return frame_;
 }
@@ -108,7 +110,7 @@ void GameHeadNode::setHeadFrame(const std::string& frame) {
 }
 
 void GameHeadNode::setHeadFrameOffset(float dx, float dy) {
-  if (framePicture_) framePicture_->setPosition(dx, dy);
+  if (framePicture_) framePicture_->setPosition(kFrameAt.x + dx, kFrameAt.y + dy);
 }
 
 void GameHeadNode::initLayout() {

@@ -25,7 +25,10 @@ void SeatClaims::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu, int a
   const int number = last->getNumber() + 1;
   switch (action) {
     case MjAction::kChow: return chooseMeld(MjAction::kChow, hand->getChowArr(tile), number);
-    case MjAction::kAnGang: return chooseMeld(MjAction::kGang, hand->getGangArr(tile), number);
+    case MjAction::kAnGang:
+      // The own side is choosing a kong until one goes out or the choice is cancelled.
+      if (own) own->setIsWillGang(true);
+      return chooseMeld(MjAction::kGang, hand->getGangArr(tile), number);
     case MjAction::kDrawWin:
       seat_.hideGroupNode();
       return sendClaim(MjAction::kWin, nullptr, number);
@@ -52,12 +55,28 @@ void SeatClaims::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu, int a
 
 // The panel's answers come later: they reach the seat layer, not this short-lived helper.
 void SeatClaims::chooseMeld(int kind, const std::optional<PairDataArr>& choices, int number) {
-  if (!choices || choices->empty()) return;
-  if (choices->size() == 1) return sendClaim(kind, choices->front(), number);
+  if (!choices || choices->size() <= 1) {
+    endKongChoice();
+    if (choices && !choices->empty()) sendClaim(kind, choices->front(), number);
+    return;
+  }
   GameSeatLayerBase* seat = &seat_;
   seat_.getPairGroupNode()->showGroup(
-      *choices, [seat, kind, number](const PairDataPtr& pair) { SeatClaims(*seat).sendClaim(kind, pair, number); },
-      [seat] { SeatClaims(*seat).reopenActionMenu(); });
+      *choices,
+      [seat, kind, number](const PairDataPtr& pair) {
+        SeatClaims claims(*seat);
+        claims.endKongChoice();
+        claims.sendClaim(kind, pair, number);
+      },
+      [seat] {
+        SeatClaims claims(*seat);
+        claims.endKongChoice();
+        claims.reopenActionMenu();
+      });
+}
+
+void SeatClaims::endKongChoice() {
+  if (auto* own = seat_.getOwnSide()) own->setIsWillGang(false);
 }
 
 void SeatClaims::reopenActionMenu() {

@@ -23,6 +23,8 @@ class SeatClaims {
   // The panel's melds for a chow or kong claim: one goes out at once, more open the panel.
   void chooseMeld(int kind, const std::optional<PairDataArr>& choices, int number);
   void reopenActionMenu();
+  // The own side's kong choice is over: a kong went out, or none was chosen.
+  void endKongChoice();
 
   GameSeatLayerBase& seat_;
 };
