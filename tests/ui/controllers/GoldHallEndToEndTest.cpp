@@ -4,7 +4,8 @@
 // seat's auto-play plays out. The table's own bookkeeping follows the rounds: relief is asked for
 // after a round when none is left to claim, a new round drops the last round's offers, a refused
 // broke offer counts once, and the back key during a round asks before it leaves. A gold round
-// followed by a series in the player's own room: that room's table then takes his requests.
+// followed by a series in the player's own room: that room's table then takes his requests. A
+// lifted ready tile shows its waits, with their points while the player wears the book for them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,7 +2,8 @@
 // the real socket to the loopback server, which each case lets fail. The connection is cut under a
 // live server (a reset, an orderly end, the server's heartbeat stopping), the server stands still,
 // or it is restarted on the same ports. The player is back at the same table and the round goes on;
-// a dialog shows only when the server stayed away longer than the automatic retries.
+// a dialog shows only when the server stayed away longer than the automatic retries; the turn's
+// countdown goes on from what the server's clock leaves of the turn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
