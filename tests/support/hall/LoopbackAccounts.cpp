@@ -138,6 +138,7 @@ pf::Table LoopbackAccounts::answerFor(Account& account, int code) {
   save();
   pf::Table answer = template_;
   answer.update(pf::Table{{"code", code}, {"uid", account.uid}, {"password", account.password}, {"token", account.token}});
+  if (serverTime_) answer["sysTime"] = serverTime_();
   return answer;
 }
 

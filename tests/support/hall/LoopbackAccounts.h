@@ -55,6 +55,8 @@ class LoopbackAccounts {
   // Called for each new player before his registration is answered, so that his world is ready
   // when he comes in.
   void onNewPlayer(std::function<void(const Account&)> welcome) { welcome_ = std::move(welcome); }
+  // The server's clock, whose time every answer carries as its sysTime (none: the template's).
+  void setServerTime(std::function<std::int64_t()> now) { serverTime_ = std::move(now); }
   // The players in the order they came; the account of a uid or of a device.
   std::vector<std::int64_t> uids() const;
   const Account* accountOf(std::int64_t uid) const;
@@ -81,6 +83,7 @@ class LoopbackAccounts {
   std::map<std::int64_t, Account> accounts_;
   std::map<std::string, std::int64_t> devices_;
   std::function<void(const Account&)> welcome_;
+  std::function<std::int64_t()> serverTime_;
   std::optional<LoopbackAccountFile> file_;
   std::shared_ptr<const LoopbackGameServer::Authenticator> authenticator_;
 };

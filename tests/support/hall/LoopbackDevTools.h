@@ -16,7 +16,8 @@ class LoopbackDevTools {
  public:
   static constexpr int kLimitedOfferSeconds = 3600;
 
-  // `realTime` is the server's real clock; the bag script, when given, holds the items.
+  // `realTime` is the server's own clock, which the tool moves by an offset; the bag script, when
+  // given, holds the items.
   LoopbackDevTools(LoopbackGameServer& server, LoopbackBagScript* bag, std::function<std::int64_t()> realTime);
 
   // The server's clock: the real one, or the set one moved on with it.

@@ -223,6 +223,7 @@ LoopbackRoundReferee::Hooks LoopbackGoldHall::hooksFor(Table& table) {
   hooks.profile = [this](int seated) { return profileOf(seated); };
   hooks.paid = [this, &table](const std::map<int, long long>& running) { pushRunningGold(table, running); };
   hooks.ended = [this, &table](const std::map<int, long long>& deltas) { settle(table, deltas); };
+  hooks.serverTime = serverTime_;
   return hooks;
 }
 

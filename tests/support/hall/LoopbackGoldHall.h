@@ -49,6 +49,9 @@ class LoopbackGoldHall {
   LoopbackGoldHall(LoopbackGameServer& server, LoopbackWallet& wallet, std::function<std::string(int uid)> nickname,
                    std::function<int(int uid)> sex = nullptr);
 
+  // The server's clock, whole seconds: a restore tells by it when the table's last action was
+  // applied (none: it does not tell).
+  void setServerTime(std::function<std::int64_t()> now) { serverTime_ = std::move(now); }
   // The server's turn clock at `seconds` of the hall's clock: a seat whose owner's time is up is
   // played.
   void step(double seconds);
@@ -114,6 +117,7 @@ class LoopbackGoldHall {
   LoopbackWallet& wallet_;
   std::function<std::string(int)> nickname_;
   std::function<int(int)> sex_;
+  std::function<std::int64_t()> serverTime_;
   std::map<int, int> streaks_;  // current winning streak, by player and other
   std::map<int, std::unique_ptr<Table>> tables_;  // by player
   std::vector<std::unique_ptr<Table>> playedOut_;  // left for another table while a round ran

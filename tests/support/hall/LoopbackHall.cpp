@@ -1,6 +1,5 @@
 #include "support/hall/LoopbackHall.h"
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -52,7 +51,7 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
     : server_(server),
       clock_(std::move(clock)),
       accounts_(server, gateOf(server), kFirstUid),
-      packages_(server, [this] { return kStartTime + static_cast<std::int64_t>(clock_()); }),
+      packages_(server, [this] { return serverTime(); }),
       relief_(server),
       redEnvelopes_(server),
       customizedSign_(server),
@@ -61,7 +60,7 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
       messages_(server),
       bag_(server),
       store_(server, bag_),
-      devTools_(server, &bag_, [] { return static_cast<std::int64_t>(std::time(nullptr)); }),
+      devTools_(server, &bag_, [this] { return serverTime(); }),
       activities_(server),
       packageTools_(server),
       signIn_(server),
@@ -80,6 +79,8 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
       arenaTeam_(server, kFirstUid, LoopbackHallPlayers::kPlayerSex, [this](int uid, long long gold) {
         wallet_.add(uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", gold}}}));
       }) {
+  accounts_.setServerTime([this] { return serverTime(); });
+  goldHall_.setServerTime([this] { return serverTime(); });
   fillWorld();
   signIn_.setVipLevelOf([this](std::int64_t uid) { return vipTasks_.playerOf(uid).vipLevel; });
   accounts_.onNewPlayer([this](const testsupport::LoopbackAccounts::Account& account) { players_.welcome(account); });

@@ -36,8 +36,8 @@
 // runs it on its ports; a test runs the same world on its own server and clock.
 class LoopbackHall {
  public:
-  // The hall's clock: seconds since it started. The client's server clock starts at the login
-  // answer's time (kStartTime) and runs with it.
+  // The hall's clock: seconds since it started. The server's time is kStartTime plus the clock;
+  // every login answer carries it, and the client's server clock runs on from it.
   using Clock = std::function<double()>;
   static constexpr std::int64_t kStartTime = 1600000000;
   static constexpr int kFirstUid = 1000001;  // the first player; the arena team's
@@ -68,6 +68,7 @@ class LoopbackHall {
 
  private:
   void fillWorld();
+  std::int64_t serverTime() const { return kStartTime + static_cast<std::int64_t>(clock_()); }
 
   testsupport::LoopbackGameServer& server_;
   Clock clock_;

@@ -84,6 +84,7 @@ void LoopbackRoundReferee::start(const std::vector<int>& seats, int gameId, int 
   // its win.
   const int banker = seats_.front().uid;
   lastAction_ = {{"action", Act::kGameStart}, {"number", 1}, {"uid", banker}, {"nextUids", {banker}}};
+  stampLastTime();
   hooks_.pushAll(mj::ON_SEAT_START, [this](int viewer) { return seatTable(viewer, std::nullopt, true); });
 }
 
@@ -346,13 +347,20 @@ std::size_t LoopbackRoundReferee::nextPlaying(std::size_t index) const {
 void LoopbackRoundReferee::push(pf::Table action) {
   action["number"] = ++number_;
   lastAction_ = action;
+  stampLastTime();
   hooks_.pushAll(mj::ON_SEAT_LAST_ACTION, [&action](int) { return action; });
 }
 
 pf::Table LoopbackRoundReferee::restore(int viewer, std::optional<int> shownUid) const {
   // Between games there is no table to give back.
   if (!running_) return code(kOk);
-  return {{"code", kOk}, {"seat", seatTable(viewer, shownUid, false)}};
+  pf::Table seat = seatTable(viewer, shownUid, false);
+  if (lastTime_) seat["lastTime"] = *lastTime_;
+  return {{"code", kOk}, {"seat", seat}};
+}
+
+void LoopbackRoundReferee::stampLastTime() {
+  lastTime_ = hooks_.serverTime ? std::optional<std::int64_t>(hooks_.serverTime()) : std::nullopt;
 }
 
 pf::Table LoopbackRoundReferee::handTable(const Seat& seat, bool shown, bool needStart) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,7 +30,8 @@ namespace testsupport {
 //
 // The round's table is kept as it stands after each action, so that a restore gives the table as
 // the asker sees it: a seated player sees his own hand, an onlooker the hand he may look at; other
-// hands are sent as their count of tiles facing down (id 0).
+// hands are sent as their count of tiles facing down (id 0). With a server clock the restore also
+// gives the time of the last action (a start message need not: it is sent as it happens).
 class LoopbackRoundReferee {
  public:
   // The gold each loser pays the winner; each other seat pays the maker of a concealed kong.
@@ -55,6 +57,9 @@ class LoopbackRoundReferee {
     std::function<void(const std::map<int, long long>& running)> paid;
     // The round ended with these gold changes ({uid, delta}).
     std::function<void(const std::map<int, long long>& deltas)> ended;
+    // The server's clock (whole seconds): a restore tells when the last action was applied, so
+    // that the turn's countdown goes on where it was; none: the restore does not tell it.
+    std::function<std::int64_t()> serverTime;
   };
 
   explicit LoopbackRoundReferee(Hooks hooks) : hooks_(std::move(hooks)) {}
@@ -80,6 +85,8 @@ class LoopbackRoundReferee {
   int getDeals() const { return deals_; }
   int getGameType() const { return gameType_; }
   int getGameId() const { return gameId_; }
+  // The server time of the last action; none without a server clock.
+  std::optional<std::int64_t> getLastTime() const { return lastTime_; }
   // The seat whose move is awaited; none while no round runs.
   std::optional<int> getAwaited() const;
   std::optional<bool> isHosted(int uid) const;
@@ -143,6 +150,7 @@ class LoopbackRoundReferee {
   void payTo(std::size_t index, int action, long long each, int allPoint, const std::vector<int>& points);
   void end();
   void push(pf::Table action);
+  void stampLastTime();
   std::size_t next(std::size_t index) const { return (index + 1) % seats_.size(); }
   std::size_t nextPlaying(std::size_t index) const;
 
@@ -161,6 +169,7 @@ class LoopbackRoundReferee {
   int roomId_ = 0;
   int gameType_ = kGameType;
   pf::Table lastAction_;
+  std::optional<std::int64_t> lastTime_;  // the server time of the last action
   pf::Table realTimeSettles_ = pf::Table::array();
   std::map<int, long long> deltas_;
   long long loss_ = kLoss;

@@ -4,7 +4,8 @@
 // seat's auto-play plays out. The table's own bookkeeping follows the rounds: relief is asked for
 // after a round when none is left to claim, a new round drops the last round's offers, a refused
 // broke offer counts once, and the back key during a round asks before it leaves. A gold round
-// followed by a series in the player's own room: that room's table then takes his requests.
+// followed by a series in the player's own room: that room's table then takes his requests. A
+// lifted ready tile shows its waits, with their points while the player wears the book for them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/EquipPartIdConfig.h"
+#include "services/models/bag/BagManager.h"
 #include "services/configs/PackageIdConfig.h"
 #include "services/configs/PrivateHallConfig.h"
 #include "services/models/goods/GoodsManager.h"
@@ -36,6 +39,7 @@
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/game/table/GameSeatLayerBase.h"
+#include "ui/views/game/table/SeatTingGroupNode.h"
 #include "ui/views/game/table/SeatActionMenuNode.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/pay/PayFailAlertLayer.h"
@@ -182,6 +186,47 @@ TEST_F(GoldHallEndToEndTest, AGoldRoundWonAtTheTableShowsItsGoldInTheHomeHeader)
   ASSERT_NO_FATAL_FAILURE(backHome());
   EXPECT_TRUE(framesUntil([] { return homeGold() == std::to_string(kStartGold + kWon); }, 64)) << homeGold();
   EXPECT_TRUE(server->receivedNamed(REQUEST_SEAT_SETTLE).empty()) << "the server settled the round, not the device";
+}
+
+// Off single play, a lifted tile that keeps the hand ready shows the tiles it would wait on, and
+// their points only while the player wears the book that shows them.
+TEST_F(GoldHallEndToEndTest, ALiftedReadyTileShowsItsWaitsWithThePointsOnlyWhileTheBookIsWorn) {
+  struct Case {
+    const char* what;
+    bool worn;
+  };
+  const Case cases[] = {{"the book worn", true}, {"no book", false}};
+  ASSERT_NO_FATAL_FAILURE(sitDown(202));
+  ASSERT_TRUE(framesUntil([] { return OwnSeatPlay::mayDiscard(kOwn); }, 3000)) << "the deal is over";
+  auto& seat = OwnSeatPlay::seatLayer();
+  std::vector<CardNodePtr> marked;
+  for (const auto& view : OwnSeatPlay::ownSide().getBottomHandCardsNode()->getCardNodeArr()) {
+    if (view->isShowTingMark()) marked.push_back(view);
+  }
+  ASSERT_GE(marked.size(), std::size(cases)) << "the banker's hand is ready whatever it lets go of";
+  const auto pointLabels = [&] {
+    std::size_t count = 0;
+    std::function<void(const pf::Node&)> walk = [&](const pf::Node& node) {
+      if (auto* label = dynamic_cast<const pf::Label*>(&node); label && label->getString().find("番") != std::string::npos) ++count;
+      for (const auto& child : node.getChildren()) walk(*child);
+    };
+    walk(*seat.getTingGroupNode()->getContentNode());
+    return count;
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    gMgr().getBagManager()->setInstalledItemId(kMiji1PartId, cases[i].worn ? std::optional<int>(GameSeatLayerBase::kTingItemId) : std::nullopt);
+    testsupport::tap(*marked[i]);
+    frames(0.3);
+    ASSERT_TRUE(seat.isVisibleTingGroup()) << "the lifted tile's waits show";
+    if (cases[i].worn) {
+      EXPECT_GT(pointLabels(), 0u);
+      testsupport::screenshot("table_winning_tiles_points");
+    } else {
+      EXPECT_EQ(pointLabels(), 0u);
+    }
+  }
+  gMgr().getBagManager()->setInstalledItemId(kMiji1PartId, std::nullopt);
 }
 
 // Each online hall, one after another from home: the own seat goes on auto-play after the deal

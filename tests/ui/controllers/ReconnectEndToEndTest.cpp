@@ -2,7 +2,8 @@
 // the real socket to the loopback server, which each case lets fail. The connection is cut under a
 // live server (a reset, an orderly end, the server's heartbeat stopping), the server stands still,
 // or it is restarted on the same ports. The player is back at the same table and the round goes on;
-// a dialog shows only when the server stayed away longer than the automatic retries.
+// a dialog shows only when the server stayed away longer than the automatic retries; the turn's
+// countdown goes on from what the server's clock leaves of the turn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,8 @@
 #include "ui/controllers/PrivateTableFixture.h"
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/game/settle/SettleLayer.h"
+#include "ui/views/game/table/SeatCenterNode.h"
+#include "services/utils/VKTime.h"
 #include "support/Screenshot.h"
 
 namespace mj::fixture {
@@ -31,6 +34,7 @@ namespace {
 
 using S = PrivateRoomStatus;
 using testsupport::BusRecorder;
+using testsupport::LoopbackRoundReferee;
 constexpr int st(S status) { return static_cast<int>(status); }
 constexpr int kFriend2 = PrivateHallFixture::kFriend1 + 1;
 constexpr int kFriend3 = PrivateHallFixture::kFriend1 + 2;
@@ -327,6 +331,10 @@ class GoldReconnectTest : public ReconnectFixture<HallClientFixture> {
   void SetUp() override {
     ReconnectFixture::SetUp();
     server->startHeartbeats(virtualNow);
+    if (deviceClockRuns) {
+      VKTime::setDeviceClock([] { return kDeviceTime + static_cast<std::int64_t>(virtualNow()); });
+      frames(20, 0.25f);  // the hall has run a while when the player comes
+    }
     ASSERT_NO_FATAL_FAILURE(logIn());
   }
   // Room 2023 entered and its round dealt: the own seat is to let go of its drawn tile.
@@ -340,6 +348,14 @@ class GoldReconnectTest : public ReconnectFixture<HallClientFixture> {
     ASSERT_TRUE(framesUntil([&] { return ownTurn(); }, 3000)) << "the deal is over and the own seat may let go";
   }
   std::optional<int> runningRoom() const { return hall->goldHall().runningRoomOf(kOwn); }
+
+  // The device's clock runs with the hall's (it stands still otherwise, and no turn runs out).
+  bool deviceClockRuns = false;
+};
+
+class GoldReconnectClockTest : public GoldReconnectTest {
+ protected:
+  GoldReconnectClockTest() { deviceClockRuns = true; }
 };
 
 TEST_F(GoldReconnectTest, ACutConnectionRestoresTheSameTableSilentlyAndTheRoundGoesOn) {
@@ -364,6 +380,30 @@ TEST_F(GoldReconnectTest, ACutConnectionRestoresTheSameTableSilentlyAndTheRoundG
   frames(std::max(0.0, lost + 16 - virtualNow()), 0.25f);
   EXPECT_EQ(bus.names(), std::vector<std::string>{EVENT_SOCKET_CLOSE});
   expectNoRequestRefused();
+}
+
+// The turn the player left counts on at the server while he is away: back at the table, the
+// countdown shows what the server leaves of it.
+TEST_F(GoldReconnectClockTest, ARestoredTurnCountdownShowsWhatIsLeftOfTheTurn) {
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+  const SeatCenterNode& compass = *OwnSeatPlay::seatLayer().getCenterNode();
+  const int turn = round()->getTickTime();
+  const LoopbackRoundReferee& referee = *hall->goldHall().refereeOf(kOwn);
+  // What the server leaves of the turn, by its clock.
+  const auto left = [&] {
+    const auto now = LoopbackHall::kStartTime + static_cast<std::int64_t>(virtualNow());
+    return turn - static_cast<int>(now - referee.getLastTime().value());
+  };
+  frames(4, 0.25f);
+  const std::size_t restores = restoresAnswered();
+  cut(Cut::kReset);
+  ASSERT_TRUE(framesUntil([&] { return restoresAnswered() > restores && ownTurn(); }, 64 * 5)) << "restored within 5 s";
+  frames(0.5, 0.25f);
+  ASSERT_LT(left(), turn - 4) << "the player was away a while";
+  EXPECT_EQ(compass.getShownSeconds(), left()) << "the countdown goes on from the turn's start";
+  frames(2, 0.25f);
+  EXPECT_EQ(compass.getShownSeconds(), left()) << "and keeps counting";
 }
 
 }  // namespace

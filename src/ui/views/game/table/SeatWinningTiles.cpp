@@ -1,5 +1,7 @@
 #include "ui/views/game/table/SeatWinningTiles.h"
 
+#include "services/ManagerRegistry.h"
+#include "services/models/bag/BagManager.h"
 #include "services/utils/Log.h"
 #include "table/seat/SeatData.h"
 #include "ui/views/game/table/GameSeatLayerBase.h"
@@ -8,9 +10,8 @@
 namespace mj {
 
 bool SeatWinningTiles::getShowTingPoints() const {
-  // The points show off single play for a player wearing the item that shows them; no such item
-  // can be worn yet.
-  return false;
+  // The points show off single play for a player wearing the item that shows them.
+  return !seat_.getIsSingle() && gMgr().getBagManager()->getEquipWithItemId(GameSeatLayerBase::kTingItemId);
 }
 
 void SeatWinningTiles::handCardsNodeDidSelectedCard(BottomHandCardsNode& /*row*/, const CardNodePtr& view) {
@@ -24,13 +25,17 @@ void SeatWinningTiles::handCardsNodeDidSelectedCard(BottomHandCardsNode& /*row*/
   if (!tingDict_) tingDict_ = seatData->getPlayerCardsTingDictWithUid(seat_.getSelfUid(), false);
   if (!tingDict_) return panel->hideGroup();
   const auto found = tingDict_->find(view->getCardData()->getId());
+  // A marked tile the table does not know: an open panel would show another tile's waits.
   if (found == tingDict_->end()) return panel->hideGroup();
   showTingGroup(found->second, getShowTingPoints(), false, seatData->getIsSingle());
 }
 
 void SeatWinningTiles::handCardsNodeDidClickedTing(BottomHandCardsNode& /*row*/) {
   const auto seatData = seat_.getSeatData();
-  if (!seatData) return;
+  if (!seatData) {
+    printInfo("GameSeatLayerBase:handCardsNodeDidClickedTing without a round");
+    return;
+  }
   if (isVisibleTingGroup()) return seat_.hideGroupNode();
   const auto tiles = seatData->getPlayerCardsWaitWinArrWithUid(seat_.getSelfUid());
   if (tiles && !tiles->empty()) showTingGroup(*tiles, getShowTingPoints(), false, seatData->getIsSingle());
