@@ -122,6 +122,7 @@ TEST_F(ReleaseBuildTest, TheDeveloperTestMessagesAreNotInTheSocketSchema) {
 
 // The banker, the fixed start hands and the forced pattern stay as play makes them.
 TEST_F(ReleaseBuildTest, StoredDebugKeysChangeNoLocalGame) {
+  testsupport::useSourceResources();  // the room catalogue names the game room's rules and stake
   VKData()[kDebugBankerIndex] = 2;
   VKData()["debugDealCardsOpen"] = true;
   VKData()["debugDealCards0"] = "1 1 1 2 2 2 3 3 3 28 28 28 34";
