@@ -52,9 +52,10 @@ void RulesTabMenuNode::raiseSelected() {
   const float row = static_cast<float>(found - tabs_.begin() + 1);
   const float height = grid_->getViewSize().height;
   if (row * RulesTabCell::kHeight <= height) return;
-  // The offset counts from the place where the last row touches the bottom edge.
+  // The offset counts upward from the place where the last row touches the bottom edge (0): the
+  // chosen row comes to stand a little above the bottom, the last one as low as the list goes.
   const float lowest = height - grid_->getContainerSize().height;
-  const float offset = std::clamp(height - (row - 1) * RulesTabCell::kHeight, lowest, 0.0f);
+  const float offset = std::clamp((row - 1) * RulesTabCell::kHeight - height, lowest, 0.0f);
   grid_->setContentOffset(pf::Vec2(grid_->getContentOffset().x, offset), true);
 }
 

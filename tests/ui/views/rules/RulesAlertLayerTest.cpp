@@ -108,23 +108,25 @@ TEST_F(RulesAlertLayerTest, AMenuChoiceOpensItsIntroductionAndAChosenTabDoesNoth
 }
 
 TEST_F(RulesAlertLayerTest, ALowRowScrollsTheMenuIntoView) {
+  // Six rows of 96 in a menu 464 high: the top shows at -112, the last row touches the bottom at 0.
   struct Case {
-    int gameType;
-    bool scrolls;
+    int gameType;  // its row: 血战到底 1st, 二人模式 5th, 大众模式 6th
+    float offset;
   };
-  for (const Case& c : {Case{2, true}, Case{6, false}}) {
+  for (const Case& c : {Case{2, 0}, Case{1, 4 * 96 - 464}, Case{6, 464 - 6 * 96}}) {
     SCOPED_TRACE(c.gameType);
     auto dialog = open(pf::Table{{"markTabId", c.gameType}});
     auto grid = dialog->getTabMenuNode()->getGrid();
     frames(30);
-    // Six rows of 96 in a menu 464 high: the top shows at -112, the sixth row's place is -16.
-    EXPECT_FLOAT_EQ(grid->getContentOffset().y, c.scrolls ? 464 - 5 * 96 : 464 - 6 * 96);
-    // The chosen row lies inside the visible height.
+    EXPECT_FLOAT_EQ(grid->getContentOffset().y, c.offset);
+    // The whole chosen row lies inside the visible height.
     auto cell = dialog->getTabMenuNode()->getSelectedTabCell();
     ASSERT_TRUE(cell);
     const float bottom = cell->convertToWorldSpace(pf::Vec2(0, 0)).y;
     const float gridBottom = grid->convertToWorldSpace(pf::Vec2(0, 0)).y;
-    EXPECT_GE(bottom + RulesTabCell::kHeight, gridBottom + 1);
+    EXPECT_GE(bottom, gridBottom);
+    EXPECT_LE(bottom + RulesTabCell::kHeight, gridBottom + grid->getViewSize().height);
+    if (c.gameType == 2) testsupport::screenshot("rules_menu_last_row");
     dialog->removeFromParent();
   }
 }

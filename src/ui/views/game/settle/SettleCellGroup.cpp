@@ -1,5 +1,6 @@
 #include "ui/views/game/settle/SettleCellGroup.h"
 
+#include "services/utils/NodeHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 
 namespace mj {
@@ -45,6 +46,9 @@ void SettleCellGroup::showDetail(std::function<void()> done) {
     detailNode_->setPosition(size.width + kDetailGap, size.height / 2 + kDetailRaise);
     detailNode_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
     addChild(detailNode_, 1);
+    // While its content is out, a touch on the detail stays on it: it neither fades the screen
+    // away (a hold on the background) nor reaches the cards below it.
+    NodeHelpers::setBlock(*detailNode_->getActionNode(), true);
   }
   detailNode_->show(std::move(done));
 }

@@ -223,6 +223,35 @@ TEST_F(SettleLayerTest, ATappedCardOpensItsDetailAndItsCloseButtonClosesItLikeAS
   EXPECT_EQ(screen->getClickedCell(), nullptr) << "a second tap on the card closes it too";
 }
 
+// An open detail takes the touches on its panel: a finger on the hand or the totals neither fades the
+// screen away nor reaches the cards slid aside.
+TEST_F(SettleLayerTest, ATouchOnAnOpenDetailStaysOnIt) {
+  auto screen = open(4);
+  step(2.3f);
+  const auto groups = screen->getCellGroups();
+  tap(centreOf(*groups[1]));
+  step(0.35f);
+  auto detail = groups[1]->getDetailNode();
+  ASSERT_NE(detail, nullptr);
+  const pf::Size size = detail->getContentSize();
+  const pf::Vec2 places[] = {{size.width / 2, size.height - 60}, {size.width / 2, 88}, {40, size.height / 2}};
+  for (const pf::Vec2& place : places) {
+    SCOPED_TRACE(testing::Message() << place.x << "," << place.y);
+    const pf::Vec2 at = detail->convertToWorldSpace(place);
+    touch(pf::TouchPhase::Began, at);
+    EXPECT_TRUE(screen->getIsLayerShow()) << "the hold behind the detail began";
+    touch(pf::TouchPhase::Ended, at);
+    step(0.8f);
+    EXPECT_EQ(groups[1]->getOpacity(), 255);
+    EXPECT_EQ(screen->getClickedCell(), groups[1]);
+  }
+  // Once it has slid back it takes nothing: the card now under its place hears the tap.
+  tap(centreOf(*groups[1]));
+  step(0.35f);
+  tap(centreOf(*groups[2]));
+  EXPECT_EQ(screen->getClickedCell(), groups[2]);
+}
+
 TEST_F(SettleLayerTest, ContinueAndClosingGoToTheTarget) {
   auto screen = open(4);
   step(2.3f);
