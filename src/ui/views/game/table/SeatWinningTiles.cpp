@@ -1,5 +1,7 @@
 #include "ui/views/game/table/SeatWinningTiles.h"
 
+#include "services/ManagerRegistry.h"
+#include "services/models/bag/BagManager.h"
 #include "services/utils/Log.h"
 #include "table/seat/SeatData.h"
 #include "ui/views/game/table/GameSeatLayerBase.h"
@@ -7,10 +9,9 @@
 
 namespace mj {
 
-bool SeatWinningTiles::getShowTingPoints() const {
-  // The points show off single play for a player wearing the item that shows them; no such item
-  // can be worn yet.
-  return false;
+bool SeatWinningTiles::getShowTingPoints(bool isSingle) {
+  // The item's buff shows the points of a win; robots' tables score none.
+  return !isSingle && gMgr().getBagManager()->getEquipWithItemId(GameSeatLayerBase::kTingItemId) != nullptr;
 }
 
 void SeatWinningTiles::handCardsNodeDidSelectedCard(BottomHandCardsNode& /*row*/, const CardNodePtr& view) {
@@ -25,7 +26,8 @@ void SeatWinningTiles::handCardsNodeDidSelectedCard(BottomHandCardsNode& /*row*/
   if (!tingDict_) return panel->hideGroup();
   const auto found = tingDict_->find(view->getCardData()->getId());
   if (found == tingDict_->end()) return panel->hideGroup();
-  showTingGroup(found->second, getShowTingPoints(), false, seatData->getIsSingle());
+  const bool isSingle = seatData->getIsSingle();
+  showTingGroup(found->second, getShowTingPoints(isSingle), false, isSingle);
 }
 
 void SeatWinningTiles::handCardsNodeDidClickedTing(BottomHandCardsNode& /*row*/) {
@@ -33,7 +35,8 @@ void SeatWinningTiles::handCardsNodeDidClickedTing(BottomHandCardsNode& /*row*/)
   if (!seatData) return;
   if (isVisibleTingGroup()) return seat_.hideGroupNode();
   const auto tiles = seatData->getPlayerCardsWaitWinArrWithUid(seat_.getSelfUid());
-  if (tiles && !tiles->empty()) showTingGroup(*tiles, getShowTingPoints(), false, seatData->getIsSingle());
+  const bool isSingle = seatData->getIsSingle();
+  if (tiles && !tiles->empty()) showTingGroup(*tiles, getShowTingPoints(isSingle), false, isSingle);
 }
 
 void SeatWinningTiles::showTingGroup(const std::vector<std::shared_ptr<SeatWaitWinData>>& tiles, bool showPoints,
