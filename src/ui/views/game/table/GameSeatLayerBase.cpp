@@ -75,6 +75,7 @@ void GameSeatLayerBase::initChildren() {
   centerNode_->setTarget(self());
   bottomLayer_->addChild(centerNode_, kCenterZ);
   managerPlayerLayer_ = newManagerPlayerLayer();
+  managerPlayerLayer_->setTarget(self());
   managerPlayerLayer_->setGameType(getGameType());
   middleLayer_->addChild(managerPlayerLayer_, kOverlayZ);
   actionMenuNode_ = newActionMenuNode();
