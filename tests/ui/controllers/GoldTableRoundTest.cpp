@@ -11,7 +11,11 @@
 #include "ui/controllers/GoldTableFixture.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/scenes/HomeScene.h"
+#include "services/configs/EquipPartIdConfig.h"
+#include "services/models/bag/BagManager.h"
+#include "platform/render/Label.h"
 #include "ui/views/game/table/GameUiLayerBase.h"
+#include "ui/views/game/table/SeatTingGroupNode.h"
 
 namespace mj::fixture {
 namespace {
@@ -158,6 +162,56 @@ TEST_F(GoldTableRoundTest, AnOwnDiscardLandsOnceAndItsAppliedActionThrowsNothing
   EXPECT_EQ(laid(), 1);
   EXPECT_EQ(logText().find("BottomPlayerCardsNode:playHandOutCardAnim"), std::string::npos)
       << "no warning of a throw that found no tile";
+}
+
+// Picking a hand tile whose throw leaves a ready hand opens the winning-tiles panel; the points of
+// each win show only to a player wearing the item whose buff shows them.
+TEST_F(GoldTableRoundTest, APickedReadyTileShowsThePointsOfItsWinsOnlyToAWearerOfTheItem) {
+  struct Case {
+    int worn;  // the item in the player's secret-book slot, 0 for none
+    bool pointsShown;
+  };
+  for (const Case c : {Case{3301, true}, Case{0, false}, Case{3302, false}}) {
+    SCOPED_TRACE(c.worn);
+    server->setAnswerer(REQUEST_BAG_EQUIP_INFO, [c](const testsupport::LoopbackGameServer::Received&) {
+      pf::Table equips = pf::Table::array();
+      if (c.worn) equips.push_back({{"partId", kMiji1PartId}, {"item", {{"id", c.worn}, {"count", 1}}}});
+      return pf::Table{{"code", 200}, {"equips", equips}};
+    });
+    gMgr().getBagManager()->requestEquipInfo(kOwn);
+    const auto wears = [](int item) { return gMgr().getBagManager()->getEquipWithItemId(item) != nullptr; };
+    ASSERT_TRUE(framesUntil([&] { return wears(3301) == (c.worn == 3301) && (c.worn == 0 || wears(c.worn)); }))
+        << "the slots of the answer are worn";
+    ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+    CardNodePtr ready;
+    auto* row = OwnSeatPlay::ownSide().getBottomHandCardsNode();
+    for (const auto& view : row->getCardNodeArr()) {
+      if (view->isShowTingMark()) ready = view;
+    }
+    ASSERT_NE(ready, nullptr) << "the banker's nine gates leave a ready hand after a throw";
+    testsupport::tap(*ready);
+    frames(0.3);
+    const auto& panel = OwnSeatPlay::seatLayer().getTingGroupNode();
+    ASSERT_TRUE(panel->isVisible());
+    int points = 0, counts = 0;
+    for (const auto& entry : panel->getContentNode()->getChildren()) {
+      for (const auto& part : entry->getChildren()) {
+        const auto label = std::dynamic_pointer_cast<pf::Label>(part);
+        if (!label) continue;
+        const std::string text = label->getString();
+        points += text.find("番") != std::string::npos;
+        counts += text.find("张") != std::string::npos;
+      }
+    }
+    EXPECT_GT(counts, 0);
+    EXPECT_EQ(points > 0, c.pointsShown) << points << " points labels";
+    if (c.pointsShown) {
+      EXPECT_EQ(points, counts) << "each winning tile shows its points";
+      testsupport::screenshot("gold_table_winning_tiles_points");
+    }
+    ASSERT_TRUE(app_->enterScene("HomeScene", std::nullopt, "", 0));
+    frames(0.5);
+  }
 }
 
 }  // namespace

@@ -47,11 +47,9 @@ class XueLiuChengHeSeatLayer : public GameSeatLayerBase {
 
 template <class Overlay>
 std::shared_ptr<SeatManagerPlayerLayer> XueLiuChengHeSeatLayer::makeOverlay() {
-  auto overlay = SeatManagerPlayerLayer::createFor<Overlay>(
+  return SeatManagerPlayerLayer::createFor<Overlay>(
       {.playerCount = getPlayerCount(), .isSingle = getIsSingle(), .bottomLayer = getBottomLayer(),
        .middleLayer = getMiddleLayer(), .topLayer = getTopLayer()});
-  overlay->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
-  return overlay;
 }
 
 }  // namespace mj

@@ -11,7 +11,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/NodeHelpers.h"
-#include "services/models/bag/BagManager.h"
+#include "ui/views/game/table/SeatWinningTiles.h"
 #include "table/games/GameManagerBase.h"
 #include "services/models/item/AwardData.h"
 #include "services/models/item/ItemData.h"
@@ -179,8 +179,7 @@ bool GameOnlineUiLayer::checkNetword() {
 }
 
 void GameOnlineUiLayer::kehupaiOnClicked() {
-  const bool wearsPoints = gMgr().getBagManager()->getEquipWithItemId(kEquipItemShowsPoints) != nullptr;
-  showOwnTingGroup(wearsPoints, false);
+  showOwnTingGroup(SeatWinningTiles::getShowTingPoints(false), false);
 }
 
 // ---- lucky package ----

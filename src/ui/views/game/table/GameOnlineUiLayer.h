@@ -18,7 +18,6 @@ class ItemData;
 // and the panel share the top-left corner and never show together), and the online start menu.
 class GameOnlineUiLayer : public GameUiLayerBase, public LuckyPackageNodeTarget, public TreasureChestNodeTarget {
  public:
-  static constexpr int kEquipItemShowsPoints = 3301;  // its wearer sees the points of each win
   // At the right edge above the chat button, as the running-settlement button stands at the left.
   static constexpr float kEquipBelowTop = 192;
   // The chest stands below the rules button, left of the left seat's head; the rank-match panel

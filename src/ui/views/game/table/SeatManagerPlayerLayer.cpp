@@ -144,21 +144,18 @@ void SeatManagerPlayerLayer::speak(std::optional<int> uid, const std::optional<s
   found->second->speak(*name);
 }
 
-std::optional<std::string> SeatManagerPlayerLayer::getActionClip(const SeatDataPtr& seatData, int kind,
-                                                                  int uid) const {
+std::string SeatManagerPlayerLayer::getWinClip(const SeatDataPtr& seatData, int kind, int uid) const {
+  if (kind == A::kGangDrawWin) return "flowerkong";
+  // The model has applied the win already, so its list of won tiles holds this one too.
+  const auto hand = seatData ? seatData->getPlayerCardsDataWithUid(uid) : nullptr;
+  const auto& won = hand ? hand->getDidWinCardDataArr() : std::nullopt;
+  const std::size_t count = won ? won->size() : 1;
+  if (count >= 3) return "hu3";
+  return count == 2 ? "hu2" : "hu";
+}
+
+std::optional<std::string> SeatManagerPlayerLayer::getActionClip(int kind) const {
   switch (kind) {
-    case A::kGangDrawWin: return "flowerkong";
-    case A::kChowWin:
-    case A::kDrawWin:
-    case A::kQiangGangWin:
-    case A::kDiscardGangWin: {
-      // The model has applied the win already, so its list of won tiles holds this one too.
-      const auto hand = seatData ? seatData->getPlayerCardsDataWithUid(uid) : nullptr;
-      const auto& won = hand ? hand->getDidWinCardDataArr() : std::nullopt;
-      const std::size_t count = won ? won->size() : 1;
-      if (count >= 3) return "hu3";
-      return count == 2 ? "hu2" : "hu";
-    }
     case A::kChow: return "chow";
     case A::kMingGang:
     case A::kChowGang: return kongsSoundAsWindAndRain(gameType_) ? "wind2" : "kong";
@@ -174,11 +171,12 @@ void SeatManagerPlayerLayer::speakAction(const SeatDataPtr& seatData, const Acti
   if (!actionData) return;
   if (actionData->isWinAction()) {
     for (const auto& win : actionData->getWinDataArr().value_or(std::vector<SeatWinDataPtr>{})) {
-      if (win) speak(win->getUid(), getActionClip(seatData, win->getAction(), win->getUid()));
+      // Every win record speaks a win, whatever kind it names.
+      if (win) speak(win->getUid(), getWinClip(seatData, win->getAction(), win->getUid()));
     }
     return;
   }
-  speak(actionData->getUid(), getActionClip(seatData, actionData->getAction(), actionData->getUid()));
+  speak(actionData->getUid(), getActionClip(actionData->getAction()));
 }
 
 // ---- action display ----

@@ -213,7 +213,10 @@ class SeatManagerPlayerLayer : public LayerBase {
  private:
   // Each win record once, as (winner, kind); the action's own uid and kind for any other action.
   void showOneAction(const SeatDataPtr& seatData, const ActionPtr& actionData, int kind, int uid, int fromUid);
-  std::optional<std::string> getActionClip(const SeatDataPtr& seatData, int kind, int uid) const;
+  // A win record's clip: by the number of tiles the winner has won this round.
+  std::string getWinClip(const SeatDataPtr& seatData, int kind, int uid) const;
+  // The clip of an action that is not a win; none for draws, discards and passes.
+  std::optional<std::string> getActionClip(int kind) const;
 
   int playerCount_ = 4;
   bool isSingle_ = false;

@@ -102,7 +102,7 @@ void SeatPairGroupNode::showGroup(const PairDataArr& pairs, PickCallback pick, B
 void SeatPairGroupNode::hideGroup() {
   if (!shown_) return;
   shown_ = false;
-  openTimer_->stopAllActions();
+  openTimer_->stopAllActions();  // an open still pending must not show a closed panel
   setVisible(false);
 }
 

@@ -9,9 +9,9 @@
 
 namespace mj {
 
-bool SeatWinningTiles::getShowTingPoints() const {
-  // The points show off single play for a player wearing the item that shows them.
-  return !seat_.getIsSingle() && gMgr().getBagManager()->getEquipWithItemId(GameSeatLayerBase::kTingItemId);
+bool SeatWinningTiles::getShowTingPoints(bool isSingle) {
+  // The item's buff shows the points of a win; robots' tables score none.
+  return !isSingle && gMgr().getBagManager()->getEquipWithItemId(GameSeatLayerBase::kTingItemId) != nullptr;
 }
 
 void SeatWinningTiles::handCardsNodeDidSelectedCard(BottomHandCardsNode& /*row*/, const CardNodePtr& view) {
@@ -27,7 +27,8 @@ void SeatWinningTiles::handCardsNodeDidSelectedCard(BottomHandCardsNode& /*row*/
   const auto found = tingDict_->find(view->getCardData()->getId());
   // A marked tile the table does not know: an open panel would show another tile's waits.
   if (found == tingDict_->end()) return panel->hideGroup();
-  showTingGroup(found->second, getShowTingPoints(), false, seatData->getIsSingle());
+  const bool isSingle = seatData->getIsSingle();
+  showTingGroup(found->second, getShowTingPoints(isSingle), false, isSingle);
 }
 
 void SeatWinningTiles::handCardsNodeDidClickedTing(BottomHandCardsNode& /*row*/) {
@@ -38,7 +39,8 @@ void SeatWinningTiles::handCardsNodeDidClickedTing(BottomHandCardsNode& /*row*/)
   }
   if (isVisibleTingGroup()) return seat_.hideGroupNode();
   const auto tiles = seatData->getPlayerCardsWaitWinArrWithUid(seat_.getSelfUid());
-  if (tiles && !tiles->empty()) showTingGroup(*tiles, getShowTingPoints(), false, seatData->getIsSingle());
+  const bool isSingle = seatData->getIsSingle();
+  if (tiles && !tiles->empty()) showTingGroup(*tiles, getShowTingPoints(isSingle), false, isSingle);
 }
 
 void SeatWinningTiles::showTingGroup(const std::vector<std::shared_ptr<SeatWaitWinData>>& tiles, bool showPoints,

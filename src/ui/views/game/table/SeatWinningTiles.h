@@ -24,13 +24,14 @@ class SeatWinningTiles {
   void showTingGroup(const std::vector<std::shared_ptr<SeatWaitWinData>>& tiles, bool showPoints, bool toggle,
                      bool isSingle);
   bool isVisibleTingGroup() const;
+  // The points show off single play to a player wearing the item that shows them.
+  static bool getShowTingPoints(bool isSingle);
   // A tile with a ting mark has been selected since the last table action.
   bool hasTingDict() const { return tingDict_.has_value(); }
   // A table action makes the marks' table stale.
   void reset() { tingDict_.reset(); }
 
  private:
-  bool getShowTingPoints() const;
 
   GameSeatLayerBase& seat_;
   std::optional<std::map<int, std::vector<std::shared_ptr<SeatWaitWinData>>>> tingDict_;

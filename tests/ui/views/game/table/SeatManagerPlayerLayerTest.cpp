@@ -422,16 +422,21 @@ TEST_F(SeatManagerPlayerLayerTest, AWinSpeaksByTheNumberOfTilesTheWinnerHasWon) 
     int kind;
     std::optional<std::size_t> won;
     const char* clip;
+    std::optional<int> recordKind = std::nullopt;  // the win record's own kind, when it is not the action's
   };
   const Case cases[] = {{A::kDrawWin, std::nullopt, "hu"}, {A::kDrawWin, 1, "hu"},   {A::kChowWin, 2, "hu2"},
                         {A::kQiangGangWin, 3, "hu3"},      {A::kDiscardGangWin, 4, "hu3"},
-                        {A::kGangDrawWin, 3, "flowerkong"}};
+                        {A::kGangDrawWin, 3, "flowerkong"},
+                        // A record of a kind no word shows is still a win and is heard as one.
+                        {A::kChowWin, 2, "hu2", A::kWin}, {A::kDrawWin, 1, "hu", A::kTuiShui}};
   for (const auto& c : cases) {
     played_.clear();
     hand->setDidWinCardDataArr(c.won ? std::optional<CardDataArr>(CardData::createArr(std::vector<int>(*c.won, 9)))
                                      : std::nullopt);
-    overlay_->speakAction(seat(), action({{"uid", left}, {"action", c.kind}, {"cards", {9}}, {"hu", {{"uid", left}, {"action", c.kind}}}}));
-    EXPECT_EQ(played_, std::vector<std::string>{std::string("voice/man/m_") + c.clip + ".mp3"}) << c.kind;
+    overlay_->speakAction(seat(), action({{"uid", left}, {"action", c.kind}, {"cards", {9}},
+                                          {"hu", {{"uid", left}, {"action", c.recordKind.value_or(c.kind)}}}}));
+    EXPECT_EQ(played_, std::vector<std::string>{std::string("voice/man/m_") + c.clip + ".mp3"})
+        << c.kind << " recorded as " << c.recordKind.value_or(c.kind);
   }
   hand->setDidWinCardDataArr(std::nullopt);
 }
