@@ -79,7 +79,7 @@ class GameOnlineManager : public GameManagerBase {
   SendResult requestSettle(const pf::Table& settle, bool keepalive);
 
   // ---- pushes (the push objects call these) ----
-  void onPublishEnter(const pf::Table& data);
+  void onPublishPlayerEnter(const pf::Table& data);
   void onPublishReady(const pf::Table& data);
   void onPublishLeave(const pf::Table& data);
   void onPublishForceLeave(const pf::Table& data);
