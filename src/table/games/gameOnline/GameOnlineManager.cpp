@@ -421,12 +421,12 @@ int GameOnlineManager::getWeakGameId() {
   return static_cast<int>(gameId);
 }
 
-long long GameOnlineManager::getMinGold() {
+std::optional<long long> GameOnlineManager::getMinGold() {
   const auto seat = getWeakGameStore().getWeakGame();
   if (!seat) return 0;
   // Older files kept it in the room.
   if (const auto gold = pf::TableReader::fieldAs<long long>(*seat, "minGold")) return *gold;
-  return seat->contains("room") ? pf::TableReader::fieldAs<long long>((*seat)["room"], "minGold").value_or(0) : 0;
+  return seat->contains("room") ? pf::TableReader::fieldAs<long long>((*seat)["room"], "minGold") : std::nullopt;
 }
 
 SendResult GameOnlineManager::requestSettle(const pf::Table& settle, bool keepalive) {
