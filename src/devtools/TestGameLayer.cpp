@@ -192,7 +192,7 @@ void TestGameLayer::enterSingleGame(int hallId) {
     const pf::Table roomTable = record ? record->getRoom() : pf::Table();
     // The players go with the round: installing it hands its players back to the mode manager.
     pf::Table players = pf::Table::array();
-    if (const auto* list = record ? record->getPlayerList() : nullptr) {
+    if (const auto* list = record ? record->getPlayerDataArr() : nullptr) {
       for (const auto& player : *list) players.push_back(player->toTable());
     }
     if (const SeatVariant* variant = record ? SeatManager::getSeatDataClassWithGameRoomData(*record) : nullptr) {

@@ -17,9 +17,10 @@ class TableEngineHost : public pf::HostSlot<TableEngineHost> {
   // The online table (GameOnlineManager). Gold the own seat has won or lost in rounds the server
   // has not settled yet.
   virtual std::int64_t getSelfSettleGold() { return 0; }
-  // The weak game kept on disk: its game id (0 when none can be taken up) and its minimum gold.
+  // The weak game kept on disk: its game id (0 when none can be taken up) and the gold the player
+  // has lost in it so far (none when the kept game has none, 0 without a kept game).
   virtual int getWeakGameId() { return 0; }
-  virtual long long getMinGold() { return 0; }
+  virtual std::optional<long long> getMinGold() { return 0; }
   // Takes up the weak game kept on disk, or asks the server for the table.
   virtual void restoreSeatData() {}
   // Forgets the weak game kept on disk.

@@ -15,7 +15,7 @@ std::int64_t TableEngineHostBinding::getSelfSettleGold() { return gMgr().getGame
 
 int TableEngineHostBinding::getWeakGameId() { return gMgr().getGameOnlineManager()->getWeakGameId(); }
 
-long long TableEngineHostBinding::getMinGold() { return gMgr().getGameOnlineManager()->getMinGold(); }
+std::optional<long long> TableEngineHostBinding::getMinGold() { return gMgr().getGameOnlineManager()->getMinGold(); }
 
 void TableEngineHostBinding::restoreSeatData() { gMgr().getGameOnlineManager()->restoreSeatData(); }
 

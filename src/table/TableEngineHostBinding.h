@@ -12,7 +12,7 @@ class TableEngineHostBinding : public TableEngineHost {
  public:
   std::int64_t getSelfSettleGold() override;
   int getWeakGameId() override;
-  long long getMinGold() override;
+  std::optional<long long> getMinGold() override;
   void restoreSeatData() override;
   void clearWeakGame() override;
   void clearTable() override;

@@ -97,7 +97,7 @@ std::optional<int> GameManagerBase::getHallId() const {
 }
 
 const std::vector<std::shared_ptr<SeatPlayerData>>* GameManagerBase::getPlayerDataArr() const {
-  return gameRoomData_ ? gameRoomData_->getPlayerList() : nullptr;
+  return gameRoomData_ ? gameRoomData_->getPlayerDataArr() : nullptr;
 }
 
 std::optional<int> GameManagerBase::getGameType() const {
@@ -176,7 +176,7 @@ void GameManagerBase::setSeatData(std::shared_ptr<SeatData> seat) {
 void GameManagerBase::adoptSeatData(const std::shared_ptr<SeatData>& seat) {
   auto record = std::make_shared<GameRoomData>();
   record->setRoom(seat->getRoom());
-  record->setPlayerList(seat->getPlayerDataArr());
+  record->setPlayerDataArr(seat->getPlayerDataArr());
   record->getRoomData();  // the catalogue's row takes the table's values now
   gameRoomData_ = std::move(record);
   isWeakGame_ = seat->getIsWeakGame();

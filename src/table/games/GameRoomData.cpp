@@ -52,7 +52,7 @@ void GameRoomData::setRoomData(const RoomData* room) {
   roomGeneration_ = rooms->getGeneration();
 }
 
-const std::vector<std::shared_ptr<SeatPlayerData>>* GameRoomData::getPlayerList() {
+const std::vector<std::shared_ptr<SeatPlayerData>>* GameRoomData::getPlayerDataArr() {
   if (!playersBuilt_) {
     playersBuilt_ = true;
     playerList_.reset();
@@ -66,13 +66,13 @@ const std::vector<std::shared_ptr<SeatPlayerData>>* GameRoomData::getPlayerList(
   return playerList_ ? &*playerList_ : nullptr;
 }
 
-void GameRoomData::setPlayerList(std::optional<std::vector<std::shared_ptr<SeatPlayerData>>> players) {
+void GameRoomData::setPlayerDataArr(std::optional<std::vector<std::shared_ptr<SeatPlayerData>>> players) {
   playerList_ = std::move(players);
   playersBuilt_ = true;
 }
 
 std::shared_ptr<SeatPlayerData> GameRoomData::getPlayerDataWithUid(int uid) {
-  const auto* players = getPlayerList();
+  const auto* players = getPlayerDataArr();
   if (!players) return nullptr;
   for (const auto& player : *players) {
     if (player && player->getUid() == uid) return player;

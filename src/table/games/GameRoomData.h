@@ -31,8 +31,8 @@ class GameRoomData {
   RoomData* getRoomData();
   // A room of the catalogue is held as the catalogue's record; any other as a copy of its own.
   void setRoomData(const RoomData* room);
-  const std::vector<std::shared_ptr<SeatPlayerData>>* getPlayerList();
-  void setPlayerList(std::optional<std::vector<std::shared_ptr<SeatPlayerData>>> players);
+  const std::vector<std::shared_ptr<SeatPlayerData>>* getPlayerDataArr();
+  void setPlayerDataArr(std::optional<std::vector<std::shared_ptr<SeatPlayerData>>> players);
   std::shared_ptr<SeatPlayerData> getPlayerDataWithUid(int uid);
   // Marks the player ready; false when the player is not in the list.
   bool ready(int uid);

@@ -511,7 +511,7 @@ class GameSingleSoundTest : public GameSingleHandTest {
   }
   // The voice folder and clip prefix of a seated player, by its sex.
   static std::string voiceOf(int uid) {
-    for (const auto& player : *single().getGameRoomData()->getPlayerList()) {
+    for (const auto& player : *single().getGameRoomData()->getPlayerDataArr()) {
       if (player->getUid() == uid) return player->getSex() == kFemale ? "voice/woman/w_" : "voice/man/m_";
     }
     return "";

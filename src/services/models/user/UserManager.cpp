@@ -163,11 +163,12 @@ SendResult UserManager::requestSelfInfo(std::optional<int> gameId, std::optional
   pf::Table fields = {
       {"uid", storedUid()},
       {"gameId", gameId ? *gameId : table.getWeakGameId()},
-      {"minGold", minGold ? *minGold : table.getMinGold()},
       {"versionCode", gAppMiddleMgr().device_getVersionCode()},
       {"sysLastTime", gMgr().getMessageManager()->getSysLastTime() + 1},
       {"usrLastTime", 0},
   };
+  // A kept weak game outside the Sichuan family has no lost gold to report: the field stays out.
+  if (const auto lost = minGold ? minGold : table.getMinGold()) fields["minGold"] = *lost;
   auto request = std::make_shared<RequestBase>(std::move(fields), [this](RequestBase& done) { responseSelfInfo(done); },
                                                REQUEST_USER_SELF_INFO);
   return gSocketClient().sendGameServer(request);

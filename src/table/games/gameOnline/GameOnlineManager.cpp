@@ -53,7 +53,7 @@ void GameOnlineManager::initPublishListener() {
   auto passOn = [this](void (GameOnlineManager::*handler)(const pf::Table&)) {
     return [this, handler](PublishBase& push) { (this->*handler)(push.getResponseTable()); };
   };
-  publisherArr_.push_back(std::make_shared<PublishEnter>(passOn(&GameOnlineManager::onPublishEnter)));
+  publisherArr_.push_back(std::make_shared<PublishEnter>(passOn(&GameOnlineManager::onPublishPlayerEnter)));
   publisherArr_.push_back(std::make_shared<PublishReady>(passOn(&GameOnlineManager::onPublishReady)));
   publisherArr_.push_back(std::make_shared<PublishLeave>(passOn(&GameOnlineManager::onPublishLeave)));
   publisherArr_.push_back(std::make_shared<PublishForceLeave>(passOn(&GameOnlineManager::onPublishForceLeave)));
@@ -324,8 +324,8 @@ void GameOnlineManager::handleError(int code, const pf::Table& data) {
 
 // ---- pushes ----
 
-void GameOnlineManager::onPublishEnter(const pf::Table& data) {
-  print_manager("GameOnlineManager:onPublishEnter %s", data.dump().c_str());
+void GameOnlineManager::onPublishPlayerEnter(const pf::Table& data) {
+  print_manager("GameOnlineManager:onPublishPlayerEnter %s", data.dump().c_str());
 }
 
 void GameOnlineManager::onPublishReady(const pf::Table& data) {
@@ -421,12 +421,12 @@ int GameOnlineManager::getWeakGameId() {
   return static_cast<int>(gameId);
 }
 
-long long GameOnlineManager::getMinGold() {
+std::optional<long long> GameOnlineManager::getMinGold() {
   const auto seat = getWeakGameStore().getWeakGame();
   if (!seat) return 0;
   // Older files kept it in the room.
   if (const auto gold = pf::TableReader::fieldAs<long long>(*seat, "minGold")) return *gold;
-  return seat->contains("room") ? pf::TableReader::fieldAs<long long>((*seat)["room"], "minGold").value_or(0) : 0;
+  return seat->contains("room") ? pf::TableReader::fieldAs<long long>((*seat)["room"], "minGold") : std::nullopt;
 }
 
 SendResult GameOnlineManager::requestSettle(const pf::Table& settle, bool keepalive) {

@@ -72,14 +72,15 @@ class GameOnlineManager : public GameManagerBase {
   // snapshot's while its last action is at most 90 s old (any age once the own seat is out of
   // play); 0 for none.
   virtual int getWeakGameId();
-  // The snapshot's minGold, 0 without one.
-  virtual long long getMinGold();
+  // The snapshot's minGold (none when the snapshot has none: a game outside the Sichuan family);
+  // 0 without a snapshot.
+  virtual std::optional<long long> getMinGold();
   // Removes the snapshot, stores the settlement until the server accepts it, shows the own row's
   // gold at once and sends the settlement with keepalive.
   SendResult requestSettle(const pf::Table& settle, bool keepalive);
 
   // ---- pushes (the push objects call these) ----
-  void onPublishEnter(const pf::Table& data);
+  void onPublishPlayerEnter(const pf::Table& data);
   void onPublishReady(const pf::Table& data);
   void onPublishLeave(const pf::Table& data);
   void onPublishForceLeave(const pf::Table& data);

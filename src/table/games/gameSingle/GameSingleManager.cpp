@@ -73,7 +73,7 @@ GameManagerBase::EntryResult GameSingleManager::enterRoomWithData(const RoomData
 
 void GameSingleManager::updateRobotBean(GameRoomData& record) {
   const RoomData* room = record.getRoomData();
-  const auto* players = record.getPlayerList();
+  const auto* players = record.getPlayerDataArr();
   if (!room || !players) return;
   for (const auto& player : *players) {
     if (player && player->getUid() != kSelfRobotId && player->getGold() < room->getBean()) {
@@ -95,7 +95,7 @@ bool GameSingleManager::startRound(const char* caller) {
   auto seat = gMgr().getSeatManager();
   seat->setRoomData(seatRoomTable(*room));
   pf::Table players = pf::Table::array();
-  if (const auto* list = record->getPlayerList()) {
+  if (const auto* list = record->getPlayerDataArr()) {
     for (const auto& player : *list) players.push_back(player->toTable());
   }
   const pf::Table gameRoom = {{"room", seatRoomTable(*room)}, {"players", players}};

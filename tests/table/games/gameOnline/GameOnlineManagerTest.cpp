@@ -7,6 +7,7 @@
 #include "table/seat/SeatManager.h"
 #include "table/seat/SeatManagerFixture.h"
 #include "services/network/ProtoConfig.h"
+#include "services/models/user/UserManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "support/NetworkFixture.h"
 #include "support/ScopedHostBinding.h"
@@ -141,6 +142,38 @@ TEST_F(GameOnlineManagerTest, TheStoredWeakGameIsNamedForTheProfileRequestAndFor
   EXPECT_EQ(online->getWeakGameId(), 44);
   online->saveWeakGame(std::nullopt);
   EXPECT_FALSE(store.getWeakGame().has_value());
+}
+
+TEST_F(GameOnlineManagerTest, TheProfileRequestReportsTheLostGoldOnlyOfAKeptGameThatHasIt) {
+  struct Case {
+    const char* what;
+    std::optional<pf::Table> weak;
+    std::optional<long long> minGold;  // none: the request carries no such field
+  };
+  pf::Table sichuan = tableIn(203, {kOwn, 11, 12, 13});
+  sichuan["gameId"] = 31;
+  sichuan["minGold"] = 300;
+  pf::Table guoBiao = tableIn(202, {kOwn, 11, 12, 13});
+  guoBiao["gameId"] = 32;
+  const std::vector<Case> cases = {
+      {"nothing kept", std::nullopt, 0},
+      {"a Sichuan game that has lost 300", sichuan, 300},
+      {"a game that keeps no lost gold", guoBiao, std::nullopt},
+  };
+  auto online = gMgr().getGameOnlineManager();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    online->saveWeakGame(c.weak);
+    const std::size_t before = sent(REQUEST_USER_SELF_INFO);
+    ASSERT_TRUE(gMgr().getUserManager()->requestSelfInfo().ok);
+    ASSERT_TRUE(stepUntil([&] { return sent(REQUEST_USER_SELF_INFO) > before; }));
+    const pf::Table fields = server->receivedNamed(REQUEST_USER_SELF_INFO).back().record;
+    if (c.minGold) {
+      EXPECT_EQ(fields.value("minGold", pf::Table()), *c.minGold);
+    } else {
+      EXPECT_FALSE(fields.contains("minGold")) << fields.dump();
+    }
+  }
 }
 
 TEST_F(GameOnlineManagerTest, DroppingTheOnlineTableLeavesASinglePlayRoundRunning) {

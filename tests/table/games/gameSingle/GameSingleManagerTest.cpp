@@ -152,7 +152,7 @@ TEST_F(GameSingleManagerTest, TheOwnSeatWearsTheStoredTitleTextOrANewcomers) {
     EXPECT_EQ(user().getSingleGamePlayerTable(kSelfRobotId)->value("title", pf::Table()), c.title);
     user().setBean(100000);
     ASSERT_EQ(single().enterRoomWithId(101, 1012, false), 0);
-    const auto* players = single().getGameRoomData()->getPlayerList();
+    const auto* players = single().getGameRoomData()->getPlayerDataArr();
     ASSERT_NE(players, nullptr);
     const auto own = std::find_if(players->begin(), players->end(), [](const auto& p) { return p->getUid() == kSelfRobotId; });
     ASSERT_NE(own, players->end()) << "the own seat is in the room";

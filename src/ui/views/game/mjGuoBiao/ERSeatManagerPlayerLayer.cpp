@@ -16,7 +16,7 @@ void ERSeatManagerPlayerLayer::initLayout(const Params& params) {
 void ERSeatManagerPlayerLayer::resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData,
                                                  bool isDealing) {
   SeatManagerPlayerLayer::resetGameRoomData(gameRoomData, isDealing);
-  const auto* list = gameRoomData ? gameRoomData->getPlayerList() : nullptr;
+  const auto* list = gameRoomData ? gameRoomData->getPlayerDataArr() : nullptr;
   doubleNodeUidMap_ = list ? bindUid(doubleNodeMap_, *list) : std::map<int, DoubleNodePtr>{};
 }
 

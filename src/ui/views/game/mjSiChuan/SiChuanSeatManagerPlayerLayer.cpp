@@ -121,7 +121,7 @@ void SiChuanSeatManagerPlayerLayer::resetGameRoomData(const std::shared_ptr<Game
                                                       bool isDealing) {
   SeatManagerPlayerLayer::resetGameRoomData(gameRoomData, isDealing);
   PlayerList players;
-  if (const auto* list = gameRoomData ? gameRoomData->getPlayerList() : nullptr) players = *list;
+  if (const auto* list = gameRoomData ? gameRoomData->getPlayerDataArr() : nullptr) players = *list;
   realTimeSettleAnimateNodeUidMap_ = bindUid(realTimeSettleAnimateNodeDirMap_, players);
   lackNodeUidMap_ = asUidMap(lackNodeMap_, players);
   lackingNodeUidMap_ = asUidMap(lackingNodeMap_, players);

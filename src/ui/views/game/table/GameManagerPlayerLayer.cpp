@@ -83,7 +83,7 @@ void GameManagerPlayerLayer::handleHideHeadFireEffect() {
 
 void GameManagerPlayerLayer::resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData) {
   PlayerList players;
-  if (const auto* list = gameRoomData ? gameRoomData->getPlayerList() : nullptr) {
+  if (const auto* list = gameRoomData ? gameRoomData->getPlayerDataArr() : nullptr) {
     players = *list;
   } else {
     print_app("GameManagerPlayerLayer:resetGameRoomData() - no room record");

@@ -139,7 +139,7 @@ pf::NodePtr SeatCenterNode::getTurnNode(int direction) const {
 void SeatCenterNode::resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData, bool /*isDealing*/) {
   if (spinning_) return;
   turnDirectionByUid_.clear();
-  const auto* players = gameRoomData ? gameRoomData->getPlayerList() : nullptr;
+  const auto* players = gameRoomData ? gameRoomData->getPlayerDataArr() : nullptr;
   if (!players) {
     printInfo("SeatCenterNode: no players to bind the turn marks to");
     return;

@@ -92,7 +92,7 @@ void SeatManagerPlayerLayer::initLayout(const Params& /*params*/) {
 
 void SeatManagerPlayerLayer::resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData, bool isDealing) {
   PlayerList players;
-  if (const auto* list = gameRoomData ? gameRoomData->getPlayerList() : nullptr) {
+  if (const auto* list = gameRoomData ? gameRoomData->getPlayerDataArr() : nullptr) {
     players = *list;
   } else {
     print_app("SeatManagerPlayerLayer:resetGameRoomData() - no room record");

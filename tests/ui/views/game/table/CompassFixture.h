@@ -90,7 +90,7 @@ class CompassFixture : public testsupport::SeatViewFixture {
   // The room model of the round: its players with their directions.
   static std::shared_ptr<GameRoomData> roomOf(const SeatData& seat) {
     auto room = std::make_shared<GameRoomData>();
-    room->setPlayerList(seat.getPlayerDataArr());
+    room->setPlayerDataArr(seat.getPlayerDataArr());
     return room;
   }
 };

@@ -93,7 +93,7 @@ class SeatManagerPlayerLayerTest : public TableFixture {
   static std::shared_ptr<SeatData> seat() { return single().getSeatData(); }
   static int uidAt(int direction) { return seat()->getUidWithDirection(direction).value(); }
   static std::shared_ptr<SeatPlayerData> playerAt(int direction) {
-    for (const auto& player : *single().getGameRoomData()->getPlayerList()) {
+    for (const auto& player : *single().getGameRoomData()->getPlayerDataArr()) {
       if (player->getDirection() == direction) return player;
     }
     return nullptr;
