@@ -14,7 +14,6 @@
 #include "services/models/bag/BagManager.h"
 #include "table/games/GameManagerBase.h"
 #include "services/models/item/AwardData.h"
-#include "services/models/item/ItemData.h"
 #include "services/models/package/PackageManager.h"
 #include "services/models/pay/OrderData.h"
 #include "services/models/pay/OrderStatus.h"
@@ -26,28 +25,19 @@
 #include "services/network/NetCode.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
-#include "ui/uikit/RichLabel.h"
 #include "ui/uikit/ScreenContext.h"
 #include "services/utils/MsgManager.h"
-#include "services/utils/NumberFunctions.h"
 #include "ui/views/SceneRootLayer.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/game/table/GameHeadNode.h"
 #include "ui/views/game/table/GameOnlineStartMenuNode.h"
 #include "ui/views/game/table/RankChangeTipNode.h"
-#include "platform/engine/ActionInstant.h"
-#include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
-#include "platform/render/Sprite.h"
 #include "ui/views/package/PackageAlertOpeners.h"
 #include "ui/views/rankmatch/RankmatchAlertOpeners.h"
 
 namespace mj {
 namespace {
-
-constexpr const char* kAwardIcon = "res/image/icon/icon_middle_gold.png";
-constexpr const char* kAwardDigits = "#table_word_num_y_";
-constexpr float kAwardIconSize = 30;
 
 bool isOk(const BusPayload& msg) {
   const auto found = msg.data.is_object() ? msg.data.find("code") : msg.data.end();
@@ -219,15 +209,7 @@ void GameOnlineUiLayer::getTreasureInfo() {
                                                                     : std::nullopt);
 }
 
-void GameOnlineUiLayer::reloadTreasureProgress() {
-  auto treasure = gMgr().getTreasureManager();
-  const int progress = treasure->getProgress().value_or(0);
-  if (progress >= treasure->getMaxProgress()) {
-    treasureChestNode_->setTaskDone();
-  } else {
-    treasureChestNode_->setTipsInfo(progress, treasure->getMaxProgress());
-  }
-}
+void GameOnlineUiLayer::reloadTreasureProgress() { treasureChestNode_->reloadProgress(*gMgr().getTreasureManager()); }
 
 void GameOnlineUiLayer::treasureChestNodeDidClicked(VKButton& /*button*/) {
   const RoomData* room = getGameManager() ? getGameManager()->getRoomData() : nullptr;
@@ -253,51 +235,13 @@ void GameOnlineUiLayer::handleTreasureAward(const BusPayload& msg) {
 void GameOnlineUiLayer::setTreasureAward(const std::shared_ptr<AwardData>& award) {
   showTreasure_ = true;
   NodeHelpers::performWithDelay(*treasureChestNode_, [this] { showTreasure_ = false; }, kTreasureGuard);
-  const ItemDataArr none;
-  const ItemDataArr& items = award ? award->getItemDataArr() : none;
-  if (items.empty()) {
+  if (!award) {
     treasureChestNode_->enabledBox();
     return;
   }
-  for (std::size_t i = 0; i < items.size(); ++i) flyAwardItem(*items[i], static_cast<int>(i), i + 1 == items.size());
-}
-
-void GameOnlineUiLayer::flyAwardItem(const ItemData& item, int index, bool last) {
-  auto icon = pf::Sprite::create(kAwardIcon);
-  if (!icon) return;
-  const pf::Vec2 from = treasureChestNode_->getPosition();
-  const pf::Vec2 head = getHeadNodeCenter(kBottomIndex);
-  const float size = std::max(icon->getContentSize().width, 1.f);
-  const float full = kAwardIconSize / size;
-  icon->setPosition(from.x, from.y);
-  icon->setScale(full * 0.1f);
-  icon->setOpacity(0);
-  getTopLayer()->addChild(icon, kElementZ + 1);
-  const long long count = item.getCount();
-  auto* self = this;
-  auto land = [self, head, count, last] {
-    if (last) self->treasureChestNode_->enabledBox();
-    auto label = RichLabel::create(pf::Table{{"charSpace", -5}});
-    label->setString("<img src='" + std::string(kAwardIcon) + "' scale=1.4 />" +
-                     settleWithNumer(count, kAwardDigits, true, 2));
-    label->setPosition(head.x, head.y + 50);
-    label->setScale(0.1f);
-    label->setOpacity(0);
-    self->getTopLayer()->addChild(label, kElementZ + 1);
-    label->runAction(pf::Sequence::create(
-        {pf::Spawn::create({pf::ScaleTo::create(0.5f, 0.4f), pf::FadeIn::create(0.3f),
-                            pf::MoveTo::create(0.5f, pf::Vec2(head.x, head.y + 80))}),
-         pf::DelayTime::create(0.3f), pf::CallFunc::create([self, last] {
-           if (last) self->finishTreasureAward();
-         }),
-         pf::RemoveSelf::create()}));
-  };
-  icon->runAction(pf::Sequence::create(
-      {pf::DelayTime::create(kItemSpacing * static_cast<float>(index)),
-       pf::Spawn::create({pf::ScaleTo::create(0.2f, full), pf::FadeIn::create(0.2f),
-                          pf::MoveBy::create(0.2f, pf::Vec2(0, 2))}),
-       pf::DelayTime::create(0.2f), pf::MoveTo::create(0.3f, pf::Vec2(head.x - 10, head.y)),
-       pf::DelayTime::create(0.2f), pf::CallFunc::create(land), pf::RemoveSelf::create()}));
+  // The flights and counts live on the top layer, which goes with this overlay.
+  treasureChestNode_->flyAward(*award, *getTopLayer(), treasureChestNode_->getPosition(), getHeadNodeCenter(kBottomIndex),
+                               [this] { finishTreasureAward(); });
 }
 
 void GameOnlineUiLayer::finishTreasureAward() {

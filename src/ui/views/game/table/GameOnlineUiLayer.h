@@ -11,7 +11,6 @@
 namespace mj {
 
 class AwardData;
-class ItemData;
 
 // The overlay of the online gold table: the base overlay with the equipment button, the
 // winnable-tiles button, the lucky package, the treasure chest and the rank-match panel (the chest
@@ -30,7 +29,6 @@ class GameOnlineUiLayer : public GameUiLayerBase, public LuckyPackageNodeTarget,
   static constexpr float kLuckyAboveBottom = 200;
   static constexpr int kElementZ = 2;
   static constexpr float kTreasureGuard = 3;
-  static constexpr float kItemSpacing = 1.5f;
   static constexpr float kWinTipBelowTop = 150;
   static constexpr int kWinTipZ = 100;
   static constexpr const char* kTreasureFailedToast = "领取宝箱奖励失败";
@@ -95,7 +93,6 @@ class GameOnlineUiLayer : public GameUiLayerBase, public LuckyPackageNodeTarget,
   // The rank-match answers and pushes reload the panel unless the player's last change was a rise.
   void reloadRankmatchUnlessRise();
   bool isNeedShowRankmatch() const;
-  void flyAwardItem(const ItemData& item, int index, bool last);
   void finishTreasureAward();
   void toastText(const std::string& text);
 
