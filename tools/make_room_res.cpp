@@ -430,9 +430,11 @@ void writeSearchPictures() {
   Image vsGlow(360, 240, kClear);
   fillEllipse(vsGlow, 180, 120, 175, 115, {255, 160, 40, 110});
   vsGlow.savePng((search / "search_vs_grow.png").string());
-  Image frame(96, 110, kClear);
-  fillRound(frame, 0, 14, 96, 96, 10, {230, 190, 90, 255});
-  fillRound(frame, 7, 21, 82, 82, 4, kClear);
+  // The heads place the frame's centre 2 points right of and 8 below the avatar's: the opening
+  // sits that far left of and above the picture's centre, over the 82-point avatar.
+  Image frame(100, 112, kClear);
+  fillRound(frame, 0, 0, 96, 96, 10, {230, 190, 90, 255});
+  fillRound(frame, 7, 7, 82, 82, 4, kClear);
   frame.savePng((head / "head_frame_1.png").string());
   plate(85, 22, {20, 20, 30, 200}, {20, 20, 30, 200}).savePng((head / "head_name_2.png").string());
   const std::pair<const char*, Px> dots[] = {{"search_blue.png", {60, 140, 255, 255}}, {"search_skyBlue.png", {140, 220, 255, 255}}};
