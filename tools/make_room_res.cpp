@@ -96,7 +96,7 @@ Image quickStartFace() {
 
 void writeRoomAtlas() {
   Frames frames;
-  frames.emplace_back("room_font_djc.png", word("单机场", 44, kGold, 200, 60));
+  frames.emplace_back("room_font_djc.png", word("单机场", 44, kGold, 140, 60));
   frames.emplace_back("room_btn_back.png", plate(80, 64, {60, 80, 110, 255}, kWhite, "返回", 24));
   frames.emplace_back("room_frame_bg.png", plate(296, 130, kCream, {200, 150, 90, 255}));
   frames.emplace_back("room_btn_ksks.png", quickStartFace());
