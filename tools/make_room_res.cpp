@@ -427,8 +427,8 @@ void writeSearchPictures() {
   fillEllipse(glow, 20, 30, 18, 28, {200, 240, 255, 160});
   glow.savePng((search / "search_fonts_grow.png").string());
   word("VS", 120, {255, 210, 60, 255}, 220, 150).savePng((search / "search_vs_fonts.png").string());
-  Image vsGlow(360, 240, kClear);
-  fillEllipse(vsGlow, 180, 120, 175, 115, {255, 160, 40, 110});
+  // Added onto the screen: a warm light fading out from the middle, with no edge of its own.
+  Image vsGlow = artsheet::radialGlow(360, 240, {255, 190, 60, 230});
   vsGlow.savePng((search / "search_vs_grow.png").string());
   // The heads place the frame's centre 2 points right of and 8 below the avatar's: the opening
   // sits that far left of and above the picture's centre, over the 82-point avatar.
