@@ -96,7 +96,7 @@ Image quickStartFace() {
 
 void writeRoomAtlas() {
   Frames frames;
-  frames.emplace_back("room_font_djc.png", word("单机场", 44, kGold, 200, 60));
+  frames.emplace_back("room_font_djc.png", word("单机场", 44, kGold, 140, 60));
   frames.emplace_back("room_btn_back.png", plate(80, 64, {60, 80, 110, 255}, kWhite, "返回", 24));
   frames.emplace_back("room_frame_bg.png", plate(296, 130, kCream, {200, 150, 90, 255}));
   frames.emplace_back("room_btn_ksks.png", quickStartFace());
@@ -427,12 +427,14 @@ void writeSearchPictures() {
   fillEllipse(glow, 20, 30, 18, 28, {200, 240, 255, 160});
   glow.savePng((search / "search_fonts_grow.png").string());
   word("VS", 120, {255, 210, 60, 255}, 220, 150).savePng((search / "search_vs_fonts.png").string());
-  Image vsGlow(360, 240, kClear);
-  fillEllipse(vsGlow, 180, 120, 175, 115, {255, 160, 40, 110});
+  // Added onto the screen: a warm light fading out from the middle, with no edge of its own.
+  Image vsGlow = artsheet::radialGlow(360, 240, {255, 190, 60, 230});
   vsGlow.savePng((search / "search_vs_grow.png").string());
-  Image frame(96, 110, kClear);
-  fillRound(frame, 0, 14, 96, 96, 10, {230, 190, 90, 255});
-  fillRound(frame, 7, 21, 82, 82, 4, kClear);
+  // The heads place the frame's centre 2 points right of and 8 below the avatar's: the opening
+  // sits that far left of and above the picture's centre, over the 82-point avatar.
+  Image frame(100, 112, kClear);
+  fillRound(frame, 0, 0, 96, 96, 10, {230, 190, 90, 255});
+  fillRound(frame, 7, 7, 82, 82, 4, kClear);
   frame.savePng((head / "head_frame_1.png").string());
   plate(85, 22, {20, 20, 30, 200}, {20, 20, 30, 200}).savePng((head / "head_name_2.png").string());
   const std::pair<const char*, Px> dots[] = {{"search_blue.png", {60, 140, 255, 255}}, {"search_skyBlue.png", {140, 220, 255, 255}}};

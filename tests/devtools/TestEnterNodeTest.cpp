@@ -26,7 +26,6 @@
 #include "ui/views/game/arena/SituationSettleLayer.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "ui/views/public/SceneMenuNode.h"
-#include "ui/views/room/RoomMenuNode.h"
 #include "platform/render/Label.h"
 #include "platform/ui/Text.h"
 #include "ui/views/system/SystemAlertOpeners.h"
@@ -163,7 +162,6 @@ std::vector<pf::Rect> titlePictures(const pf::Node& root) {
   walkShown(root, [&](const pf::Node& node) {
     pf::NodePtr title;
     if (const auto* menu = dynamic_cast<const SceneMenuNode*>(&node)) title = menu->getTitleImage();
-    if (const auto* menu = dynamic_cast<const RoomMenuNode*>(&node)) title = menu->getTitle();
     if (const auto* standings = dynamic_cast<const SituationSettleLayer*>(&node)) {
       title = standings->getTitleImage();
       const pf::Rect words = testsupport::screenBox(*title);

@@ -98,7 +98,7 @@ TEST_F(VersionLineTest, TheLineKeepsClearOfAScreensTitle) {
   settle();
   auto rooms = std::dynamic_pointer_cast<RoomController>(runningScene().getController());
   ASSERT_NE(rooms, nullptr);
-  const pf::SpritePtr& title = rooms->getRoomRootLayer()->getRoomMenu()->getTitle();
+  const pf::NodePtr& title = rooms->getRoomRootLayer()->getRoomMenu()->getTitleImage();
   ASSERT_NE(title, nullptr);
   ASSERT_NE(findVersionLine(runningScene()), nullptr);
   auto line = button()->getButtonNode();

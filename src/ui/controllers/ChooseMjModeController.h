@@ -3,7 +3,7 @@
 
 #include "ui/controllers/ControllerBase.h"
 #include "ui/views/chooseMjMode/ChooseMjModeRootLayer.h"
-#include "ui/views/room/RoomMenuNode.h"
+#include "ui/views/chooseMjMode/RoomPickerNode.h"
 
 namespace mj {
 
@@ -11,7 +11,6 @@ namespace mj {
 // A hall picked needs the connection; back goes from the picker to the list when more than four
 // online halls are shown, and home otherwise.
 class ChooseMjModeController : public ControllerBase,
-                               public SceneMenuBackTarget,
                                public MjModeListTarget,
                                public HomeRoomMenuTarget,
                                public QuickStartTarget,
@@ -29,7 +28,6 @@ class ChooseMjModeController : public ControllerBase,
   void setisRoomPick(bool isRoomPick) { isRoomPick_ = isRoomPick; }
   std::shared_ptr<ChooseMjModeRootLayer> getChooseRootLayer() const;
 
-  void sceneMenuDidClickedBack(NodeBase& menu) override { ControllerBase::sceneMenuDidClickedBack(menu); }
   void xlchDidClickedCell(MjModeListNode& list) override;
   void erRenDidClickedCell(MjModeListNode& list) override;
   void siRenDidClickedCell(MjModeListNode& list) override;

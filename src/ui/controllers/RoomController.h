@@ -11,7 +11,6 @@ namespace mj {
 // single-play list ignores connection failures; the network-error dialog stays off unless the
 // player was refused at login as forced out.
 class RoomController : public ControllerBase,
-                       public SceneMenuBackTarget,
                        public RoomPickerSelectTarget,
                        public RoomPickerStartTarget,
                        public RoomPickerQuestionTarget {
@@ -30,7 +29,6 @@ class RoomController : public ControllerBase,
   std::shared_ptr<RoomRootLayer> getRoomRootLayer() const;
   bool getIsSingle() const;
 
-  void sceneMenuDidClickedBack(NodeBase& menu) override { ControllerBase::sceneMenuDidClickedBack(menu); }
   void roomPickerDidSelectedRoom(RoomSmallPickerLayer& picker, const RoomData* room) override;
   void roomPickerDidClickedStart(RoomSmallPickerLayer& picker) override;
   void questionOnClicked(RoomSmallPickerLayer& picker) override;

@@ -20,6 +20,7 @@
 #include "ui/views/GuideRootLayer.h"
 #include "platform/files/FileUtils.h"
 #include "ui/views/chooseMjMode/HomeRoomCell.h"
+#include "ui/views/public/SceneMenuNode.h"
 #include "support/DarkInk.h"
 #include "support/DrawnScreen.h"
 #include "support/ScreenBox.h"
@@ -162,6 +163,30 @@ TEST_F(ChooseMjModeControllerTest, BackGoesHomeWithFourHallsAndIsIgnoredUnderAGu
 
   gMgr().getHallManager()->setShowOnlineHallIdList({203, 206, 201, 202});
   chooser().backOnClicked();
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+}
+
+// The chooser's menu is the scene menu reduced to its return button (no top bar, no backing, no
+// title). With six online halls the button leads from the picker to the list, then home.
+TEST_F(ChooseMjModeControllerTest, TheReturnButtonAloneLeadsFromThePickerToTheListAndFromTheListHome) {
+  gMgr().getHallManager()->setShowOnlineHallIdList({203, 206, 201, 202, 204, 205});
+  enterChooser({{"isRoomPick", true}, {"hallId", 205}});
+  auto* menu = dynamic_cast<SceneMenuNode*>(root().getMenuNode().get());
+  ASSERT_NE(menu, nullptr) << "the scene menu";
+  EXPECT_FALSE(menu->getTopBar());
+  EXPECT_FALSE(menu->getTitleImage());
+  ASSERT_TRUE(menu->getReturnBtn());
+  EXPECT_EQ(menu->getChildrenCount(), 1u) << "the return button without its backing";
+
+  tap(*menu->getReturnBtn());
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "ChooseMjModeScene");
+  EXPECT_FALSE(chooser().getisRoomPick());
+  EXPECT_TRUE(shown(root().getMjModeListView()));
+  EXPECT_FALSE(shown(root().getRoomByMjMode()));
+
+  tap(*menu->getReturnBtn());
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
 }

@@ -19,6 +19,8 @@
 #include "services/utils/VKData.h"
 #include "ui/views/reward/NewPlayerGiftAlertLayer.h"
 #include "ui/views/public/SceneBackgroundLayer.h"
+#include "ui/views/public/SceneMenuNode.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "ui/views/room/RoomRootLayer.h"
 #include "platform/files/FileUtils.h"
 #include "support/ResourcePaths.h"
@@ -239,6 +241,24 @@ TEST_F(RoomControllerTest, BackFromTheSingleListGoesHome) {
   giftTaken();
   enterRooms(singleList());
   pressBack();
+  settle();
+  EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
+}
+
+// The room screen's menu is the scene menu with the top bar, the return button on its backing and
+// the room list's title; the return button leaves as the back key does.
+TEST_F(RoomControllerTest, TheSceneMenuCarriesTheRoomTitleAndItsReturnButtonGoesHome) {
+  giftTaken();
+  enterRooms(singleList());
+  auto* menu = dynamic_cast<SceneMenuNode*>(root().getMenuNode().get());
+  ASSERT_NE(menu, nullptr) << "the scene menu";
+  EXPECT_TRUE(menu->getTopBar());
+  ASSERT_TRUE(menu->getTitleImage());
+  auto* title = dynamic_cast<pf::Sprite*>(menu->getTitleImage().get());
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getSpriteFrame(), pf::SpriteFrameCache::getInstance().getSpriteFrameByName("room_font_djc.png"));
+  ASSERT_TRUE(menu->getReturnBtn());
+  tap(*menu->getReturnBtn());
   settle();
   EXPECT_EQ(runningScene().getSceneName(), "HomeScene");
 }

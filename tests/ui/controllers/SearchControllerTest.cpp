@@ -100,6 +100,58 @@ TEST_F(SearchControllerTest, ATwoPlayerTableFillsOnlyTheTopHeadAndTheTableFollow
   EXPECT_EQ(runningScene().getSceneName(), "GameOnlineScene");
 }
 
+// A head shows its player's picture (the address goes to the download, the default picture
+// stands in) clipped to the rounded square that the frame's opening surrounds: above, beside and
+// below the opening the frame shows, and nothing of the picture beyond it. The VS stage's glow adds
+// its light.
+TEST_F(SearchControllerTest, AHeadShowsItsPlayersPictureWithinItsFrameAndTheVsGlowAddsLight) {
+  enterSearch();
+  seat(kGuoBiaoErRenGame, {kOwn, 11});
+  auto& other = *gMgr().getSeatManager()->getSeatData()->getPlayerDataArr()[1];
+  sendMsg(EVENT_PUBLISH_START, BusPayload(pf::Table::object()));
+  step(0.016f);
+  const auto head = root().getHead(kTopIndex);
+  EXPECT_EQ(head->getNetImage()->getUrl().value_or(""), other.getSmallIconUrl());
+  EXPECT_EQ(head->getNetImage()->getDefaultSpriteName().value_or(""), other.getDefaultIconImage());
+  step(0.35f);  // landed; the VS stamp comes 0.05 s later
+  ASSERT_EQ(head->getPosition(), root().getTargetPosition(kTopIndex));
+  ASSERT_FALSE(root().isOver());
+  const pf::Image shot = testsupport::screenshot("search_head_in_frame");
+  enum Seen { kPicture, kFrame, kMap };
+  struct Point {
+    int dx, dy;
+    Seen seen;
+  };
+  // Offsets from the head's centre: the avatar is 82 points square, the frame's band 7 wide round it.
+  const Point points[] = {{0, 36, kPicture}, {0, 44, kFrame}, {0, 52, kMap},    {-36, 30, kPicture},
+                          {-45, 30, kFrame}, {-55, 30, kMap}, {44, 30, kFrame}, {55, 30, kMap}};
+  const pf::Vec2 centre = head->getPosition();
+  for (const Point& point : points) {
+    const auto p = shot.pixel(static_cast<int>(centre.x) + point.dx, shot.height() - 1 - (static_cast<int>(centre.y) + point.dy));
+    const Seen seen = p.r > 200 && p.g > 150 && p.b < 130 ? kFrame : p.r > 150 && p.r > p.b ? kPicture : kMap;
+    EXPECT_EQ(seen, point.seen) << "at (" << point.dx << ", " << point.dy << ") from the head's centre";
+  }
+  step(0.1f);
+  ASSERT_TRUE(root().getVsGlow());
+  EXPECT_EQ(root().getVsGlow()->getBlendMode(), pf::BlendMode::Additive);
+}
+
+// A nickname too wide for the bar keeps the longest start that fits with "...", whether it
+// ends in a letter or a character.
+TEST_F(SearchControllerTest, ALongNicknameKeepsTheLongestStartThatFitsTheBar) {
+  enterSearch();
+  const auto head = root().getHead(kBottomIndex);
+  const struct {
+    const char* nickname;
+    const char* shown;
+  } cases[] = {{"玩家11", "玩家11"}, {"麻将高手大师傅", "麻将高..."}, {"麻将高a手大师", "麻将高..."}, {"麻将高手a", "麻将高..."}};
+  for (const auto& c : cases) {
+    head->setNickname(c.nickname);
+    EXPECT_EQ(head->getNameLabel()->getString(), c.shown) << c.nickname;
+    EXPECT_LE(head->getNameLabel()->getContentSize().width, SearchHead::kNameWidth) << c.nickname;
+  }
+}
+
 TEST_F(SearchControllerTest, TheMapGridShowsThroughTwoSlantedBandsThatSweepThereAndBackEveryTenSeconds) {
   enterSearch();
   const pf::Size visible = pf::Director::getInstance().getVisibleSize();

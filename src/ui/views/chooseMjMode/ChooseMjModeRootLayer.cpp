@@ -5,7 +5,7 @@
 #include "services/configs/IdConfig.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/GuideRootLayer.h"
-#include "ui/views/room/RoomMenuNode.h"
+#include "ui/views/public/SceneMenuNode.h"
 #include "platform/engine/Director.h"
 
 namespace mj {
@@ -32,8 +32,8 @@ ChooseMjModeRootLayer::ChooseMjModeRootLayer(const pf::Table& params) : SceneRoo
   background_ = std::make_shared<ChooseMjModeBackgroundLayer>();
   addChild(background_);
   setBackgroundLayer(background_);
-  // Only the back button: no title.
-  auto menu = std::make_shared<RoomMenuNode>("");
+  // Only the return button: no top bar, no backing under the button, no title.
+  auto menu = std::make_shared<SceneMenuNode>(pf::Table{{"hideTopBar", true}, {"isNotBackBg", true}});
   addChild(menu, kMenuZ);
   setMenuNode(menu);
   const pf::Size visible = pf::Director::getInstance().getVisibleSize();

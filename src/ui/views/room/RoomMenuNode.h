@@ -1,33 +1,14 @@
 #pragma once
-#include <memory>
-#include <string>
-
-#include "platform/render/Sprite.h"
-#include "ui/uikit/NodeBase.h"
-#include "ui/uikit/VKButton.h"
+#include "ui/views/public/SceneMenuNode.h"
 
 namespace mj {
 
-// What a scene menu's target offers: its back button was pressed.
-struct SceneMenuBackTarget : public virtual ViewTarget {
-  virtual void sceneMenuDidClickedBack(NodeBase& menu) = 0;
-};
-
-// A screen's top bar: a back button at the top left and, when given, the title image in the middle.
-class RoomMenuNode : public NodeBase {
+// The room screen's menu: the scene menu, top bar and return button, with the room list's title.
+class RoomMenuNode : public SceneMenuNode {
  public:
-  static constexpr float kPressScale = 1.06f;
-  static constexpr float kBarHeight = 90;
+  static constexpr const char* kTitleImage = "#room_font_djc.png";
 
-  explicit RoomMenuNode(const std::string& titleImage);
-
-  const VKButtonPtr& getBackButton() const { return backButton_; }
-  // The title picture; none without a title image.
-  const pf::SpritePtr& getTitle() const { return title_; }
-
- private:
-  VKButtonPtr backButton_;
-  pf::SpritePtr title_;
+  RoomMenuNode() : SceneMenuNode(pf::Table{{"titleUrl", kTitleImage}}) {}
 };
 
 }  // namespace mj

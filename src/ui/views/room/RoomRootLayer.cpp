@@ -59,7 +59,7 @@ RoomRootLayer::RoomRootLayer(const pf::Table& params) : SceneRootLayer(params) {
   auto background = std::make_shared<SceneBackgroundLayer>();
   addChild(background, kBackgroundZ);
   setBackgroundLayer(background);
-  auto menu = std::make_shared<RoomMenuNode>(kTitleImage);
+  auto menu = std::make_shared<RoomMenuNode>();
   addChild(menu, kMenuZ);
   setMenuNode(menu);
   if (!hallIdList_.empty()) {

@@ -31,7 +31,6 @@ class RoomRootLayer : public SceneRootLayer, public RoomHallMenuTarget, public B
   static constexpr float kBeanPackageFromTop = 30;
   static constexpr float kBeanPackageScale = 0.8f;
   static constexpr float kPickerDelay = 0.2f;
-  static constexpr const char* kTitleImage = "#room_font_djc.png";
 
   // {hallIdList, hallId, isSingle, isPopScene}.
   explicit RoomRootLayer(const pf::Table& params = pf::Table::object());

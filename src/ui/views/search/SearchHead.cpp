@@ -2,58 +2,48 @@
 
 #include "services/configs/ImageResConfig.h"
 #include "services/configs/PlistResConfig.h"
+#include "services/utils/NicknameFunctions.h"
 #include "ui/uikit/KitAtlas.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "platform/render/Scale9Sprite.h"
 
 namespace mj {
 
-namespace {
-
-// The text cut to fit the width, ended with "..." when it was cut (whole UTF-8 characters).
-std::string fitted(const std::string& text, float width, float fontSize) {
-  auto label = pf::Label::createWithSystemFont(text, "", fontSize);
-  if (label->getContentSize().width <= width) return text;
-  std::string cut = text;
-  while (!cut.empty()) {
-    do { cut.pop_back(); } while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
-    if (!cut.empty() && static_cast<unsigned char>(cut.back()) >= 0xC0) cut.pop_back();
-    label->setString(cut + "...");
-    if (label->getContentSize().width <= width) return cut + "...";
-  }
-  return "...";
+std::shared_ptr<SearchHead> SearchHead::create() {
+  return HeadButtonNode::create<SearchHead>(pf::Table{{"isSwallowTouches", false}});
 }
 
-}  // namespace
-
-SearchHead::SearchHead() {
+SearchHead::SearchHead(const pf::Table& params) : HeadButtonNode(params) {
   KitAtlas::addPlist(PlistResConfig::TABLE_HEAD_PLIST);
-  setContentSize(pf::Size(kSize, kSize));
-  setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  avatar_ = pf::Sprite::create();
-  avatar_->setPosition(kSize / 2, kSize / 2);
-  addChild(avatar_);
-  auto frame = pf::Sprite::create(ImageResConfig::HEAD_FRAME_1_PNG);
-  frame->setPosition(kSize / 2 + 2, kSize / 2 - 8);
-  addChild(frame, 1);
+  setEnabled(false);
+  // Over the avatar and its frame, which the base lays at z 0.
   auto bar = pf::Scale9Sprite::create(ImageResConfig::HEAD_NAME_2_PNG);
   bar->setContentSize(pf::Size(85, 22));
   bar->setPosition(kSize / 2, 15);
   addChild(bar, 2);
-  nameLabel_ = pf::Label::createWithSystemFont("", "", 18);
+  nameLabel_ = pf::Label::createWithSystemFont("", "", kNameFontSize);
   nameLabel_->setPosition(kSize / 2, 15);
   addChild(nameLabel_, 3);
-  areaLabel_ = pf::Label::createWithSystemFont(kDefaultArea, "", 18);
+  areaLabel_ = pf::Label::createWithSystemFont(kDefaultArea, "", kNameFontSize);
   areaLabel_->setPosition(kSize / 2, -15);
   addChild(areaLabel_, 3);
 }
 
-void SearchHead::setIconUrl(const std::string& url, const std::string& defaultImage) {
-  iconUrl_ = url;
-  if (!defaultImage.empty()) avatar_->setTexture(defaultImage);
+pf::NodePtr SearchHead::getMarkSprite() {
+  const float half = kAvatarSize / 2;
+  return DisplayHelpers::newRoundRectNode(pf::Rect(-half, -half, kAvatarSize, kAvatarSize), kCornerRadius);
+}
+
+pf::NodePtr SearchHead::getFrameSprite() {
+  auto frame = pf::Node::create();
+  auto picture = pf::Sprite::create(ImageResConfig::HEAD_FRAME_1_PNG);
+  picture->setPosition(2, -8);
+  frame->addChild(picture);
+  return frame;
 }
 
 void SearchHead::setArea(const std::string& text) { areaLabel_->setString(text); }
 
-void SearchHead::setNickname(const std::string& text) { nameLabel_->setString(fitted(text, kNameWidth, 18)); }
+void SearchHead::setNickname(const std::string& text) { nameLabel_->setString(getNicknameLabelString(static_cast<int>(kNameWidth), text, kNameFontSize)); }
 
 }  // namespace mj

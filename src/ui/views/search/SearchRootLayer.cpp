@@ -46,7 +46,8 @@ pf::Vec2 centre() {
 
 // The heads' fill from a player record: avatar, area and nickname.
 void fill(SearchHead& head, UserData& player) {
-  head.setIconUrl(player.getSmallIconUrl(), player.getDefaultIconImage());
+  const std::string defaultImage = player.getDefaultIconImage();
+  head.setIconUrl(player.getSmallIconUrl(), defaultImage.empty() ? std::nullopt : std::optional(defaultImage));
   head.setArea(player.getArea());
   head.setNickname(player.getNickname());
 }
@@ -185,13 +186,13 @@ void SearchRootLayer::addMapGrid() {
 
 void SearchRootLayer::addHeads() {
   const pf::Vec2 mid = centre();
-  auto own = std::make_shared<SearchHead>();
+  auto own = SearchHead::create();
   own->setPosition(mid.x, kOwnHeadAbove);
   if (auto user = gMgr().getUserManager()->getUserData()) fill(*own, *user);
   addChild(own, kHeadZ);
   heads_[kBottomIndex] = own;
   for (int direction : {kRightIndex, kTopIndex, kLeftIndex}) {
-    auto head = std::make_shared<SearchHead>();
+    auto head = SearchHead::create();
     head->setVisible(false);
     head->setScale(0.01f);
     head->setPosition(title_->getPosition());
@@ -285,9 +286,11 @@ void SearchRootLayer::searchOver() {
   for (const auto& name : names_) name->removeFromParent();
   names_.clear();
   const pf::Vec2 mid = centre();
-  auto vsGlow = pf::Sprite::create("image/search/search_vs_grow.png");
+  vsGlow_ = pf::Sprite::create("image/search/search_vs_grow.png");
+  auto vsGlow = vsGlow_;
   vsGlow->setPosition(mid.x, mid.y + 30);
   vsGlow->setScale(0.001f);
+  vsGlow->setBlendMode(pf::BlendMode::Additive);
   addChild(vsGlow, kVsGlowZ);
   vsStamp_ = pf::Sprite::create(ImageResConfig::SEARCH_VS_FONTS_PNG);
   vsStamp_->setPosition(mid);

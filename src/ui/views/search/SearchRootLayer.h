@@ -56,6 +56,7 @@ class SearchRootLayer : public SceneRootLayer {
   bool isSoundPlaying() const { return sound_.has_value(); }
   bool isOver() const { return over_; }
   const pf::SpritePtr& getVsStamp() const { return vsStamp_; }
+  const pf::SpritePtr& getVsGlow() const { return vsGlow_; }
   // The grid over the map and the two bands of its stencil, horizontal and vertical.
   const pf::ClippingNodePtr& getMapGrid() const { return mapGrid_; }
   const pf::LayerColorPtr& getHorizontalBand() const { return horizontalBand_; }
@@ -92,6 +93,7 @@ class SearchRootLayer : public SceneRootLayer {
   std::vector<pf::SpritePtr> glows_;
   std::vector<pf::NodePtr> names_;
   pf::SpritePtr vsStamp_;
+  pf::SpritePtr vsGlow_;
   pf::ClippingNodePtr mapGrid_;
   pf::LayerColorPtr horizontalBand_;
   pf::LayerColorPtr verticalBand_;

@@ -7,6 +7,7 @@
 #include "services/configs/ImageResConfig.h"
 #include "services/models/item/ItemManager.h"
 #include "services/models/treasure/TreasureManager.h"
+#include "services/network/DownloadManager.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/NetImage.h"
@@ -15,6 +16,7 @@
 #include "services/utils/NumberFunctions.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/files/FileUtils.h"
 
 namespace mj {
 
@@ -40,6 +42,16 @@ constexpr float kCountFadeTime = 0.3f;
 constexpr float kCountWait = 0.3f;
 constexpr float kCountCharSpace = -5;
 constexpr int kFlightZ = 1000;
+
+// A rich label draws only pictures on the device: the address's download, else the picture the
+// client ships under its name, else the item's default picture.
+std::string countPicture(const std::string& url) {
+  const DownloadManager& downloads = DownloadManager::getInstance();
+  auto& files = pf::FileUtils::getInstance();
+  if (const auto kept = downloads.getImageFullPathWithUrl(url); kept && files.isFileExist(*kept)) return *kept;
+  if (const auto shipped = downloads.getPackagedPictureWithUrl(url)) return *shipped;
+  return NetImage::kItemDefaultPicture;
+}
 
 std::string itemCountText(const std::string& icon, long long count) {
   const std::string digits = formatNumberStr("+" + std::to_string(count), "#table_word_num_y_", 2);
@@ -209,7 +221,7 @@ void TreasureChestNode::flyAward(const AwardData& award, pf::Node& layer, const 
       auto chest = self.lock();
       if (last && chest) chest->enabledBox();
       auto label = RichLabel::create(pf::Table{{"charSpace", kCountCharSpace}});
-      label->setString(itemCountText(iconUrl, count));
+      label->setString(itemCountText(countPicture(iconUrl), count));
       label->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
       label->setScale(kIconStartScale);
       label->setOpacity(0);
