@@ -69,7 +69,6 @@ class LoopbackHall {
  private:
   void fillWorld();
 
-  testsupport::LoopbackGameServer& server_;
   Clock clock_;
   testsupport::LoopbackAccounts accounts_;
   testsupport::LoopbackPackageOffers packages_;
