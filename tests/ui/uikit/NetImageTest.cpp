@@ -238,7 +238,9 @@ TEST_F(NetImageTest, AFailedDownloadNeverLeavesTheLoadingPictureUp) {
   mj::NetImage silent(url("fsilent.png"), loading);
   ASSERT_TRUE(stepUntil([&] { return shows(silent, itemDefault); }));
 
-  // A later success of the same address still shows the picture.
+  // A later success of the same address still shows the picture. Its answer comes after a few
+  // frames, which a loaded machine can stretch past the silent case's short time.
+  mj::DownloadManager::getInstance().setTimeout(mj::DownloadManager::kDefaultTimeoutSeconds);
   mj::NetImage again(url("f404.png"), loading);
   settle();
   answer("f404.png", 200, png(30, 20));
