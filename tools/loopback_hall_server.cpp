@@ -93,9 +93,9 @@ void writeSettings(const std::filesystem::path& dataDir, int httpPort) {
   }
 }
 
-// Turns the arena switch and the ranked matches on in the data folder's local data, made as the client makes it on a
-// first run (pointing at this server) when the folder has none yet.
-void openArena(const std::filesystem::path& dataDir) {
+// Turns the arena switch and the ranked matches on in the data folder's local data (the local data of the writable
+// path), made as the client makes it on a first run (pointing at this server) when the folder has none yet.
+void openArena() {
   mj::buildConfig().LoginHttpIp = "127.0.0.1";
   mj::UserDefaultManager defaults;
   bool firstRun = false;
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   writeSettings(options.dataDir, server.httpPort());
   const HallPictures pictures = servePictures(server, hall.ranks(), options.dataDir);
   UnknownPictures unknownPictures(pictures);
-  openArena(options.dataDir);
+  openArena();
   std::printf("listening: http %d tcp %d; stopping after %g minutes\n", server.httpPort(), server.tcpPort(), minutes);
   std::printf("players: %zu kept in %s; each new device (data folder) gets the next uid\n", hall.accounts().uids().size(),
               playersFile.c_str());

@@ -54,6 +54,7 @@ void LoopbackArenaMatchScript::setArena(Arena arena, std::vector<std::vector<Pla
   teams_.clear();
   settled_.clear();
   realTimeSettles_.clear();
+  scriptedPayments_.clear();
   watching_.clear();
   winners_.clear();
   referees_.clear();
@@ -81,7 +82,7 @@ void LoopbackArenaMatchScript::setArenaAround(Arena arena, const std::vector<Pla
     }
     std::vector<Player> scripted;
     for (int seat = 0; seat < kTables; ++seat, ++robot) {
-      scripted.push_back({robot, "对手" + std::to_string(robot % 100), 50000, 1000, true});
+      scripted.push_back({robot, "对手" + std::to_string(robot % 100), 50000, 1000, true, std::nullopt});
     }
     teams.push_back(scripted);
   }
@@ -182,11 +183,32 @@ LoopbackRoundReferee& LoopbackArenaMatchScript::referee(int table) {
     const auto found = members_.find(uid);
     return robotsFlagged_ && found != members_.end() && found->second.player.isRobot;
   };
-  hooks.ended = [this, table](const std::map<int, long long>& deltas) { settleTable(table, deltas); };
+  // Each seat carries its gold as the table's running payments leave it: a seat without gold
+  // would read as broke at the first payment of a Sichuan round and be asked to top up.
+  hooks.gold = [this](int uid) {
+    const auto found = members_.find(uid);
+    return found != members_.end() ? found->second.gold : 0LL;
+  };
+  hooks.paid = [this, table](const std::map<int, long long>& running) {
+    for (const auto& [uid, delta] : withScriptedPayments(table, running)) {
+      const auto found = members_.find(uid);
+      if (found != members_.end()) found->second.gold = found->second.player.gold + delta;
+    }
+  };
+  hooks.ended = [this, table](const std::map<int, long long>& deltas) {
+    settleTable(table, withScriptedPayments(table, deltas));
+  };
   return referees_.emplace(table, LoopbackRoundReferee(std::move(hooks))).first->second;
 }
 
 void LoopbackArenaMatchScript::playTable(int table) { referee(table).playOn(); }
+
+std::map<int, long long> LoopbackArenaMatchScript::withScriptedPayments(int table, std::map<int, long long> deltas) const {
+  const auto scripted = scriptedPayments_.find(table);
+  if (scripted == scriptedPayments_.end()) return deltas;
+  for (const auto& [uid, delta] : scripted->second) deltas[uid] += delta;
+  return deltas;
+}
 
 void LoopbackArenaMatchScript::settleTable(int table, const std::map<int, long long>& deltas,
                                            const std::map<int, long long>& goldAfter) {
@@ -217,6 +239,7 @@ void LoopbackArenaMatchScript::realTimeSettle(int table, const std::map<int, std
     if (row.first > 0) winner = uid;
   }
   const pf::Table record = {{"uid", winner}, {"action", action}, {"points", {1}}, {"allPoint", 1}, {"settles", settles}};
+  for (const auto& [uid, row] : rows) scriptedPayments_[table][uid] += row.first;
   pf::Table& list = realTimeSettles_[table];
   if (!list.is_array()) list = pf::Table::array();
   list.push_back(record);

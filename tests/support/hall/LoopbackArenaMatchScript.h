@@ -81,7 +81,8 @@ class LoopbackArenaMatchScript {
   // uid (0 for a broke player) replaces his gold plus delta.
   void settleTable(int table, const std::map<int, long long>& deltas, const std::map<int, long long>& goldAfter = {});
   // A running settlement at table t: the push to the table's connected members and a record for
-  // the standings. rows: uid -> {deltaGold, gold after}.
+  // the standings. rows: uid -> {deltaGold, gold after}. Its gold is part of the table's result
+  // when the referee plays the table to its end.
   void realTimeSettle(int table, const std::map<int, std::pair<long long, long long>>& rows, int action = 0);
   bool isSettled(int table) const { return settled_.count(table) > 0; }
   // The standings: the arena and every table settlement made so far.
@@ -111,6 +112,8 @@ class LoopbackArenaMatchScript {
   long long gameIdOf(int table) const { return arena_.id * 10 + table; }
   std::vector<int> seatsOf(int table) const;
   pf::Table playerTable(const Member& member) const;
+  // The referee's gold changes at the table with the running settlements the script paid there.
+  std::map<int, long long> withScriptedPayments(int table, std::map<int, long long> deltas) const;
   void pushToMembers(const std::string& name, const pf::Table& record);
   void pushToTable(int table, const std::string& name, const pf::Table& record);
   void on(const char* name, pf::Table (LoopbackArenaMatchScript::*handler)(int sender, const pf::Table& request));
@@ -130,6 +133,7 @@ class LoopbackArenaMatchScript {
   std::map<int, LoopbackRoundReferee> referees_;
   std::set<int> settled_;
   std::map<int, pf::Table> realTimeSettles_;  // by table
+  std::map<int, std::map<int, long long>> scriptedPayments_;  // by table: uid -> gold of realTimeSettle
   std::map<int, int> watching_;               // watcher -> watched
   std::vector<long long> winners_;
   bool running_ = false;

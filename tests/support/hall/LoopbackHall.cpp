@@ -48,8 +48,7 @@ std::vector<int> hostUids() { return {kHosts, kHosts + 1, kHosts + 2}; }
 }  // namespace
 
 LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
-    : server_(server),
-      clock_(std::move(clock)),
+    : clock_(std::move(clock)),
       accounts_(server, gateOf(server), kFirstUid),
       packages_(server, [this] { return serverTime(); }),
       relief_(server),

@@ -70,7 +70,6 @@ class LoopbackHall {
   void fillWorld();
   std::int64_t serverTime() const { return kStartTime + static_cast<std::int64_t>(clock_()); }
 
-  testsupport::LoopbackGameServer& server_;
   Clock clock_;
   testsupport::LoopbackAccounts accounts_;
   testsupport::LoopbackPackageOffers packages_;

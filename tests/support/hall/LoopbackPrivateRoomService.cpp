@@ -16,7 +16,6 @@ using mj::PrivateRoomStatus;
 using pf::TableReader;
 
 constexpr int st(PrivateRoomStatus status) { return static_cast<int>(status); }
-constexpr int st(mj::CardFriendStatusConfig status) { return static_cast<int>(status); }
 constexpr int kWatch = 5;
 constexpr int kOk = 200;
 

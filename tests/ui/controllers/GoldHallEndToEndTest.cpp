@@ -41,6 +41,7 @@
 #include "ui/views/game/table/GameSeatLayerBase.h"
 #include "ui/views/game/table/SeatTingGroupNode.h"
 #include "ui/views/game/table/SeatActionMenuNode.h"
+#include "ui/views/game/table/SeatCenterNode.h"
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/pay/PayFailAlertLayer.h"
 #include "ui/views/pay/PayTypePickerLayer.h"
@@ -402,13 +403,44 @@ TEST_F(GoldHallEndToEndTest, TheBackKeyDuringARoundAsksBeforeLeaving) {
   EXPECT_EQ(OwnSeatPlay::controller(), &table) << "cancelled: still at the table";
 }
 
-// The client goes home from a gold table without leaving it; the player then hosts a series of
-// 大众麻将 in his own room, whose three guests come as he enters it. His moves and restores reach
-// his room's table, not the gold table he sat at: he wins each game by his own draw with the win
-// button and the series is played to its standings; a new login names no gold round to come back to.
-TEST_F(GoldHallEndToEndTest, AGoldRoundThenASeriesInTheOwnRoomIsPlayedToItsStandings) {
+// The client goes home from a gold table without leaving it; the player then hosts a series in his
+// own room, whose three guests come as he enters it. His moves and restores reach his room's table,
+// not the gold table he sat at, and the series is played to its standings; a new login names no
+// gold round to come back to. In 大众麻将 he wins each game by his own draw with the win button.
+// In 疯狂血战 he leaves his moves to the clock: the void suit is picked when the picker's time is
+// up, and at the banker's first turn, where the claim row offers 听/胡/过, the table's clock runs
+// down and its end puts his seat on auto-play, which plays the games out.
+struct OwnSeries {
+  const char* name;
+  int playType;
+  bool byTheClock;     // the player leaves his moves to the table's clock
+  double dealSeconds;  // from the game's start to the banker's first turn
+  double gameSeconds;  // from that turn to the settlement
+  float frameSeconds;
+};
+
+void PrintTo(const OwnSeries& c, std::ostream* out) { *out << c.name; }
+
+class GoldHallOwnSeriesTest : public GoldHallEndToEndTest, public testing::WithParamInterface<OwnSeries> {
+ protected:
+  // The claim row's button for the action, once the deal is over and the row has slid in.
+  static VKButtonPtr claimButton(int action) {
+    auto* table = privateTable();
+    if (!table || table->getTableRootLayer()->getIsDealing()) return nullptr;
+    const auto& menu = *table->getTableRootLayer()->getSeatLayer()->getActionMenuNode();
+    for (const auto& button : menu.getButtons()) {
+      if (menu.getRootNode()->getPositionX() < 0 && button->isVisible() && menu.getActionOfButton(*button) == action) return button;
+    }
+    return nullptr;
+  }
+  static int clockShows() {
+    return privateTable()->getTableRootLayer()->getSeatLayer()->getCenterNode()->getShownSeconds().value_or(-1);
+  }
+};
+
+TEST_P(GoldHallOwnSeriesTest, AGoldRoundThenASeriesInTheOwnRoomIsPlayedToItsStandings) {
+  const OwnSeries& c = GetParam();
   constexpr int kGames = 2;
-  constexpr int kPopular = 2;  // 大众麻将
   ASSERT_NO_FATAL_FAILURE(sitDown(202));
   ASSERT_TRUE(gMgr().getSeatManager()->requestHost(kOwn).ok);
   ASSERT_NO_FATAL_FAILURE(waitForTheSettlement(4 * 600));
@@ -427,7 +459,7 @@ TEST_F(GoldHallEndToEndTest, AGoldRoundThenASeriesInTheOwnRoomIsPlayedToItsStand
   EXPECT_EQ(hall->goldHall().refereeOf(kOwn), nullptr) << "the gold table is left";
   frames(0.5);
   testsupport::tap(*privateTable()->getPrivateUiLayer()->getTurnStartButton());
-  ASSERT_NO_FATAL_FAILURE(hostSetsUp(kPopular, kGames, GameSettingConfirmAlertLayer::kEachPays));
+  ASSERT_NO_FATAL_FAILURE(hostSetsUp(c.playType, kGames, GameSettingConfirmAlertLayer::kEachPays));
   ASSERT_TRUE(until([&] { return hall->rooms().statusOf(kOwn) == static_cast<int>(PrivateRoomStatus::kPlay); }, 20));
 
   for (int game = 1; game <= kGames; ++game) {
@@ -435,22 +467,24 @@ TEST_F(GoldHallEndToEndTest, AGoldRoundThenASeriesInTheOwnRoomIsPlayedToItsStand
     ASSERT_TRUE(until([&] { return gMgr().getPrivateManager()->getCurGameInfo().value("roundId", 0) == game; }, 30));
     // The banker's fourteen tiles are a finished hand: the win button of the claim row.
     VKButtonPtr win;
-    ASSERT_TRUE(until([&] {
-      auto* table = privateTable();
-      if (!table || table->getTableRootLayer()->getIsDealing()) return false;
-      const auto& menu = *table->getTableRootLayer()->getSeatLayer()->getActionMenuNode();
-      for (const auto& button : menu.getButtons()) {
-        if (menu.getRootNode()->getPositionX() < 0 && button->isVisible() && menu.getActionOfButton(*button) == MjAction::kDrawWin) win = button;
-      }
-      return win != nullptr;
-    }, 30)) << "the win button: " << seriesState();
-    frames(0.3);
-    testsupport::tap(*win);
+    ASSERT_TRUE(until([&] { return (win = claimButton(MjAction::kDrawWin)) != nullptr; }, c.dealSeconds)) << "the win button: " << seriesState();
+    if (!c.byTheClock) {
+      frames(0.3);
+      testsupport::tap(*win);
+    } else if (game == 1) {
+      const std::size_t hosts = server->receivedNamed(REQUEST_SEAT_HOST).size();
+      EXPECT_EQ(clockShows(), 15) << "the room's action time";
+      frames(5);
+      EXPECT_EQ(clockShows(), 10) << "the clock runs down with the table's time";
+      testsupport::screenshot("own_series_by_the_clock_banker_turn");
+      ASSERT_TRUE(until([&] { return server->receivedNamed(REQUEST_SEAT_HOST).size() > hosts; }, 12))
+          << "the clock's end puts the seat on auto-play: " << seriesState();
+    }
     std::shared_ptr<SettleLayer> settlement;
     ASSERT_TRUE(until([&] {
       settlement = privateTable() ? openDialog<SettleLayer>(*privateTable()) : nullptr;
       return settlement && settlement->getIsLayerShow() && !settlement->getIsBottomMoving();
-    }, 60)) << "the game is settled: " << seriesState();
+    }, c.gameSeconds, c.frameSeconds)) << "the game is settled: " << seriesState();
     frames(0.5);
     testsupport::tap(*settlement->getContinuePlayBtn());
   }
@@ -459,9 +493,15 @@ TEST_F(GoldHallEndToEndTest, AGoldRoundThenASeriesInTheOwnRoomIsPlayedToItsStand
   frames(0.5);
   const auto standings = openDialog<CurrentRecordAlertLayer>(*privateTable());
   EXPECT_EQ(standings->getRounds().size(), static_cast<std::size_t>(kGames));
-  testsupport::screenshot("gold_round_then_own_series_standings");
+  testsupport::screenshot(c.byTheClock ? "gold_round_then_own_series_by_the_clock_standings" : "gold_round_then_own_series_standings");
   EXPECT_EQ(hall->goldHall().runningRoomOf(kOwn), std::nullopt) << "a new login names no gold round";
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, GoldHallOwnSeriesTest,
+                         // A Sichuan game is played on to the wall's end: minutes of the table's time.
+                         testing::Values(OwnSeries{"Popular", 2, false, 30, 60, 1.0f / 64},
+                                         OwnSeries{"CrazyBloodBattle", 4, true, 30, 600, 0.25f}),
+                         [](const testing::TestParamInfo<OwnSeries>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::fixture

@@ -6,6 +6,7 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/models/user/UserManager.h"
+#include "services/utils/VKTime.h"
 #include "support/hall/LoopbackHall.h"
 #include "ui/controllers/HomeController.h"
 #include "ui/controllers/LoginScreenFixture.h"
@@ -27,6 +28,9 @@ class HallClientFixture : public LoginScreenFixture {
   void SetUp() override {
     LoginScreenFixture::SetUp();
     services->login = std::nullopt;  // the login manager answers, as in the running client
+    // The device's clock runs with the frames, as the hall's does: the client's server clock and
+    // the table's turn timer move on as they do in the running client.
+    mj::VKTime::setDeviceClock([] { return kDeviceTime + static_cast<std::int64_t>(virtualNow()); });
     hall = std::make_unique<LoopbackHall>(*server, virtualNow);
     serverStep = [this] { hall->step(); };
   }

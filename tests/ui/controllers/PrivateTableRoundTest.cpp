@@ -288,6 +288,10 @@ TEST_F(PrivateTableRoundTest, TheCaptionNamesTheRoomInPlayUntilTheNextSeriesStar
   ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
   // The opening, then the deal's reload; the deal comes over the socket when the hall sends it.
   EXPECT_TRUE(framesUntil([&] { return caption() == captionOf(4021); })) << caption();
+  // The first game's deal plays out: a start that came while it ran would be dropped with the
+  // other reloads of the deal.
+  ASSERT_TRUE(framesUntil([&] { return table()->getTableRootLayer()->getIsDealing(); }, 1000));
+  ASSERT_TRUE(framesUntil([&] { return !table()->getTableRootLayer()->getIsDealing(); }, 1000));
   ASSERT_EQ(service->finishSeries(kHost), 200);
   ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kSetting); }));
   ASSERT_EQ(service->setSeries(kHost, kRounds, 4022, PrivateTableController::kHostPaysAll), 200);

@@ -21,6 +21,8 @@
 #include "services/utils/VKData.h"
 #include "support/NetworkFixture.h"
 #include "support/TempDir.h"
+#include "table/ai/AiChatManager.h"
+#include "table/ai/AiManager.h"
 
 namespace mj::fixture {
 
@@ -63,6 +65,7 @@ class LoginFixture : public testsupport::NetworkFixture {
 
   // A start of the program on this device: the local data as the last run saved it.
   void startDevice() {
+    resetRobots();
     pf::FileUtils::getInstance().setWritablePath(dir->str());
     auto device = std::make_unique<DeviceBridge>();
     bridge = device.get();
@@ -80,10 +83,19 @@ class LoginFixture : public testsupport::NetworkFixture {
     HttpClient::reset();
     pf::HttpService::reset();
     resetManagerRegistry();
+    resetRobots();
     resetMsgManager();
     resetVKData();
     setAppMiddleMgr(nullptr);
     bridge = nullptr;
+  }
+
+  // The robot scheduler and the robots' chat live as long as the program and listen to its bus:
+  // kept past a stop, they would hear nothing of the next start's bus, and nobody would play a
+  // seat put on auto-play or whose time is up.
+  static void resetRobots() {
+    AiManager::reset();
+    AiChatManager::reset();
   }
 
   // A new device for the next case of a table.

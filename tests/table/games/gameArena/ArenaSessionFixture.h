@@ -74,8 +74,8 @@ class ArenaSessionFixture : public testsupport::NetworkFixture {
 
   // The own team with the player at `position` (0-2) of its uids.
   static std::vector<Player> ownTeam(int position = 0) {
-    std::vector<Player> team = {{kMateA, "队友甲", 40000, 1500, false}, {kMateB, "队友乙", 30000, 1100, true}};
-    team.insert(team.begin() + position, Player{kOwn, "自己", 50000, 1200, false});
+    std::vector<Player> team = {{kMateA, "队友甲", 40000, 1500, false, std::nullopt}, {kMateB, "队友乙", 30000, 1100, true, std::nullopt}};
+    team.insert(team.begin() + position, Player{kOwn, "自己", 50000, 1200, false, std::nullopt});
     return team;
   }
   // The server matches the own team, listed at `teamIndex`, and the push has been handled.
