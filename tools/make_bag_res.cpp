@@ -23,9 +23,7 @@ using artsheet::Px;
 path gRes;
 
 const Px kClear{0, 0, 0, 0};
-const Px kWood{92, 54, 30, 255};
 const Px kWoodDark{58, 32, 16, 255};
-const Px kCream{246, 226, 186, 255};
 const Px kGold{250, 200, 70, 255};
 const Px kWhite{255, 255, 255, 255};
 

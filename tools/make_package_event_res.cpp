@@ -28,7 +28,7 @@ using Frames = std::vector<std::pair<std::string, Image>>;
 namespace fs = artsheet::fs;
 
 const Px kGold{255, 205, 50, 255}, kGoldRim{185, 115, 15, 255}, kRed{200, 35, 35, 255}, kDarkRed{120, 15, 20, 255};
-const Px kCream{255, 244, 214, 255}, kBrown{112, 57, 21, 255}, kWhite{255, 255, 255, 255};
+const Px kWhite{255, 255, 255, 255};
 
 Image gradient(int w, int h, Px top, Px bottom) {
   Image img(w, h, Px{0, 0, 0, 0});

@@ -127,7 +127,8 @@ Image ring(int w, int h, double t, Px colour) {
       const double edge = std::abs(d - t);
       if (edge > 0.18) continue;
       Px p = colour;
-      p.a = static_cast<unsigned char>(colour.a * (1 - edge / 0.18) * (1.1 - t));
+      // Past t = 1.1 the ring has faded out.
+      p.a = static_cast<unsigned char>(colour.a * (1 - edge / 0.18) * std::max(0.0, 1.1 - t));
       img.setPixel(x, y, p);
     }
   return img;

@@ -29,7 +29,6 @@ using Frames = std::vector<std::pair<std::string, Image>>;
 
 const Px kClear{0, 0, 0, 0};
 const Px kCream{255, 246, 220, 255};
-const Px kWood{150, 92, 44, 255};
 const Px kDarkWood{92, 52, 22, 255};
 const Px kParchment{246, 230, 196, 255};
 const Px kGold{255, 206, 80, 255};

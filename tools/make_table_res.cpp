@@ -66,7 +66,6 @@ enum SkinIndex { kDefault, kPanhh, kQiang, kXianxi, kHeishsh, kMao, kJiqi };
 // Sides in the order of the design's tables: bottom, left, right, top.
 const std::array<const char*, 4> kSides = {"bottom", "left", "right", "top"};
 enum SideIndex { kBottom, kLeft, kRight, kTop };
-const std::array<const char*, 4> kDirs = {"BOTTOM", "LEFT", "RIGHT", "TOP"};
 
 const int kCounts[2][4] = {{9, 3, 6, 3}, {8, 8, 10, 8}};
 
@@ -440,7 +439,6 @@ Image mirrored(const Image& src) {
 
 const Px kSkin{236, 196, 160, 255};
 const Px kSkinDark{196, 150, 112, 255};
-const Px kInk{60, 40, 30, 255};
 
 // A hand picture as large as the hand node: an arm from the node's centre to a palm that reaches
 // from the thrown tile to the ring of that frame.

@@ -18,7 +18,6 @@ using Frames = std::vector<std::pair<std::string, Image>>;
 
 const Px kClear{0, 0, 0, 0};
 const Px kGold{255, 214, 90, 255};
-const Px kBrown{113, 56, 21, 255};
 const Px kCream{255, 244, 222, 255};
 const Px kRed{214, 52, 40, 255};
 

@@ -78,13 +78,13 @@ TestPointInput TestCalulatePointLayerBase::input() const {
           boxes_[kAnGangBox]->getText(), boxes_[kHandBox]->getText()};
 }
 
-void TestCalulatePointLayerBase::confirmOnClicked() { show(TestPointReport::score(family(), input())); }
+void TestCalulatePointLayerBase::confirmOnClicked() { showOutcome(TestPointReport::score(family(), input())); }
 
 void TestCalulatePointLayerBase::tingOnClicked() {
-  show(TestPointReport::ting(family(), boxes_[kHandBox]->getText()));
+  showOutcome(TestPointReport::ting(family(), boxes_[kHandBox]->getText()));
 }
 
-void TestCalulatePointLayerBase::show(const TestPointOutcome& outcome) {
+void TestCalulatePointLayerBase::showOutcome(const TestPointOutcome& outcome) {
   if (outcome.stopped()) {
     toast(outcome.toast);
     return;

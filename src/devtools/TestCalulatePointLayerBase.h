@@ -54,7 +54,7 @@ class TestCalulatePointLayerBase : public TestLayerBase,
   void buildBoxes(float top);
   void buildButtons(float handY);
   TestPointInput input() const;
-  void show(const TestPointOutcome& outcome);
+  void showOutcome(const TestPointOutcome& outcome);
   void setBoxesShown(bool shown);
   void dialogDone(AlertLayerBase& alert);
 

@@ -178,7 +178,9 @@ TEST_F(TestNewPackageScreenTest, TheLuckyBagAndTheChestPlayWithoutTheServer) {
     const auto goods = bag->getGoodsData();
     const auto price = bag->getOpenAgainBtn()->getTitleForState(kNormalButtonState);
     testsupport::tap(*bag->getOpenBtn());
-    if (bag->isChest()) EXPECT_TRUE(bag->getDigits().empty()) << "no figure before the lid flies open";
+    if (bag->isChest()) {
+      EXPECT_TRUE(bag->getDigits().empty()) << "no figure before the lid flies open";
+    }
     for (int frame = 0; frame < 600 && bag->getDigits().empty(); ++frame) step(1.0f / 60);
     ASSERT_FALSE(bag->getDigits().empty()) << "a figure is shown";
     settle();

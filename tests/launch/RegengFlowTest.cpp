@@ -317,7 +317,7 @@ TEST_F(RegengFlow, TheHotUpdateSceneShowsTheFilesArrivingAndTheGameStartsHalfASe
   serve({{"res/hu/a.txt", "a"}, {"res/hu/b.txt", "b"}});
   holdFiles = true;
   launch();
-  ASSERT_TRUE(stepUntil([this] { return dynamic_cast<RegengScene*>(pf::Director::getInstance().getRunningScene().get()); },
+  ASSERT_TRUE(stepUntil([] { return dynamic_cast<RegengScene*>(pf::Director::getInstance().getRunningScene().get()); },
                         0.02f));
   auto* scene = dynamic_cast<RegengScene*>(pf::Director::getInstance().getRunningScene().get());
   ASSERT_TRUE(scene && scene->getBackground());
@@ -343,7 +343,7 @@ TEST_F(RegengFlow, TheHotUpdateSceneWaitsInFlistCompleteOffWifiForALargeUpdate) 
   bridge->network = 0;
   serve({{"res/hu/a.txt", "a", 9.0 * 1024 * 1024}}, 124, 5);
   launch();
-  ASSERT_TRUE(stepUntil([this] { return dynamic_cast<RegengScene*>(pf::Director::getInstance().getRunningScene().get()); },
+  ASSERT_TRUE(stepUntil([] { return dynamic_cast<RegengScene*>(pf::Director::getInstance().getRunningScene().get()); },
                         0.02f));
   run(0.6f);
   EXPECT_EQ(regeng().getStatus(), RegengStatus::FLIST_COMPLETE);

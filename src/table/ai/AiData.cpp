@@ -57,8 +57,10 @@ AiData::AiData(KParamsDataPtr data, std::string name) : data_(std::move(data)), 
 
 AiDataPtr AiData::create(KParamsDataPtr row) {
   // The robots play at the strength of their row's AI level; any other level, the own seat's 0
-  // among them, keeps the base play.
-  switch (row ? row->getAiLevel() : 0) {
+  // among them, keeps the base play. A seat without a row (a server-run table) plays at the
+  // normal level.
+  if (!row) return std::make_shared<NormalAiData>(nullptr);
+  switch (row->getAiLevel()) {
     case 1: return std::make_shared<BestAiData>(std::move(row));
     case 2: return std::make_shared<GoodAiData>(std::move(row));
     case 3: return std::make_shared<NormalAiData>(std::move(row));

@@ -100,7 +100,7 @@ class PrivateHallController : public ControllerBase,
   // The player card of a card friend (its tag is the friend's uid): delete, or invite (tag 3).
   void playerInfoCardFriendOnClicked(AlertLayerBase& card, int buttonTag) override;
   void playerInfoInviteOnClicked(AlertLayerBase& card, int buttonTag) override;
-  void heartCallback(NodeBase& node);
+  void heartCallback(NodeBase& node) override;
 
   // ---- records ----
   // The standings of the row's game, under the room number it was played in (the own one when the

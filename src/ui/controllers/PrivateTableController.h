@@ -123,6 +123,7 @@ class PrivateTableController : public GameControllerBase,
   void pauseLayerContinueOnClicked(PrivateTableRootLayer& root) override;
   void pauseLayerFinishOnClicked(PrivateTableRootLayer& root) override;
   void heartCallback(PrivateTableRootLayer& root) override;
+  using ControllerBase::heartCallback;
   // The heart counter's add: the quick heart purchase of every screen.
   void profileDidClickedAddHeart(pf::Node& sender) override;
   using GameControllerBase::profileDidClickedAddHeart;

@@ -330,7 +330,9 @@ TEST_F(DownloadCache, APackagedPictureOfTheAddressesNameIsFoundInThePackage) {
     SCOPED_TRACE(c.address);
     const auto shipped = cache().getPackagedPictureWithUrl(c.address);
     EXPECT_EQ(shipped.has_value(), c.found);
-    if (shipped) EXPECT_EQ(readFile(*shipped), "packaged");
+    if (shipped) {
+      EXPECT_EQ(readFile(*shipped), "packaged");
+    }
   }
   EXPECT_EQ(cache().getImageFullPathWithUrl(url("/res/icon_item_gold.jpg")),
             path("image/" + *DownloadManager::getFileNameWithUrl(url("/res/icon_item_gold.jpg"))))

@@ -91,7 +91,7 @@ class ServicesFixture : public ::testing::Test {
   };
   std::vector<Heard>& listen(const std::string& name) {
     auto& heard = heard_[name];
-    regMsg(this, [this, &heard](const std::string&, const BusPayload& payload) {
+    regMsg(this, [&heard](const std::string&, const BusPayload& payload) {
       heard.push_back({scheduler().getTime(), payload.data});
     }, name);
     return heard;

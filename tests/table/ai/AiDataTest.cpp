@@ -26,6 +26,11 @@ class AiDecisionTest : public AiRoundTest {
     return round(table);
   }
   static SeatActionDataPtr decide(SeatData& r, int uid) { return AiData::getAiActionWithUid(r, uid); }
+  // The base play, as a seat whose row carries level 0 (the own seat's) plays.
+  static AiDataPtr basePlay() { return AiData::create(KParamsData::create(pf::Table{{"aiLevel", 0}})); }
+  static pf::Table baseParams() {
+    return {{"level", 0}, {"beforeTing", pf::Table::object()}, {"afterTing", pf::Table::object()}};
+  }
 };
 
 TEST_F(AiDecisionTest, TheOwnSeatDecidesOnlyWhatItCannotChoose) {
@@ -85,10 +90,11 @@ TEST_F(AiDecisionTest, AReadyHandDeclaresOnlyWithFourUnseenWinningTiles) {
   for (const Case& c : cases) {
     pf::Table table = seatTable({kOwn, kB, kC, kD}, {kFillC, banker, kFillD, kFillB}, kB, gameStart());
     if (c.oneShown) table["playerCards"][2]["outList"] = pf::Table::parse(R"([{"card": 21, "status": 0}])");
+    // The base play counts the copies the seat cannot see, the other hands' among them.
+    table["playerCards"][1]["aiParams"] = baseParams();
     auto r = round(table);
     auto seat = r->getPlayerCardsDataWithUid(kB);
-    AiData ai = *AiData::create(nullptr);
-    const auto [count, card] = ai.getMaxCountWaitWinTingCardData(*r, *seat);
+    const auto [count, card] = basePlay()->getMaxCountWaitWinTingCardData(*r, *seat);
     ASSERT_NE(card, nullptr) << c.what;
     EXPECT_EQ(card->getId(), tileId("B")) << c.what;
     EXPECT_EQ(count, c.unseen) << c.what;
@@ -150,14 +156,33 @@ TEST_F(AiDecisionTest, DiscardEvaluation) {
       {"sums over the hand", tileId("5w"), ids("4w 5w 9w"), 4.1},
   };
   auto r = bankerRound(ids("1w 2w 3w 5w 9w 1s 4s 7s 9s 5t 5t E S B"));
-  AiData ai = *AiData::create(nullptr);
+  const AiDataPtr ai = basePlay();
   for (const Case& c : cases) {
     CardDataArr compare{CardData::create(c.tile)};
     for (int id : c.others) compare.push_back(CardData::create(id));
-    EXPECT_DOUBLE_EQ(ai.getEvaluation(*r, compare, std::nullopt, compare[0]), c.value) << c.what;
+    EXPECT_DOUBLE_EQ(ai->getEvaluation(*r, compare, std::nullopt, compare[0]), c.value) << c.what;
   }
   CardDataArr lone{CardData::create(tileId("5w")), CardData::create(tileId("5w"))};
-  EXPECT_EQ(ai.getEvaluation(*r, lone, kWanType, lone[0]), 0) << "a void-suit tile is worth nothing";
+  EXPECT_EQ(ai->getEvaluation(*r, lone, kWanType, lone[0]), 0) << "a void-suit tile is worth nothing";
+}
+
+// A seat whose hand carries no AI parameters, as the own seat on auto-play at a server-run table,
+// plays at the middle level: in a Guiyang game the bamboo one counts like any other tile.
+TEST_F(AiDecisionTest, ASeatWithoutAKRowPlaysAtTheMiddleLevel) {
+  // Pairs of characters, the lone bamboo one and two dots far apart; no discard makes it ready.
+  const std::vector<int> own = ids("1w 1w 2w 2w 3w 3w 4w 4w 5w 5w 6w 1s 5t 9t");
+  pf::Table table = seatTable({kOwn, kB, kC, kD}, {own, kFillB, kFillD, kFillC}, kOwn, gameStart());
+  table["playerCards"][0]["host"] = true;
+  auto r = round(table, kGuiYangZhuoJiGame);
+  ASSERT_TRUE(r->getIsGuiYangZhuoJiGame());
+  ASSERT_FALSE(r->getPlayerCardsDataWithUid(kOwn)->getAiParams());
+  for (int draw : {1, 2, 100}) {
+    fixRandom(draw);
+    SeatActionDataPtr answer = decide(*r, kOwn);
+    ASSERT_NE(answer, nullptr) << draw;
+    EXPECT_EQ(answer->getAction(), MjAction::kDiscard) << draw;
+    EXPECT_EQ(answer->getCards(), std::vector<int>{tileId("1s")}) << draw;
+  }
 }
 
 TEST_F(AiDecisionTest, SeatsTheClientDoesNotPlay) {

@@ -15,8 +15,6 @@ namespace {
 
 using namespace mj::test;
 
-constexpr int kB = 11, kC = 12, kD = 13;  // robots
-const int kOwn = SeatRoundTest::kOwnUid;
 
 // The own seat waits on the 3 and 6 of dots; the others hold loose tiles.
 const std::vector<int> kOwnWaiting = ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 4t 5t B B");

@@ -280,7 +280,8 @@ TEST_F(SeatManagerTest, AStartPushBuildsTheVariantOfItsRoom) {
     start(table);
     const auto round = manager->getSeatData();
     ASSERT_NE(round, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*round)), c.model);
+    const SeatData& model = *round;
+    EXPECT_EQ(std::type_index(typeid(model)), c.model);
     EXPECT_EQ(round->getTickTime(), c.tickTime);
     ASSERT_NE(round->getRoomData(), nullptr);
     EXPECT_EQ(round->getRoomData()->getRoomId(), c.room["room"].get<int>());

@@ -234,7 +234,7 @@ TEST_F(HomeControllerTest, EachFeatureButtonOpensItsDialogOnlyWhenConnected) {
       {"TitleAlertLayer", [&](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedTitle(m, *button); }, 0, 0},
       {"PackageAlertLayer", [&](HomeController& h, HomeMenuNode& m) { h.homeMenuDidClickedGift(m, *button); }, 0, 0},
   };
-  auto topName = [this]() -> std::string {
+  auto topName = []() -> std::string {
     const auto& open = home().getAlertRootLayer()->getAlertArr();
     if (open.empty()) return "";
     if (std::dynamic_pointer_cast<ActivityAlertLayer>(open.back())) return "ActivityAlertLayer";

@@ -255,7 +255,7 @@ TEST_F(PrivateReconnectTest, TheNetworkErrorDialogStaysOnTopOfTheSettlementItClo
   ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn(1));
   ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
   ASSERT_NO_FATAL_FAILURE(tapTheWin());
-  const auto settlementOpen = [this] {
+  const auto settlementOpen = [] {
     for (const auto& alert : table()->getAlertRootLayer()->getAlertArr())
       if (dynamic_cast<SettleLayer*>(alert.get())) return true;
     return false;

@@ -71,7 +71,7 @@ void FriendManager::initPublishListener() {
   clearPublishListener();
   auto listen = [this](auto publish, auto handler) {
     using Publish = typename decltype(publish)::element_type;
-    publisherArr_.push_back(std::make_shared<Publish>([this, handler](PublishBase& push) { handler(push); }));
+    publisherArr_.push_back(std::make_shared<Publish>([handler](PublishBase& push) { handler(push); }));
   };
   listen(std::shared_ptr<PublishFriendStatus>(), [this](PublishBase& p) { onPublishFriendStatus(p.getResponseTable()); });
   listen(std::shared_ptr<PublishFriendApplyAdd>(),

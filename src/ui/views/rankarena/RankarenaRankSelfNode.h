@@ -23,6 +23,7 @@ class RankarenaRankSelfNode : public RankSelfNode {
   using RankSelfNode::RankSelfNode;
 
   void initLayout() override;
+  using RankSelfNode::resetData;
   void resetData(int seasonId, const RankarenaSeasonPlayerDataPtr& row, bool ended, const std::string& valueFormat);
 
   const RankarenaSeasonAwardDataPtr& getAwardData() const { return tier_; }

@@ -25,6 +25,7 @@ class RankmatchRankSelfNode : public RankSelfNode {
   using RankSelfNode::RankSelfNode;
 
   void initLayout() override;
+  using RankSelfNode::resetData;
   void resetData(const RankmatchRankDataPtr& row, const RankmatchRankConfigDataPtr& tier, bool signedUp, bool showAward);
   void awardOnClicked(VKButton& button) override;
 

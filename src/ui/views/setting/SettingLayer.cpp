@@ -64,7 +64,10 @@ void SettingLayer::initLayout() {
   }
 }
 
-// Stored first, so the click sound plays because effects are now on.
+// Stored first, so the click sound plays because effects are now on. Every change asks for the
+// delayed save, a switch back to the value the page opened with too: while the first change's
+// save is pending the request adds no write (that save takes the map as it stands), and once it
+// has gone out the file holds the changed value, which only a new save puts right.
 void SettingLayer::switchDidChangedValue(const std::string& key, bool on) {
   setValue(key, on);
   if (key == kBgMusicState) {

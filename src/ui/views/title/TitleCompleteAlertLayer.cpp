@@ -42,7 +42,7 @@ constexpr float kOneRowExtra = 10;
 constexpr float kShareApart = 175;
 constexpr float kDropScale = 2.5f;
 constexpr std::uint8_t kHalf = 128;
-constexpr int kLinesZ = 1, kRibbonZ = 3, kCrownZ = 2, kGlowZ = 4, kWordsZ = 5, kSparksZ = 6, kPictureZ = 7, kButtonZ = 20;
+constexpr int kLinesZ = 1, kRibbonZ = 3, kGlowZ = 4, kWordsZ = 5, kSparksZ = 6, kPictureZ = 7, kButtonZ = 20;
 
 using Offsets = std::array<pf::Vec2, 3>;
 constexpr Offsets kFirstShake{pf::Vec2(-1.6f, 1), pf::Vec2(1, 1), pf::Vec2(0, 0)};

@@ -35,7 +35,7 @@ TEST_F(PayManagerFlowTest, RefusalsComeInOrderWithoutANativeCall) {
        },
        kGoldGoods, true, "支付超限额或限次"},
       {"interval beats the registration",
-       [this] {
+       [] {
          VKData()[kUid] = 0;
          pay().payLimit(600, 2, "");
          VKData()[kLimitPayTypes] = pf::Table::array();  // counted this run, within its limits

@@ -46,7 +46,8 @@ TEST_F(SeatVariantViewRegistryTest, EachGameTypeGetsItsFamilysSeatLayerAndMarks)
     const auto layer =
         SeatVariantViewRegistry::createSeatLayer(c.gameType, *root_, root_->getGameManager(), "SettleCell");
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*layer)), c.layer);
+    const auto& made = *layer;
+    EXPECT_EQ(std::type_index(typeid(made)), c.layer);
     EXPECT_EQ(layer->getGameType(), c.gameType);
     layer->clearLayer();
   }

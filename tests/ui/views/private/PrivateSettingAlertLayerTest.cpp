@@ -209,7 +209,9 @@ TEST_F(PrivateSettingAlertLayerTest, ClosingWithChangesOffersTheSaveAndOtherwise
     settle(0.05f);
     EXPECT_EQ(host_->saveOffers, c.offers ? 1 : 0);
     EXPECT_EQ(isOpen(dialog), c.offers);
-    if (!c.offers) EXPECT_EQ(dialog->getParent(), nullptr) << "gone at once, without the closing animation";
+    if (!c.offers) {
+      EXPECT_EQ(dialog->getParent(), nullptr) << "gone at once, without the closing animation";
+    }
     if (c.offers) {
       dialog->setEnabledSave(false);
       dialog->close();

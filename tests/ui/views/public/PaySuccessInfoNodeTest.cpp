@@ -217,7 +217,7 @@ TEST_F(PaySuccessInfoNodeTest, TheNodeIsBuiltByItsViewName) {
 // In a dialog frame: a VIP 3 player's gold with its VIP extra half way through the roll; and a
 // VIP 1 player's package, whose items stand in a row over the points bar.
 TEST_F(PaySuccessInfoNodeTest, ScreenshotsOfTheRollAndOfAnItemRow) {
-  auto framed = [this](const PaySuccessInfoNodePtr& node) {
+  auto framed = [](const PaySuccessInfoNodePtr& node) {
     auto frame = AlertFrameNode::create(pf::Table{{"title", "支付成功"}, {"frameSize", {{"width", 643}, {"height", 330}}}});
     frame->setPosition(569 - 643 / 2.0f, 320 - 330 / 2.0f);
     runningScene().addChild(frame, 49);

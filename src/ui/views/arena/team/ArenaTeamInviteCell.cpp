@@ -21,7 +21,6 @@ constexpr float kTitleY = 20;
 constexpr float kSexGap = 8;
 constexpr float kButtonX = 262;
 constexpr float kButtonWidth = 96;
-constexpr pf::Color4B kWhite{255, 255, 255, 255};
 constexpr pf::Color4B kStatusYellow{255, 222, 0, 255};
 constexpr pf::Color4B kTitleGreen{18, 96, 40, 255};
 constexpr pf::Color4B kOfflineBrown{112, 78, 52, 255};

@@ -70,7 +70,8 @@ TEST_F(ArenaPlayerSettleDetailAlertLayerTest, EachGameTypeShowsItsOwnDetailInPla
     auto dialog = open(c.gameType);
     const auto& detail = dialog->getDetailNode();
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(typeid(*detail), c.detail);
+    const auto& node = *detail;
+    EXPECT_EQ(typeid(node), c.detail);
     EXPECT_EQ(dialog->getGameType(), c.gameType);
     EXPECT_EQ(dialog->getPlayerData(), member_);
     EXPECT_EQ(detail->getParent(), dialog->getRootNode().get());
