@@ -215,6 +215,7 @@ void GameManagerPlayerLayer::hideReadyNode() {
 // ---- chat ----
 
 void GameManagerPlayerLayer::initChatCommonNode() {
+  KitAtlas::addPlist(PlistResConfig::CHAT_PLIST);  // the bubbles' background
   for (int direction : getDirectionList()) getChatCommonNode(direction);
 }
 
@@ -231,6 +232,7 @@ GameManagerPlayerLayer::ChatPlace GameManagerPlayerLayer::getChatCommonNodeCente
 GameManagerPlayerLayer::ChatPtr GameManagerPlayerLayer::getChatCommonNode(int direction) {
   if (auto found = chatCommonNodeDirMap_.find(direction); found != chatCommonNodeDirMap_.end()) return found->second;
   const ChatPlace place = getChatCommonNodeCenter(direction);
+  KitAtlas::addPlist(PlistResConfig::CHAT_PLIST);
   ChatPtr bubble = newChatCommonNode(place.capInsets, place.rotation);
   bubble->setAnchorPoint(place.anchor);
   bubble->setPosition(place.position);
@@ -275,7 +277,6 @@ pf::Node* GameManagerPlayerLayer::chatLayer() {
 void GameManagerPlayerLayer::showChatWithData(int uid, const pf::Table& chatData) {
   const std::shared_ptr<ChatData> chat = ChatData::decode(chatData);
   if (!chat) return;
-  KitAtlas::addPlist(PlistResConfig::CHAT_PLIST);
   if (chat->getType() == ChatData::kChat) showChatCommon(uid, *chat);
   else if (chat->getType() == ChatData::kFace) showChatFace(uid, *chat);
 }
