@@ -141,6 +141,16 @@ TEST_F(ChatAlertLayerTest, TheInputRefusesEmptyAndSensitiveTextAndTakesTwentyCha
   EXPECT_EQ(open()->getInputBox()->getText(), "这是坏词啊") << "the next dialog opens with it";
 }
 
+// The table leaves while the dialog is open (the round ended the table, the player was sent
+// home): what he typed waits for the next dialog, as when he closes it himself.
+TEST_F(ChatAlertLayerTest, TheTypedTextOutlivesTheTableLeavingWithTheDialogOpen) {
+  open()->getInputBox()->setText("等我一下");
+  advance(0.3f);
+  enter("HomeScene");
+  settle();
+  EXPECT_EQ(ChatAlertLayer::create(pf::Table{{"uid", 8801}})->getInputBox()->getText(), "等我一下");
+}
+
 TEST_F(ChatAlertLayerTest, FourteenFacesFillRowsOfFourAndTheTabIsRemembered) {
   testsupport::LogCapture log;
   auto dialog = open();
