@@ -56,6 +56,11 @@ TEST_F(GameArenaControllerTest, EverySeatHeadWearsTheFrameOfItsPlayersArenaLevel
     // 1150 points are level 3 (麻将初学者); the scripted opponents' 1000 points are level 2.
     EXPECT_EQ(head->getHeadFrame(),
               player->getUid() == kOwn ? "#arena_head_mjcxz_frame.png" : "#arena_head_mjahz_frame.png");
+    // The level's frame sits (-3, 14) from where the plain frame sits: 2 right and 8 down from
+    // the head's centre.
+    EXPECT_EQ(head->getFramePicture()->getPosition(), pf::Vec2(-1, 6));
+    EXPECT_FALSE(head->setHeadFrame(head->getHeadFrame())) << "the frame it wears";
+    EXPECT_FALSE(head->setHeadFrame("#no_such_frame.png"));
     // Arena heads carry no VIP mark, whatever the player's VIP level.
     player->setVipLevel(3);
     head->resetData(player);

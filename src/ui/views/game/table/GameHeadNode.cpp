@@ -36,6 +36,7 @@ constexpr int kScrollTag = 31;
 constexpr int kBreatheTag = 32;
 
 const pf::Vec2 kCentre{GameHeadNode::kSize / 2, GameHeadNode::kSize / 2};
+const pf::Vec2 kFrameOffset{2, -8};  // the frame image from the head centre
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -90,25 +91,27 @@ pf::NodePtr GameHeadNode::getClippingDecorateNode() {
 pf::NodePtr GameHeadNode::getFrameSprite() {
   frame_ = pf::Node::create();
   framePicture_ = CompatDisplay::newSprite(ImageResConfig::HEAD_FRAME_1_PNG);
-  framePicture_->setPosition(2, -8);
+  framePicture_->setPosition(kFrameOffset);
   frame_->addChild(framePicture_);
   return frame_;
 }
 
-void GameHeadNode::setHeadFrame(const std::string& frame) {
-  if (frame.empty() || frame == headFrame_ || !frame_) return;
+bool GameHeadNode::setHeadFrame(const std::string& frame) {
+  if (frame.empty() || frame == headFrame_ || !frame_) return false;
   const std::string name = frame[0] == '#' ? frame.substr(1) : frame;
-  if (!pf::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) return;
+  if (!pf::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) return false;
   const pf::Vec2 at = framePicture_ ? framePicture_->getPosition() : pf::Vec2(0, 0);
   if (framePicture_) framePicture_->removeFromParent();
   framePicture_ = pf::Sprite::create(frame);
   framePicture_->setPosition(at);
   frame_->addChild(framePicture_);
   headFrame_ = frame;
+  return true;
 }
 
+// From the head centre, as the usual frame's own offset is.
 void GameHeadNode::setHeadFrameOffset(float dx, float dy) {
-  if (framePicture_) framePicture_->setPosition(dx, dy);
+  if (framePicture_) framePicture_->setPosition(dx + kFrameOffset.x, dy + kFrameOffset.y);
 }
 
 void GameHeadNode::initLayout() {
