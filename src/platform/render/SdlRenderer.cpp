@@ -1,6 +1,7 @@
 #include "platform/render/SdlRenderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -338,11 +339,21 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   // The box turns by the direction of its width; its height then runs up the picture.
   const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
   SDL_FRect dst{p[o].x + (e1.x + e3.x - len1) / 2, p[o].y + (e1.y + e3.y - len3) / 2, len1, len3};
-  if (std::fabs(angle) < 1e-3) {
+  // Unturned and quarter-turned boxes cover their rounded outline, so that turned slices meet too.
+  const double quarters = angle / 90.0;
+  std::optional<SDL_FPoint> pivot;
+  if (std::fabs(quarters - std::round(quarters)) < 1e-5) {
     const float x0 = std::round(std::min({p[0].x, p[1].x, p[2].x, p[3].x}));
     const float y0 = std::round(std::min({p[0].y, p[1].y, p[2].y, p[3].y}));
-    dst = {x0, y0, std::round(std::max({p[0].x, p[1].x, p[2].x, p[3].x})) - x0,
-           std::round(std::max({p[0].y, p[1].y, p[2].y, p[3].y})) - y0};
+    const float w = std::round(std::max({p[0].x, p[1].x, p[2].x, p[3].x})) - x0;
+    const float h = std::round(std::max({p[0].y, p[1].y, p[2].y, p[3].y})) - y0;
+    const long turns = ((std::lround(quarters) % 4) + 4) % 4;
+    const bool sideways = turns % 2 != 0;
+    dst = {x0, y0, sideways ? h : w, sideways ? w : h};
+    // Turned about this point from a whole-pixel origin, the box lands on its outline exactly: a
+    // quarter turn about its centre would put a box of odd difference half a pixel off.
+    if (turns == 1) pivot = {w / 2, w / 2};
+    if (turns == 3) pivot = {h / 2, h / 2};
   }
   // Texture coordinates running against the box's width or height flip the picture.
   int flip = SDL_FLIP_NONE;
@@ -368,7 +379,7 @@ void SdlRenderer::drawQuad(const TexturePtr& texture, const RenderVertex (&c)[4]
   // SDL places the picture at whole pixels by dropping the fractions; an unscaled one is copied.
   drawInArea(touched, plain && static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h, [&] {
     if (plain) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-    else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, pivot ? &*pivot : nullptr, static_cast<SDL_RendererFlip>(flip));
   });
   countDraw(2);
 }

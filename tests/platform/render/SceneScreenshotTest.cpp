@@ -173,5 +173,42 @@ TEST_F(SceneScreenshotTest, TheScreenshotCheckRefusesASeamBetweenSlices) {
   }
 }
 
+// A stretched picture turned a quarter or a half turn (a speech bubble turned towards its head)
+// covers its box whole: its slices meet on one pixel line, with no line of what lies beneath, at
+// positions and sizes between whole pixels and at a head's scale.
+TEST_F(SceneScreenshotTest, ATurnedStretchedPictureShowsNoSeam) {
+  const Image::Pixel blue{40, 90, 200, 255};
+  const struct {
+    float rotation, scale;
+    Size size;
+  } cases[] = {
+      {90, 1, {87, 184}}, {270, 1, {87, 184}}, {90, 0.85f, {72, 184}}, {270, 0.95f, {72, 185}}, {180, 0.85f, {151, 87}},
+  };
+  writeFile("plate.png", testsupport::pngBytes(Image(64, 48, blue), (dir_.path() / "s.png").string()));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    SCOPED_TRACE(c.scale);
+    if (&c != cases) {  // a fresh engine for each
+      TearDown();
+      SetUp();
+      writeFile("plate.png", testsupport::pngBytes(Image(64, 48, blue), (dir_.path() / "s.png").string()));
+    }
+    auto scene = Scene::create();
+    scene->addChild(LayerColor::create(kFelt));
+    auto plate = Scale9Sprite::create("plate.png", Rect(35, 20, 1, 1));
+    plate->setContentSize(c.size);
+    plate->setRotation(c.rotation);
+    plate->setScale(c.scale);
+    plate->setPosition(400.5f, 300.25f);
+    scene->addChild(plate);
+    Director::getInstance().runWithScene(scene);
+    Director::getInstance().mainLoopStep(1.0f / 60);
+    const Image shot = testsupport::drawRunningScene().image;
+    Rect box = plate->getBoundingBox();
+    box = Rect(box.getMinX() + 2, box.getMinY() + 2, box.size.width - 4, box.size.height - 4);
+    EXPECT_EQ(differingPixels(shot, box, {blue.r, blue.g, blue.b, 255}), 0);
+  }
+}
+
 }  // namespace
 }  // namespace pf

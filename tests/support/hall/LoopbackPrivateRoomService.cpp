@@ -558,6 +558,9 @@ pf::Table LoopbackPrivateRoomService::finishTurn(int sender, const pf::Table&) {
   Room* room = roomWith(sender);
   if (!room || room->host != sender) return code(kNotHost);
   endSeries(*room);
+  // The game under way ends with its series: no server plays on, or pays, a game of a series
+  // that is over.
+  if (auto found = referees_.find(room->host); found != referees_.end()) found->second.stop();
   room->status = st(PrivateRoomStatus::kWait);
   room->roundId = 0;
   for (auto& member : room->members) member.ready = false;

@@ -77,6 +77,8 @@ class LoopbackRoundReferee {
   // Plays the scripted seats, and one move of a connected seat on auto-play that is awaited,
   // until a connected seat must move or the round ends.
   void playOn() { play(true); }
+  // Gives the round up unsettled (its private series was ended): nobody moves in it any more.
+  void stop() { running_ = false; }
   // Whether the move awaited (a void suit, a discard) is that of a connected seat on auto-play.
   bool awaitsHostedMove() const;
   bool isRunning() const { return running_; }

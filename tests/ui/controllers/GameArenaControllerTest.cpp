@@ -62,6 +62,8 @@ TEST_F(GameArenaControllerTest, EverySeatHeadWearsTheFrameOfItsPlayersArenaLevel
     ASSERT_TRUE(head->getFramePicture());
     EXPECT_EQ(head->getFramePicture()->getPosition(),
               pf::Vec2(2 + GameArenaUiLayer::kHeadFrameDx, -8 + GameArenaUiLayer::kHeadFrameDy));
+    EXPECT_FALSE(head->setHeadFrame(head->getHeadFrame())) << "the frame it wears";
+    EXPECT_FALSE(head->setHeadFrame("#no_such_frame.png"));
     // Arena heads carry no VIP mark, whatever the player's VIP level.
     player->setVipLevel(3);
     head->resetData(player);

@@ -271,6 +271,31 @@ TEST_F(PrivateTableRoundTest, TheSecondGameDealsOnTheNextFrame) {
   EXPECT_TRUE(table()->getTableRootLayer()->getIsDealing());
 }
 
+// The host ends the series while the compass still spins for the first deal: that deal has no
+// round left to deal, so it ends with the spin, and the next series' first game is dealt.
+TEST_F(PrivateTableRoundTest, ASeriesEndedWhileTheCompassSpinsLeavesTheNextGameItsDeal) {
+  ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  const auto root = table()->getTableRootLayer();
+  ASSERT_TRUE(framesUntil([&] { return root->getIsDealing(); }));
+  ASSERT_EQ(service->finishSeries(kHost), 200);
+  ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kSetting); }));
+  ASSERT_TRUE(seatLayer().getCenterNode()->getIsSpinning()) << "the series ends during the spin";
+  // The longest spin is 23 steps of 1/12 s and 0.2 s after it: 4 s is ample, the deal guard's own
+  // end (10 s) is not reached.
+  EXPECT_TRUE(framesUntil([&] { return !root->getIsDealing(); }, 4 * 64)) << "the deal ends with its spin";
+  ASSERT_EQ(service->setSeries(kHost, kRounds, 4021, PrivateTableController::kHostPaysAll), 200);
+  ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == st(S::kComfirm); }));
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  const auto ownHandSize = [] {
+    const auto row = seatLayer().getOwnSide()->getHandCardsNode();
+    int tiles = 0;
+    for (const auto& view : row->getCardNodeArr()) tiles += view->getCardData() ? 1 : 0;
+    return tiles;
+  };
+  EXPECT_TRUE(framesUntil([&] { return ownHandSize() >= 13 && !root->getIsDealing(); }, 8 * 64)) << ownHandSize();
+}
+
 // The table's caption names the room whose game is played: the host's choice for the next series
 // shows on the table once its first game starts, not while the players are asked to agree.
 TEST_F(PrivateTableRoundTest, TheCaptionNamesTheRoomInPlayUntilTheNextSeriesStarts) {

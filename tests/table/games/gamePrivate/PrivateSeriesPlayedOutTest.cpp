@@ -158,6 +158,28 @@ TEST_F(PrivateSeriesPlayedOutTest, FinishingASeriesMidwayListsTheGamesPlayedOnce
   EXPECT_EQ(service->recordsOf(kOwn)[0]["roundNum"], 4);
 }
 
+// The game under way when the host ends the series is given up: nobody plays it on, it pays
+// nothing and the record keeps the games played before it.
+TEST_F(PrivateSeriesPlayedOutTest, FinishingASeriesDuringAGameGivesThatGameUp) {
+  testsupport::BusRecorder settles({"onPublishPrivateSettle"});
+  ASSERT_NO_FATAL_FAILURE(ownSeatAtTheHostsTable({4, 4021, 1}));
+  ASSERT_TRUE(playUntilStatus(PrivateRoomStatus::kRoundOver));
+  // The second game is dealt.
+  ASSERT_TRUE(playUntil([&] {
+    ownMoves();
+    const auto* game = service->refereeOf(kHost);
+    return game && game->isRunning();
+  }));
+  ASSERT_EQ(service->finishSeries(kHost), 200);
+  EXPECT_FALSE(service->refereeOf(kHost)->isRunning());
+  // The scripted players and the clock go on as long as a game takes.
+  playUntil([] { return false; }, 20);
+  ASSERT_EQ(service->recordsOf(kOwn).size(), 1u);
+  const pf::Table& games = service->recordsOf(kOwn)[0]["roundList"];
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(settles.events.size(), games.size()) << "the given-up game pays nothing";
+}
+
 TEST_F(PrivateSeriesPlayedOutTest, AFullDeskWaitsForTheHostsSettingsAndAnEmptySeatForPlayers) {
   ASSERT_EQ(service->enter(kHost, kHost), 200);
   ASSERT_EQ(service->enter(kFriend2, kHost), 200);

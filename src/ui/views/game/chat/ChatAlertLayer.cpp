@@ -279,6 +279,11 @@ void ChatAlertLayer::hide(bool animated) {
   AlertLayerBase::hide(animated);
 }
 
+void ChatAlertLayer::onExitTransitionStart() {
+  if (!getHiding()) notSendChatMessage() = input_->getText();
+  AlertLayerBase::onExitTransitionStart();
+}
+
 void ChatAlertLayer::toast(const std::string& text) {
   if (auto screen = app() ? app()->getScreen() : nullptr) screen->addToast(text, ToastRootLayer::kDefaultDuration);
 }

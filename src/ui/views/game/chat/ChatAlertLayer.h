@@ -51,6 +51,8 @@ class ChatAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   // screen's centre, its anchor moved to the point.
   void setStartShowPos(const pf::Vec2& screenPoint);
   void hide(bool animated) override;
+  // The table leaving with the dialog open keeps the typed text for the next dialog.
+  void onExitTransitionStart() override;
 
   const AlertFrameNodePtr& getFrameNode() const { return frame_; }
   const pf::EditBoxPtr& getInputBox() const { return input_; }

@@ -45,9 +45,11 @@ void ChatCommonNode::playAnim(const std::string& text, std::function<void()> don
   const float shift = rotation_ == 90 ? kOpenSideShift : (rotation_ == 270 ? -kOpenSideShift : 0);
   label_->setPosition(size.width / 2 + shift, size.height / 2);
 
+  // Grows to the scale its seat gave it.
+  const float scale = getScaleY();
   setScaleX(0);
   setVisible(true);
-  runAction(pf::ScaleTo::create(kGrowTime, 1, 1));
+  runAction(pf::ScaleTo::create(kGrowTime, scale, scale));
   std::weak_ptr<ChatCommonNode> self = std::static_pointer_cast<ChatCommonNode>(shared_from_this());
   runAction(pf::Sequence::create({pf::DelayTime::create(kLifeTime), pf::CallFunc::create([self, done] {
                                     if (done) return done();

@@ -97,18 +97,20 @@ pf::NodePtr GameHeadNode::getFrameSprite() {
   return frame_;
 }
 
-void GameHeadNode::setHeadFrame(const std::string& frame) {
-  if (frame.empty() || frame == headFrame_ || !frame_) return;
+bool GameHeadNode::setHeadFrame(const std::string& frame) {
+  if (frame.empty() || frame == headFrame_ || !frame_) return false;
   const std::string name = frame[0] == '#' ? frame.substr(1) : frame;
-  if (!pf::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) return;
+  if (!pf::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) return false;
   const pf::Vec2 at = framePicture_ ? framePicture_->getPosition() : pf::Vec2(0, 0);
   if (framePicture_) framePicture_->removeFromParent();
   framePicture_ = pf::Sprite::create(frame);
   framePicture_->setPosition(at);
   frame_->addChild(framePicture_);
   headFrame_ = frame;
+  return true;
 }
 
+// From the head centre, as the usual frame's own offset is.
 void GameHeadNode::setHeadFrameOffset(float dx, float dy) {
   if (framePicture_) framePicture_->setPosition(kFrameAt.x + dx, kFrameAt.y + dy);
 }

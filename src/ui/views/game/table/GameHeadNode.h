@@ -50,9 +50,10 @@ class GameHeadNode : public HeadButtonNode {
   void addFireEffect();
   void removeFireEffect();
   const pf::NodePtr& getFireSprite() const { return fireSprite_; }
-  // A "#name" atlas frame (an arena level's) in place of the plain frame; ignored when it is the
-  // current one or no atlas holds it. The offset moves the frame picture from the head's centre.
-  void setHeadFrame(const std::string& frame);
+  // A "#name" atlas frame (an arena level's) in place of the plain frame; false, and nothing
+  // changed, when it is the current one or no atlas holds it. The offset moves the frame picture
+  // by (dx, dy) from where the plain frame sits (2 right, 8 down from the head's centre).
+  bool setHeadFrame(const std::string& frame);
   void setHeadFrameOffset(float dx, float dy);
   const std::string& getHeadFrame() const { return headFrame_; }
   const pf::NodePtr& getFramePicture() const { return framePicture_; }

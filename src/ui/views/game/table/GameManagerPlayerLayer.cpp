@@ -2,6 +2,9 @@
 
 #include "services/configs/DisplayConfig.h"
 #include "services/configs/IdConfig.h"
+#include "services/configs/PlistResConfig.h"
+#include "services/configs/fromExcel/FaceConfig.h"
+#include "services/models/chat/ChatData.h"
 #include "table/games/GameRoomData.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatPlayerCardsData.h"
@@ -9,6 +12,7 @@
 #include "services/utils/GameSpeaker.h"
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
+#include "ui/uikit/KitAtlas.h"
 
 namespace mj {
 namespace {
@@ -49,6 +53,8 @@ void GameManagerPlayerLayer::initLayout(const Params& /*params*/) {
   addChild(rootNode_, kRootNodeZ);
   initHeadNode();
   initReadyNode();
+  initChatCommonNode();
+  initChatFaceNode();
   initSpeaker();
 }
 
@@ -90,6 +96,8 @@ void GameManagerPlayerLayer::resetGameRoomData(const std::shared_ptr<GameRoomDat
   }
   headNodeUidMap_ = SeatManagerPlayerLayer::bindUid(headNodeDirMap_, players);
   readyNodeUidMap_ = SeatManagerPlayerLayer::bindUid(readyNodeDirMap_, players);
+  chatCommonNodeUidMap_ = SeatManagerPlayerLayer::bindUid(chatCommonNodeDirMap_, players);
+  chatFaceNodeUidMap_ = SeatManagerPlayerLayer::bindUid(chatFaceNodeDirMap_, players);
   speakerUidMap_ = SeatManagerPlayerLayer::bindUid(speakerDirMap_, players);
   const auto indexed = byDirection(players);
   resetHeadNode(indexed);
@@ -204,6 +212,92 @@ void GameManagerPlayerLayer::hideReadyNode() {
   for (const auto& [direction, mark] : readyNodeDirMap_) mark->hide();
 }
 
+// ---- chat ----
+
+void GameManagerPlayerLayer::initChatCommonNode() {
+  KitAtlas::addPlist(PlistResConfig::CHAT_PLIST);  // the bubbles' background
+  for (int direction : getDirectionList()) getChatCommonNode(direction);
+}
+
+GameManagerPlayerLayer::ChatPlace GameManagerPlayerLayer::getChatCommonNodeCenter(int direction) const {
+  const HeadNodeRect rect = getHeadNodeRect(direction);
+  const float top = rect.y + rect.height;
+  // Beside the head, on its side towards the table centre, hanging from the head's top edge.
+  if (rect.x < static_cast<float>(displayTable.cx)) {
+    return {{rect.x + rect.width, top}, {0, 1}, 90, rect.scale, pf::Rect(35, 20, 1, 1)};
+  }
+  return {{rect.x, top}, {1, 1}, 270, rect.scale, pf::Rect(5, 20, 1, 1)};
+}
+
+GameManagerPlayerLayer::ChatPtr GameManagerPlayerLayer::getChatCommonNode(int direction) {
+  if (auto found = chatCommonNodeDirMap_.find(direction); found != chatCommonNodeDirMap_.end()) return found->second;
+  const ChatPlace place = getChatCommonNodeCenter(direction);
+  KitAtlas::addPlist(PlistResConfig::CHAT_PLIST);
+  ChatPtr bubble = newChatCommonNode(place.capInsets, place.rotation);
+  bubble->setAnchorPoint(place.anchor);
+  bubble->setPosition(place.position);
+  bubble->setScale(place.scale);
+  chatLayer()->addChild(bubble, kChatZ);
+  return chatCommonNodeDirMap_[direction] = bubble;
+}
+
+void GameManagerPlayerLayer::initChatFaceNode() {
+  for (int direction : getDirectionList()) getChatFaceNode(direction);
+}
+
+GameManagerPlayerLayer::NodePlace GameManagerPlayerLayer::getChatFaceNodeCenter(int direction) const {
+  const auto left = static_cast<float>(displayTable.left), right = static_cast<float>(displayTable.right);
+  const auto top = static_cast<float>(displayTable.top), bottom = static_cast<float>(displayTable.bottom);
+  const auto cx = static_cast<float>(displayTable.cx), cy = static_cast<float>(displayTable.cy);
+  switch (direction) {
+    case kBottomIndex: return {{cx, bottom + 180}, 1};
+    case kRightIndex: return {{right - 180, cy + 70}, 0.95f};
+    case kTopIndex: return {{cx, top - 100}, 0.9f};
+    default: return {{left + 180, cy + 70}, 0.95f};
+  }
+}
+
+GameManagerPlayerLayer::FacePtr GameManagerPlayerLayer::getChatFaceNode(int direction) {
+  if (auto found = chatFaceNodeDirMap_.find(direction); found != chatFaceNodeDirMap_.end()) return found->second;
+  const NodePlace place = getChatFaceNodeCenter(direction);
+  FacePtr face = newChatFaceNode();
+  face->setPosition(place.center);
+  face->setScale(place.scale);
+  face->setVisible(false);
+  chatLayer()->addChild(face, kChatZ);
+  return chatFaceNodeDirMap_[direction] = face;
+}
+
+// Over the tiles: the overlay's top layer; the layer itself when it was built without one.
+pf::Node* GameManagerPlayerLayer::chatLayer() {
+  if (auto top = params_.topLayer.lock()) return top.get();
+  return this;
+}
+
+void GameManagerPlayerLayer::showChatWithData(int uid, const pf::Table& chatData) {
+  const std::shared_ptr<ChatData> chat = ChatData::decode(chatData);
+  if (!chat) return;
+  if (chat->getType() == ChatData::kChat) showChatCommon(uid, *chat);
+  else if (chat->getType() == ChatData::kFace) showChatFace(uid, *chat);
+}
+
+void GameManagerPlayerLayer::showChatCommon(int uid, const ChatData& chat) {
+  const auto bubble = chatCommonNodeUidMap_.find(uid);
+  if (bubble == chatCommonNodeUidMap_.end()) return;
+  bubble->second->playAnim(chat.getContent().is_string() ? chat.getContent().get<std::string>() : "");
+  // Free text carries no phrase id and so no voice.
+  if (const auto speaker = speakerUidMap_.find(uid); speaker != speakerUidMap_.end() && chat.getTagId() > 0) {
+    speaker->second->speakCommon(chat.getTagId());
+  }
+}
+
+void GameManagerPlayerLayer::showChatFace(int uid, const ChatData& chat) {
+  const auto face = chatFaceNodeUidMap_.find(uid);
+  const pf::Table* row = FaceConfig().get().find(chat.getTagId());
+  if (face == chatFaceNodeUidMap_.end() || !row) return;
+  face->second->playAnim(row->value("anim", ""), row->value("first", 1), row->value("last", 2));
+}
+
 // ---- speakers ----
 
 void GameManagerPlayerLayer::initSpeaker() {
@@ -227,6 +321,12 @@ void GameManagerPlayerLayer::resetSpeaker(const std::map<int, PlayerPtr>& player
 GameManagerPlayerLayer::HeadPtr GameManagerPlayerLayer::newHeadNode() { return GameHeadNode::create(); }
 
 GameManagerPlayerLayer::ReadyPtr GameManagerPlayerLayer::newReadyNode() { return GameReadyNode::create(); }
+
+GameManagerPlayerLayer::ChatPtr GameManagerPlayerLayer::newChatCommonNode(const pf::Rect& capInsets, float rotation) {
+  return ChatCommonNode::create(capInsets, rotation);
+}
+
+GameManagerPlayerLayer::FacePtr GameManagerPlayerLayer::newChatFaceNode() { return ChatFaceAnimateNode::create(); }
 
 GameManagerPlayerLayer::SpeakerPtr GameManagerPlayerLayer::newSpeaker() { return std::make_shared<GameSpeaker>(); }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ui/uikit/LayerBase.h"
+#include "ui/views/game/chat/ChatCommonNode.h"
+#include "ui/views/game/chat/ChatFaceAnimateNode.h"
 #include "ui/views/game/table/GameHeadNode.h"
 #include "ui/views/game/table/GameReadyNode.h"
 #include "ui/views/game/table/SeatManagerPlayerLayer.h"
@@ -12,6 +14,7 @@
 
 namespace mj {
 
+class ChatData;
 class GameRoomData;
 class GameSpeaker;
 class SeatData;
@@ -23,8 +26,9 @@ struct GameManagerPlayerLayerCallback : public virtual ViewTarget {
   virtual void headNodeDidClicked(GameHeadNode& head) { (void)head; }
 };
 
-// The heads of the table and the marks around them: one head, ready mark and speaker per seat
-// direction, made at construction. A room change rebinds them to the uids of the seated players;
+// The heads of the table and the marks around them: one head, ready mark, chat bubble, face node
+// and speaker per seat direction, made at construction. A room change rebinds them to the uids of
+// the seated players;
 // a round change redraws the ready marks and the breathing turn mark. While a deal runs the round
 // redraws are skipped and every ready mark stays hidden.
 class GameManagerPlayerLayer : public LayerBase {
@@ -39,10 +43,21 @@ class GameManagerPlayerLayer : public LayerBase {
   using HeadPtr = std::shared_ptr<GameHeadNode>;
   using SpeakerPtr = std::shared_ptr<GameSpeaker>;
   using ReadyPtr = std::shared_ptr<GameReadyNode>;
+  using ChatPtr = std::shared_ptr<ChatCommonNode>;
+  using FacePtr = std::shared_ptr<ChatFaceAnimateNode>;
   using PlayerPtr = std::shared_ptr<SeatPlayerData>;
   using PlayerList = std::vector<PlayerPtr>;
   using HandsByDirection = std::map<int, std::shared_ptr<SeatPlayerCardsData>>;
   using HeadNodeRect = SeatManagerPlayerLayer::HeadNodeRect;
+  using NodePlace = SeatManagerPlayerLayer::NodePlace;
+  // Where a seat's chat bubble sits: the corner of the head its top corner rests on, that top
+  // corner as anchor, the background's turn and stretch margins, and the head's scale.
+  struct ChatPlace {
+    pf::Vec2 position, anchor;
+    float rotation = 90, scale = 1;
+    pf::Rect capInsets;
+  };
+  static constexpr int kChatZ = 4;
 
   // Constructs the class it is called for and builds its nodes (initLayout).
   template <class Self = GameManagerPlayerLayer>
@@ -78,6 +93,14 @@ class GameManagerPlayerLayer : public LayerBase {
   ReadyPtr getReadyNode(int direction);
   SpeakerPtr getSpeaker(int direction);
   void hideReadyNode();
+  ChatPlace getChatCommonNodeCenter(int direction) const;
+  // Made on first use, on the overlay's top layer, hidden until a message plays.
+  ChatPtr getChatCommonNode(int direction);
+  NodePlace getChatFaceNodeCenter(int direction) const;
+  FacePtr getChatFaceNode(int direction);
+  // A chat record from the uid: a text in his bubble (and the phrase's voice), a face on his face
+  // node. Nothing for a uid not at the table, a record of another type or a face without a row.
+  void showChatWithData(int uid, const pf::Table& chatData);
   virtual void clear() {}
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
@@ -88,13 +111,20 @@ class GameManagerPlayerLayer : public LayerBase {
   const std::map<int, HeadPtr>& getHeadNodeUidMap() const { return headNodeUidMap_; }
   const std::map<int, ReadyPtr>& getReadyNodeUidMap() const { return readyNodeUidMap_; }
   const std::map<int, SpeakerPtr>& getSpeakerUidMap() const { return speakerUidMap_; }
+  const std::map<int, ChatPtr>& getChatCommonNodeUidMap() const { return chatCommonNodeUidMap_; }
+  const std::map<int, FacePtr>& getChatFaceNodeUidMap() const { return chatFaceNodeUidMap_; }
 
  protected:
-  // Creates the root node, then every direction's head, ready mark and speaker.
+  // Creates the root node, then every direction's head, ready mark, bubble, face node and speaker.
   virtual void initLayout(const Params& params);
   void initHeadNode();
   void initReadyNode();
+  void initChatCommonNode();
+  void initChatFaceNode();
   void initSpeaker();
+  void showChatCommon(int uid, const ChatData& chat);
+  void showChatFace(int uid, const ChatData& chat);
+  pf::Node* chatLayer();
   void resetHeadNode(const std::map<int, PlayerPtr>& playersByDirection);
   void resetSpeaker(const std::map<int, PlayerPtr>& playersByDirection);
   void resetReadyNode(const HandsByDirection& hands, std::optional<int> status);
@@ -103,6 +133,8 @@ class GameManagerPlayerLayer : public LayerBase {
 
   virtual HeadPtr newHeadNode();
   virtual ReadyPtr newReadyNode();
+  virtual ChatPtr newChatCommonNode(const pf::Rect& capInsets, float rotation);
+  virtual FacePtr newChatFaceNode();
   virtual SpeakerPtr newSpeaker();
 
  private:
@@ -112,6 +144,8 @@ class GameManagerPlayerLayer : public LayerBase {
   bool isPause_ = false;
   std::map<int, HeadPtr> headNodeDirMap_, headNodeUidMap_;
   std::map<int, ReadyPtr> readyNodeDirMap_, readyNodeUidMap_;
+  std::map<int, ChatPtr> chatCommonNodeDirMap_, chatCommonNodeUidMap_;
+  std::map<int, FacePtr> chatFaceNodeDirMap_, chatFaceNodeUidMap_;
   std::map<int, SpeakerPtr> speakerDirMap_, speakerUidMap_;
 };
 

@@ -449,7 +449,14 @@ void GameSeatLayerBase::seatCancelHost() {
 // ---- deal ----
 
 void GameSeatLayerBase::centerNodeDidFinishedDeal() {
-  if (auto seatData = getSeatData()) dealCardAnim(seatData);
+  // A round that went away while the compass spun (a private series finished) has no tiles to
+  // deal: its deal ends here, or the root layer would hold back every reload, the next round's
+  // deal too.
+  if (auto seatData = getSeatData()) {
+    dealCardAnim(seatData);
+  } else {
+    dealDidFinished();
+  }
 }
 
 void GameSeatLayerBase::dealCardAnim(const std::shared_ptr<SeatData>& seatData) { deal_.dealCardAnim(seatData); }

@@ -5,10 +5,7 @@
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/NodeHelpers.h"
-#include "services/configs/PlistResConfig.h"
-#include "services/configs/fromExcel/FaceConfig.h"
 #include "table/games/GameManagerBase.h"
-#include "services/models/chat/ChatData.h"
 #include "services/models/gameRules/RuleManager.h"
 #include "services/models/guide/GuideManager.h"
 #include "services/models/room/RoomData.h"
@@ -25,7 +22,6 @@
 #include "ui/views/ToastRootLayer.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
-#include "ui/uikit/KitAtlas.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
 #include "ui/views/game/table/GameTableZorder.h"
 #include "ui/views/game/SeatVariantViewRegistry.h"
@@ -353,51 +349,23 @@ void GameUiLayerBase::showChatAlertLayer() {
 }
 
 std::shared_ptr<ChatCommonNode> GameUiLayerBase::getChatNode(int uid) const {
-  const auto found = chatNodes_.find(uid);
-  return found == chatNodes_.end() ? nullptr : found->second;
+  if (!playerLayer_) return nullptr;
+  const auto& bubbles = playerLayer_->getChatCommonNodeUidMap();
+  const auto found = bubbles.find(uid);
+  return found == bubbles.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<ChatFaceAnimateNode> GameUiLayerBase::getFaceNode(int uid) const {
-  const auto found = faceNodes_.find(uid);
-  return found == faceNodes_.end() ? nullptr : found->second;
+  if (!playerLayer_) return nullptr;
+  const auto& faces = playerLayer_->getChatFaceNodeUidMap();
+  const auto found = faces.find(uid);
+  return found == faces.end() ? nullptr : found->second;
 }
 
 void GameUiLayerBase::showChatWithData(int uid, const pf::Table& chatData) {
   const pf::Table chatOn = VKData().value(kChatState, pf::Table(true));
   if (chatOn.is_boolean() && !chatOn.get<bool>()) return;
-  const std::shared_ptr<ChatData> chat = ChatData::decode(chatData);
-  if (!chat || !playerLayer_) return;
-  const auto& heads = playerLayer_->getHeadNodeUidMap();
-  const auto head = heads.find(uid);
-  if (head == heads.end() || !head->second) return;
-  const pf::Size headSize = head->second->getContentSize();
-  const pf::Vec2 centre = head->second->convertToWorldSpace(pf::Vec2(headSize.width / 2, headSize.height / 2));
-  const bool leftHalf = centre.x < pf::Director::getInstance().getVisibleSize().width / 2;
-  KitAtlas::addPlist(PlistResConfig::CHAT_PLIST);
-  if (chat->getType() == ChatData::kFace) {
-    const pf::Table* row = FaceConfig().get().find(chat->getTagId());
-    if (!row) return;
-    auto& face = faceNodes_[uid];
-    if (!face) {
-      face = ChatFaceAnimateNode::create();
-      topLayer_->addChild(face, kChatZ);
-    }
-    face->setPosition(centre);
-    face->playAnim(row->value("anim", ""), row->value("first", 1), row->value("last", 2));
-    return;
-  }
-  auto& bubble = chatNodes_[uid];
-  if (!bubble) {
-    bubble = ChatCommonNode::create(pf::Rect(30, 20, 1, 1), leftHalf ? 90 : 270);
-    topLayer_->addChild(bubble, kChatZ);
-  }
-  bubble->setAnchorPoint(pf::Vec2(leftHalf ? 0 : 1, 0.5f));
-  bubble->setPosition(centre.x + (leftHalf ? kChatBesideHead : -kChatBesideHead), centre.y);
-  bubble->playAnim(chat->getContent().is_string() ? chat->getContent().get<std::string>() : "");
-  const auto& speakers = playerLayer_->getSpeakerUidMap();
-  if (const auto speaker = speakers.find(uid); speaker != speakers.end() && speaker->second && chat->getTagId() > 0) {
-    speaker->second->speakCommon(chat->getTagId());
-  }
+  if (playerLayer_) playerLayer_->showChatWithData(uid, chatData);
 }
 
 // ---- hooks and helpers ----

@@ -166,8 +166,6 @@ class GameUiLayerBase : public LayerBase,
   // Table chat: the chat dialog for the player's own uid, and a message shown at its sender's
   // head (text in a bubble with the phrase's voice, a face as its animation). Nothing shows while
   // table chat is switched off, for a record that does not decode, or for a uid not at the table.
-  static constexpr int kChatZ = 4;
-  static constexpr float kChatBesideHead = 56;
   void showChatAlertLayer();
   void showChatWithData(int uid, const pf::Table& chatData);
   std::shared_ptr<ChatCommonNode> getChatNode(int uid) const;
@@ -229,8 +227,6 @@ class GameUiLayerBase : public LayerBase,
   bool startMenuBusy_ = false;
   int immediateReloads_ = 0;
   std::shared_ptr<GameTypeGuideLayer> guideLayer_;
-  std::map<int, std::shared_ptr<ChatCommonNode>> chatNodes_;
-  std::map<int, std::shared_ptr<ChatFaceAnimateNode>> faceNodes_;
 };
 
 }  // namespace mj

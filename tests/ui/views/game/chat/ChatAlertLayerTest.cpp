@@ -10,6 +10,7 @@
 #include "platform/engine/AnimationCache.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/HandConfig.h"
+#include "services/configs/IdConfig.h"
 #include "services/configs/fromExcel/FaceConfig.h"
 #include "services/configs/fromExcel/PhraseConfig.h"
 #include "services/configs/fromExcel/ToastConfig.h"
@@ -17,6 +18,7 @@
 #include "services/models/chat/ChatData.h"
 #include "table/games/gameSingle/GameSingleManager.h"
 #include "table/seat/SeatManager.h"
+#include "table/seat/SeatPlayerData.h"
 #include "table/ai/AiFixture.h"
 #include "services/models/sensitive/SensitiveWordManager.h"
 #include "services/models/user/UserManager.h"
@@ -139,6 +141,16 @@ TEST_F(ChatAlertLayerTest, TheInputRefusesEmptyAndSensitiveTextAndTakesTwentyCha
   EXPECT_EQ(open()->getInputBox()->getText(), "这是坏词啊") << "the next dialog opens with it";
 }
 
+// The table leaves while the dialog is open (the round ended the table, the player was sent
+// home): what he typed waits for the next dialog, as when he closes it himself.
+TEST_F(ChatAlertLayerTest, TheTypedTextOutlivesTheTableLeavingWithTheDialogOpen) {
+  open()->getInputBox()->setText("等我一下");
+  advance(0.3f);
+  enter("HomeScene");
+  settle();
+  EXPECT_EQ(ChatAlertLayer::create(pf::Table{{"uid", 8801}})->getInputBox()->getText(), "等我一下");
+}
+
 TEST_F(ChatAlertLayerTest, FourteenFacesFillRowsOfFourAndTheTabIsRemembered) {
   testsupport::LogCapture log;
   auto dialog = open();
@@ -188,6 +200,56 @@ TEST_F(ChatAlertLayerTest, MessagesShowAtTheSendersHeadUnlessChatIsOff) {
   VKData()[kChatState] = false;
   overlay().showChatWithData(uid, pf::Table{{"type", 0}, {"content", "关了"}});
   EXPECT_FALSE(bubble->isVisible());
+}
+
+// Each seat's bubble hangs from the top corner of its head that faces the table centre, turned
+// towards the head, at the head's scale; its face plays at the seat's own place. Both draw over
+// the tiles, on the overlay's top layer.
+TEST_F(ChatAlertLayerTest, EachSeatsBubbleAndFaceSitBesideItsHeadOverTheTiles) {
+  struct Case {
+    int direction;
+    pf::Vec2 corner, anchor;
+    float rotation, scale;
+    pf::Rect caps;
+    pf::Vec2 face;
+    float faceScale;
+  };
+  const Case cases[] = {
+      {kBottomIndex, {270, 225}, {0, 1}, 90, 1, {35, 20, 1, 1}, {569, 180}, 1},
+      {kRightIndex, {945.25f, 267.75f}, {1, 1}, 270, 0.95f, {5, 20, 1, 1}, {958, 390}, 0.95f},
+      {kTopIndex, {784.75f, 578.25f}, {1, 1}, 270, 0.85f, {5, 20, 1, 1}, {569, 540}, 0.9f},
+      {kLeftIndex, {278.25f, 573.25f}, {0, 1}, 90, 0.85f, {35, 20, 1, 1}, {180, 390}, 0.95f},
+  };
+  const auto uidAt = [&](int direction) {
+    for (const auto& [uid, head] : overlay().getPlayerLayer()->getHeadNodeUidMap()) {
+      if (head->getData() && head->getData()->getDirection() == direction) return uid;
+    }
+    return 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
+    const int uid = uidAt(c.direction);
+    overlay().showChatWithData(uid, pf::Table{{"type", 0}, {"tagId", 1}, {"content", "出啊，好牌留着存银行啊~"}});
+    overlay().showChatWithData(uid, pf::Table{{"type", 1}, {"tagId", 2}});
+    advance(0.2f);
+    const auto bubble = overlay().getChatNode(uid);
+    const auto face = overlay().getFaceNode(uid);
+    ASSERT_TRUE(bubble && face);
+    EXPECT_EQ(bubble->getParent(), overlay().getTopLayer().get());
+    EXPECT_EQ(face->getParent(), overlay().getTopLayer().get());
+    EXPECT_EQ(bubble->getLocalZOrder(), 4);
+    EXPECT_FLOAT_EQ(bubble->getPositionX(), c.corner.x);
+    EXPECT_FLOAT_EQ(bubble->getPositionY(), c.corner.y);
+    EXPECT_EQ(bubble->getAnchorPoint(), c.anchor);
+    EXPECT_FLOAT_EQ(bubble->getScaleX(), c.scale) << "grown to the head's scale";
+    EXPECT_FLOAT_EQ(bubble->getScaleY(), c.scale);
+    EXPECT_FLOAT_EQ(bubble->getBackground()->getRotation(), c.rotation);
+    EXPECT_EQ(bubble->getBackground()->getCapInsets(), c.caps);
+    EXPECT_TRUE(face->isVisible());
+    EXPECT_FLOAT_EQ(face->getPositionX(), c.face.x);
+    EXPECT_FLOAT_EQ(face->getPositionY(), c.face.y);
+    EXPECT_FLOAT_EQ(face->getScale(), c.faceScale);
+  }
 }
 
 TEST_F(ChatAlertLayerTest, TheOverlayOpensChatForTheOwnUidAndRulesOnTheTablesGameType) {
