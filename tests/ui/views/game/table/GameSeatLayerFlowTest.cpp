@@ -132,68 +132,72 @@ TEST_F(GameSeatLayerFlowTest, TwoChowsOpenTheMeldPanelAndBackReopensTheMenu) {
 }
 
 // The own side is marked as choosing a kong from the tap on the kong button until a kong goes out
-// or the choice is cancelled.
-TEST_F(GameSeatLayerFlowTest, TheOwnSideChoosesAKongOnlyWhileTheKongChoiceIsOpen) {
-  enum class End { SentAtOnce, Picked, Back };
-  struct Case {
-    const char* name;
-    bool ownDraw;  // the own seat has drawn; else the seat before it has discarded an East
-    std::vector<int> own;
-    End end;
-  };
-  // Two concealed fours with a drawn tile give two kongs; three Easts and a discarded East give one.
-  const std::vector<int> twoFours = ids("E E E E S S S S 3w 4w 5w 1s 1s 2t");
-  const Case cases[] = {
-      {"one kong on a discard", false, ids("E E E 3w 4w 6w 1s 1s 5t 6t S W N"), End::SentAtOnce},
-      {"two concealed kongs, one picked", true, twoFours, End::Picked},
-      {"two concealed kongs, back", true, twoFours, End::Back},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.ownDraw) {
-      startWithHands(c.own, kRobots, [](pf::Table& table) {
-        table["lastAction"] = {{"uid", kSelfRobotId}, {"action", MjAction::kDraw}, {"cards", ids("2t")},
-                               {"number", 9}, {"nextUids", {kSelfRobotId}}};
-      });
-      finishDeal();
-    } else {
-      discardedToOwn(c.own, tileId("E"));
-    }
-    sendMsg(EVENT_STOP_GAMEAI);
-    seat().immediateReloadData(false);
-    const auto actions = menuActions();
-    ASSERT_NE(std::find(actions.begin(), actions.end(), MjAction::kAnGang), actions.end())
-        << testing::PrintToString(actions);
-    BusLog log({EVENT_PUBLISH_LAST_ACTION});
-    seat().actionMenuNodeDidSelectedAction(*seat().getActionMenuNode(), MjAction::kAnGang);
-    frame(0.05f);
-    auto& panel = *seat().getPairGroupNode();
-    if (c.end == End::SentAtOnce) {
-      EXPECT_FALSE(panel.getIsShown());
-      EXPECT_FALSE(ownSide().getIsWillGang());
-      for (int i = 0; i < 40 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) frame(0.05f);
-      EXPECT_EQ(lastAction(), MjAction::kChowGang);
-      continue;
-    }
-    ASSERT_TRUE(panel.getIsShown());
-    ASSERT_EQ(panel.getListNode()->getChildrenCount(), 2u);
-    EXPECT_TRUE(ownSide().getIsWillGang());
-    EXPECT_EQ(log.count(EVENT_PUBLISH_LAST_ACTION), 0);
-    if (c.end == End::Picked) {
-      const auto& cell = panel.getListNode()->getChildren().front();
-      const auto button = cell->getChildByName("action");
-      ASSERT_TRUE(button);
-      tap(*button);
-    } else {
-      panel.onBackClicked();
-    }
-    EXPECT_FALSE(ownSide().getIsWillGang());
-    EXPECT_FALSE(panel.getIsShown());
-    for (int i = 0; i < 40 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) frame(0.05f);
-    if (c.end == End::Picked) EXPECT_EQ(lastAction(), MjAction::kAnGang);
-    else EXPECT_EQ(log.count(EVENT_PUBLISH_LAST_ACTION), 0);
+// or the choice is cancelled. Each case starts a table of its own, so that nothing of an earlier
+// case's kong reaches it.
+enum class KongEnd { SentAtOnce, Picked, Back };
+struct KongCase {
+  const char* name;
+  bool ownDraw;  // the own seat has drawn; else the seat before it has discarded an East
+  const char* own;
+  KongEnd end;
+};
+void PrintTo(const KongCase& c, std::ostream* out) { *out << c.name; }
+
+class GameSeatLayerKongTest : public GameSeatLayerFlowTest, public testing::WithParamInterface<KongCase> {};
+
+TEST_P(GameSeatLayerKongTest, TheOwnSideChoosesAKongOnlyWhileTheKongChoiceIsOpen) {
+  const KongCase& c = GetParam();
+  if (c.ownDraw) {
+    startWithHands(ids(c.own), kRobots, [](pf::Table& table) {
+      table["lastAction"] = {{"uid", kSelfRobotId}, {"action", MjAction::kDraw}, {"cards", ids("2t")},
+                             {"number", 9}, {"nextUids", {kSelfRobotId}}};
+    });
+    finishDeal();
+  } else {
+    discardedToOwn(ids(c.own), tileId("E"));
   }
+  sendMsg(EVENT_STOP_GAMEAI);
+  seat().immediateReloadData(false);
+  const auto actions = menuActions();
+  ASSERT_NE(std::find(actions.begin(), actions.end(), MjAction::kAnGang), actions.end())
+      << testing::PrintToString(actions);
+  BusLog log({EVENT_PUBLISH_LAST_ACTION});
+  seat().actionMenuNodeDidSelectedAction(*seat().getActionMenuNode(), MjAction::kAnGang);
+  frame(0.05f);
+  auto& panel = *seat().getPairGroupNode();
+  if (c.end == KongEnd::SentAtOnce) {
+    EXPECT_FALSE(panel.getIsShown());
+    EXPECT_FALSE(ownSide().getIsWillGang());
+    for (int i = 0; i < 40 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) frame(0.05f);
+    EXPECT_EQ(lastAction(), MjAction::kChowGang);
+    return;
+  }
+  ASSERT_TRUE(panel.getIsShown());
+  ASSERT_EQ(panel.getListNode()->getChildrenCount(), 2u);
+  EXPECT_TRUE(ownSide().getIsWillGang());
+  EXPECT_EQ(log.count(EVENT_PUBLISH_LAST_ACTION), 0);
+  if (c.end == KongEnd::Picked) {
+    const auto& cell = panel.getListNode()->getChildren().front();
+    const auto button = cell->getChildByName("action");
+    ASSERT_TRUE(button);
+    tap(*button);
+  } else {
+    panel.onBackClicked();
+  }
+  EXPECT_FALSE(ownSide().getIsWillGang());
+  EXPECT_FALSE(panel.getIsShown());
+  for (int i = 0; i < 40 && log.count(EVENT_PUBLISH_LAST_ACTION) == 0; ++i) frame(0.05f);
+  if (c.end == KongEnd::Picked) EXPECT_EQ(lastAction(), MjAction::kAnGang);
+  else EXPECT_EQ(log.count(EVENT_PUBLISH_LAST_ACTION), 0);
 }
+
+// Two concealed fours with a drawn tile give two kongs; three Easts and a discarded East give one.
+constexpr const char* kTwoFours = "E E E E S S S S 3w 4w 5w 1s 1s 2t";
+INSTANTIATE_TEST_SUITE_P(Ends, GameSeatLayerKongTest,
+                         testing::Values(KongCase{"OneKongOnADiscard", false, "E E E 3w 4w 6w 1s 1s 5t 6t S W N", KongEnd::SentAtOnce},
+                                         KongCase{"TwoConcealedKongsOnePicked", true, kTwoFours, KongEnd::Picked},
+                                         KongCase{"TwoConcealedKongsBack", true, kTwoFours, KongEnd::Back}),
+                         [](const testing::TestParamInfo<KongCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameSeatLayerFlowTest, TheReadyButtonSendsNothingAndTheNextDiscardGoesOutAsReady) {
   // Ready once the East goes: a run of characters, a pung of bamboos, a pair of dots, waiting on
