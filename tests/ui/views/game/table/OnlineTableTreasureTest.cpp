@@ -71,6 +71,7 @@ TEST_F(OnlineTableTreasureTest, TheAwardFliesEachItemsOwnPictureToTheHeadAndSoun
           pf::Table{{"code", NetCode::OK},
                     {"data", {{"items", {{{"id", ItemId::kDiamond}, {"count", 2}}, {{"id", ItemId::kGold}, {"count", 500}}}}}}});
   step(0.05f);
+  ASSERT_NE(middleIconOf(ItemId::kDiamond), middleIconOf(ItemId::kGold)) << "the catalogue gives each item its own picture";
   EXPECT_EQ(flyingPictures(), (std::vector<std::string>{middleIconOf(ItemId::kDiamond), middleIconOf(ItemId::kGold)}))
       << "each item shows its own picture, not the gold's";
   EXPECT_TRUE(overlay().getShowTreasure()) << "the seat reloads wait while the award flies";
@@ -87,6 +88,7 @@ TEST_F(OnlineTableTreasureTest, TheAwardFliesEachItemsOwnPictureToTheHeadAndSoun
   step(1.2f);
   EXPECT_FALSE(overlay().getShowTreasure());
   EXPECT_TRUE(flyingPictures().empty());
+  EXPECT_TRUE(overlay().getTreasureChestNode()->getButton()->getEnabled()) << "the chest is armed again";
 }
 
 }  // namespace
