@@ -23,6 +23,7 @@ namespace Act = mj::MjAction;
 constexpr int kOk = 200;
 constexpr int kKongCopies = 4;
 constexpr int kNationalPoints = 88;
+constexpr int kNineGates = 5;  // the national patterns' 九莲宝灯, 88 points: the scripted winning hand
 constexpr int kSichuanPoints = 8;  // a full flush drawn by the winner
 constexpr int kConcealedKongPoints = 2;
 constexpr int kWinEnd = 3;  // the money state of a blood-battle winner
@@ -102,7 +103,7 @@ const LoopbackRoundDeal& LoopbackRoundReferee::dealOf(int gameType) {
 std::vector<int> LoopbackRoundReferee::winPoints() const {
   if (isSichuan()) return {mj::SC_FULL_FLUSH, mj::SC_SELF_DRAW};
   if (gameType_ == kGuiYangGameType) return {mj::GYZJ_FULL_FLUSH, mj::GYZJ_SELF_DRAW};
-  return {1};
+  return {kNineGates};
 }
 
 LoopbackRoundReferee::Seat* LoopbackRoundReferee::seatOf(int uid) {
