@@ -478,8 +478,9 @@ TEST_F(AppWiringTest, EveryEventAScreenListensForIsRaisedBySomeCode) {
   std::set<std::string> unraised;
   for (const auto& [name, why] : kUnraisedEvents) unraised.insert(upper(name));
   for (const std::string& name : listened) {
-    // An image's download is announced under its address.
-    if (name.find("://") != std::string::npos) continue;
+    // An image's download is announced under its address, a picture's load off the main thread
+    // under its file's path; one still waiting when the screens are read is heard under it.
+    if (name.find('/') != std::string::npos) continue;
     EXPECT_TRUE(raised.count(name) || unraised.count(name)) << name << " is heard, but nothing raises it";
   }
   // What no screen entered here listens for: the tables, the dialogs, the views, the components.
