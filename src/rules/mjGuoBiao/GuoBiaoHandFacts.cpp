@@ -86,8 +86,8 @@ void GuoBiaoHandFacts::collect() {
   }
 }
 
-// A triplet that the claimed winning tile completed is exposed, unless this reading can put that
-// tile in a run or the pair of the hand instead.
+// A triplet that the claimed winning tile completed is exposed, as the published rules count it,
+// unless this reading can put that tile in a run or the pair of the hand instead.
 void GuoBiaoHandFacts::readConcealedKes() {
   const int win = winIdOf(*data_);
   if (data_->getIsSelfDraw() || win == 0) return;
