@@ -86,6 +86,57 @@ TEST_F(RegengLists, TheAnswerOffersAnUpdateAboveTheInstalledVersionAndForcesItUp
   }
 }
 
+// The launcher's version answer, as the statistics server hears the hot update judge it: 1 an update
+// is due, 2 none is, 3 the request failed. A good answer that carries no parameters offers nothing;
+// it is no failed request.
+TEST_F(RegengLists, TheCheckReportsAnUpdateNoneOrAFailedRequest) {
+  serve({{"res/f.png", "f"}});
+  struct Case {
+    const char* what;
+    int status;
+    std::string body;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"an update", 200, pf::Table{{"code", 200}, {"params", params}}.dump(), "1"},
+      {"nothing new", 200, R"({"code":200,"params":{"newResVer":123}})", "2"},
+      {"a good answer without parameters", 200, R"({"code":200})", "2"},
+      {"another code", 200, R"({"code":404})", "3"},
+      {"no answer", 500, "{}", "3"},
+  };
+  holdVersion = true;
+  pf::SprotoHost statistics(LaunchProto::get().c2s, "package");
+  std::size_t heard = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LaunchMain::reset();
+    gLaunchMgr().clearManager<RegengLaunchManager>();
+    LaunchMain::getInstance().requestVersion();
+    std::optional<int> request;
+    ASSERT_TRUE(stepUntil([&] {
+      for (int id : server->waiting())
+        if (server->exchange(id)->path == "/version_update") request = id;
+      return request.has_value();
+    }));
+    server->answer(*request, c.status, c.body, "application/json");
+    std::vector<std::string> labels;
+    ASSERT_TRUE(stepUntil([&] {
+      labels.clear();
+      for (const auto& e : exchangesTo("/st")) {
+        auto message = statistics.dispatch(e.body);
+        const pf::Table& event = message.value().record["events"][0];
+        if (event["id"] == STManager::kRegengCheck) labels.push_back(event["label"].get<std::string>());
+      }
+      return labels.size() > heard;
+    }));
+    heard = labels.size();
+    // "-1;1;<scene>;<result>;<network>;<forced>"
+    const std::string& label = labels.back();
+    const auto third = label.find(';', label.find(';', label.find(';') + 1) + 1);
+    EXPECT_EQ(label.substr(third + 1, label.find(';', third + 1) - third - 1), c.result) << label;
+  }
+}
+
 // The label's large flag ("not small") is unknown, and written "nil", while the server list is not
 // on disk: so for the list download and its failure.
 TEST_F(RegengLists, StatusChangesBeforeTheListIsKnownReportNoLargeFlag) {
