@@ -3,6 +3,7 @@
 #include "launch/RegengFixture.h"
 #include "launch/models/update/UpdateManager.h"
 #include "launch/utils/LaunchMsgManager.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
 
 namespace mj::launch::test {
 namespace {
@@ -107,6 +108,41 @@ TEST_F(UpdateManagerTest, TheGamesCheckGoesToTheVersionServiceAndAnswersOnTheBus
   EXPECT_EQ(*answer, (pf::Table{{"isAuto", true}, {"code", 200}, {"hasUpdate", true}}));
   EXPECT_EQ(update().getUpdateCheckType(), CheckUpdateType::AUTO);
   unregAllLaunchMsg(this);
+}
+
+// Developer builds may hold the game's answer back, as the launcher's own; an answer that does not
+// decode is a failed check at once.
+TEST_F(UpdateManagerTest, DeveloperBuildsHoldTheGamesDecodedAnswerBackButNeverAFailure) {
+  if constexpr (!kIsDebug) GTEST_SKIP() << "the delay is a developer setting";
+  gLaunchMgr().getUserDefaultManager().setValueForKey(kDebugGetVersionDuration, 2);
+  struct Case {
+    int status;
+    const char* body;
+    double delay;
+    int code;
+  };
+  const Case cases[] = {{200, R"({"code":200,"params":{}})", 2.0, 200},
+                        {500, "{}", 0.0, 0},
+                        {200, "<html>busy</html>", 0.0, 0}};
+  holdVersion = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    std::optional<pf::Table> answer;
+    regLaunchMsg(this, [&](const std::string&, const BusPayload& p) { answer = p.data; }, "e_response_check_update");
+    update().requestVersion(false);
+    std::optional<int> request;
+    ASSERT_TRUE(stepUntil([&] {
+      for (int id : server->waiting())
+        if (server->exchange(id)->path == "/version_update") request = id;
+      return request.has_value();
+    }));
+    server->answer(*request, c.status, c.body, "application/json");
+    const double answeredAt = now();
+    ASSERT_TRUE(stepUntil([&] { return answer.has_value(); }, 0.01f, 400));
+    EXPECT_NEAR(now() - answeredAt, c.delay, 0.1);
+    EXPECT_EQ(answer->value("code", -1), c.code);
+    unregAllLaunchMsg(this);
+  }
 }
 
 // The game asks after every login; a package without a version server asks nothing and hears a
