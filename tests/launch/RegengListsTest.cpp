@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/ListNotation.h"
+#include "platform/base/Md5.h"
+#include "support/SourceTree.h"
 #include "launch/RegengFixture.h"
 #include "launch/models/st/STManager.h"
 #include "launch/network/LaunchProto.h"
@@ -86,6 +88,28 @@ TEST_F(RegengLists, TheAnswerOffersAnUpdateAboveTheInstalledVersionAndForcesItUp
   }
 }
 
+// The built client ships the list of its own files in its script folder, which the start-up puts on
+// the search paths: a server list that names a file the package already holds, byte for byte, does
+// not fetch it again.
+TEST_F(RegengLists, ThePackageListsItsOwnFilesSoThatAFileItHoldsIsNotFetched) {
+  pf::FileUtils::getInstance().addSearchPath(testsupport::clientDir() + "src/");
+  const std::map<std::string, std::string> packaged = regeng().initApkFlist();
+  ASSERT_GT(packaged.size(), 100u);
+  for (const auto& [file, digest] : packaged) {
+    ASSERT_EQ(pf::md5HexOfFile(testsupport::clientDir() + file).value_or("(unreadable)"), digest) << file;
+  }
+  std::ifstream in(testsupport::clientDir() + "res/launch/strings.json", std::ios::binary);
+  const std::string shipped(std::istreambuf_iterator<char>(in), {});
+  ASSERT_FALSE(shipped.empty());
+  EXPECT_EQ(packaged.count("res/launch/strings.json"), 1u);
+
+  serve({{"res/launch/strings.json", shipped}, {"res/launch/new.png", "new"}});
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::COMPLETE);
+  EXPECT_EQ(fileRequests(), std::vector<std::string>{"res/launch/new.png"});
+}
+
 // The launcher's version answer, as the statistics server hears the hot update judge it: 1 an update
 // is due, 2 none is, 3 the request failed. A good answer that carries no parameters offers nothing;
 // it is no failed request.
@@ -112,12 +136,8 @@ TEST_F(RegengLists, TheCheckReportsAnUpdateNoneOrAFailedRequest) {
     LaunchMain::reset();
     gLaunchMgr().clearManager<RegengLaunchManager>();
     LaunchMain::getInstance().requestVersion();
-    std::optional<int> request;
-    ASSERT_TRUE(stepUntil([&] {
-      for (int id : server->waiting())
-        if (server->exchange(id)->path == "/version_update") request = id;
-      return request.has_value();
-    }));
+    const std::optional<int> request = awaitHeldVersionRequest();
+    ASSERT_TRUE(request);
     server->answer(*request, c.status, c.body, "application/json");
     std::vector<std::string> labels;
     ASSERT_TRUE(stepUntil([&] {

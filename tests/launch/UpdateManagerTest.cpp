@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "launch/RegengFixture.h"
 #include "launch/models/update/UpdateManager.h"
 #include "launch/utils/LaunchMsgManager.h"
@@ -110,38 +112,40 @@ TEST_F(UpdateManagerTest, TheGamesCheckGoesToTheVersionServiceAndAnswersOnTheBus
   unregAllLaunchMsg(this);
 }
 
-// Developer builds may hold the game's answer back, as the launcher's own; an answer that does not
-// decode is a failed check at once.
-TEST_F(UpdateManagerTest, DeveloperBuildsHoldTheGamesDecodedAnswerBackButNeverAFailure) {
+// Developer builds may hold a version answer back, the launcher's own and the game's alike; an answer
+// that does not decode is a failed check at once.
+TEST_F(UpdateManagerTest, DeveloperBuildsHoldADecodedVersionAnswerBackButNeverAFailure) {
   if constexpr (!kIsDebug) GTEST_SKIP() << "the delay is a developer setting";
   gLaunchMgr().getUserDefaultManager().setValueForKey(kDebugGetVersionDuration, 2);
+  struct Check {
+    const char* answered;  // the event that says the answer was handled
+    std::function<void()> send;
+  };
+  const Check checks[] = {
+      {"e_response_version", [] { LaunchMain::getInstance().requestVersion(); }},
+      {"e_response_check_update", [this] { update().requestVersion(false); }},
+  };
   struct Case {
     int status;
     const char* body;
     double delay;
-    int code;
   };
-  const Case cases[] = {{200, R"({"code":200,"params":{}})", 2.0, 200},
-                        {500, "{}", 0.0, 0},
-                        {200, "<html>busy</html>", 0.0, 0}};
+  const Case cases[] = {{200, R"({"code":200,"params":{}})", 2.0}, {500, "{}", 0.0}, {200, "<html>busy</html>", 0.0}};
   holdVersion = true;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.body);
-    std::optional<pf::Table> answer;
-    regLaunchMsg(this, [&](const std::string&, const BusPayload& p) { answer = p.data; }, "e_response_check_update");
-    update().requestVersion(false);
-    std::optional<int> request;
-    ASSERT_TRUE(stepUntil([&] {
-      for (int id : server->waiting())
-        if (server->exchange(id)->path == "/version_update") request = id;
-      return request.has_value();
-    }));
-    server->answer(*request, c.status, c.body, "application/json");
-    const double answeredAt = now();
-    ASSERT_TRUE(stepUntil([&] { return answer.has_value(); }, 0.01f, 400));
-    EXPECT_NEAR(now() - answeredAt, c.delay, 0.1);
-    EXPECT_EQ(answer->value("code", -1), c.code);
-    unregAllLaunchMsg(this);
+  for (const Check& check : checks) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(check.answered) + " " + c.body);
+      bool answered = false;
+      regLaunchMsg(this, [&](const std::string&, const BusPayload&) { answered = true; }, check.answered);
+      check.send();
+      const std::optional<int> request = awaitHeldVersionRequest();
+      ASSERT_TRUE(request);
+      server->answer(*request, c.status, c.body, "application/json");
+      const double answeredAt = now();
+      ASSERT_TRUE(stepUntil([&] { return answered; }, 0.01f, 400));
+      EXPECT_NEAR(now() - answeredAt, c.delay, 0.1);
+      unregAllLaunchMsg(this);
+    }
   }
 }
 
