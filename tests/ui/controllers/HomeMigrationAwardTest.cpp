@@ -30,10 +30,7 @@ class HomeMigrationAwardTest : public LoginScreenFixture {
  protected:
   void SetUp() override {
     LoginScreenFixture::SetUp();
-    services->login = true;
-    ASSERT_TRUE(login().quickLoginRegister().ok);
-    ASSERT_TRUE(loggedIn());
-    ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getUserData() != nullptr; }));
+    logInWithProfile();
     ASSERT_TRUE(app_->enterScene("HomeScene", std::nullopt, "", 0));
     frames(1.0);
     home().getAlertRootLayer()->popAllAlertLayer(true);
