@@ -17,6 +17,7 @@
 #include "services/utils/AppMiddleManager.h"
 #include "platform/files/FileUtils.h"
 #include "support/HomeFixture.h"
+#include "support/DrawnOpacity.h"
 #include "support/Placeholders.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -138,16 +139,6 @@ TEST_F(CustomizedSignLobbyTest, TheButtonOpensTheDialogAndConfirmOrCloseBringItB
 
 // What the lobby shows instead of the dialog: no sign state yet, other privilege resources, a
 // failing network check.
-// The lowest and highest opacity drawn for any part of the node's subtree.
-std::pair<int, int> drawnOpacityRange(const pf::Node& node) {
-  std::pair<int, int> range{node.getDisplayedOpacity(), node.getDisplayedOpacity()};
-  for (const auto& part : node.getChildren()) {
-    const auto [low, high] = drawnOpacityRange(*part);
-    range = {std::min(range.first, low), std::max(range.second, high)};
-  }
-  return range;
-}
-
 // On entering the home screen the button and its red point come up together over 0.5 s, also when
 // the red point is refreshed meanwhile.
 TEST_F(CustomizedSignLobbyTest, TheButtonAndItsRedPointFadeInTogether) {
@@ -156,14 +147,14 @@ TEST_F(CustomizedSignLobbyTest, TheButtonAndItsRedPointFadeInTogether) {
   step(1.0f / 64);
   ASSERT_NE(button(), nullptr);
   ASSERT_TRUE(root().getPrivilegeRedPoint()->isVisible());
-  EXPECT_LE(drawnOpacityRange(*button()).second, 32) << "hidden as the screen enters";
+  EXPECT_LE(testsupport::drawnOpacityRange(*button()).second, 32) << "hidden as the screen enters";
   frames(0.25);
   root().reloadPrivilegeRedPoint();  // an answer arriving during the fade
-  const auto [low, high] = drawnOpacityRange(*button());
+  const auto [low, high] = testsupport::drawnOpacityRange(*button());
   EXPECT_GT(low, 100) << "halfway every part is half drawn";
   EXPECT_LT(high, 155);
   frames(0.3);
-  EXPECT_EQ(drawnOpacityRange(*button()), std::make_pair(255, 255));
+  EXPECT_EQ(testsupport::drawnOpacityRange(*button()), std::make_pair(255, 255));
 }
 
 TEST_F(CustomizedSignLobbyTest, WithoutCurrentSignStateNoDialogOpens) {

@@ -31,6 +31,7 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "support/HomeFixture.h"
+#include "support/DrawnOpacity.h"
 #include "support/SourceTree.h"
 
 namespace mj {
@@ -255,16 +256,6 @@ TEST_F(HomeMenuNodeTest, TheFlyInEndsAtTwoSecondsUnlessTheScreenLeftBefore) {
   EXPECT_FALSE(early->isPlayHallFlayOutDone()) << "the screen left within 2 s";
 }
 
-// The lowest and highest opacity drawn for any part of the node's subtree.
-std::pair<int, int> drawnOpacityRange(const pf::Node& node) {
-  std::pair<int, int> range{node.getDisplayedOpacity(), node.getDisplayedOpacity()};
-  for (const auto& part : node.getChildren()) {
-    const auto [low, high] = drawnOpacityRange(*part);
-    range = {std::min(range.first, low), std::max(range.second, high)};
-  }
-  return range;
-}
-
 // The quick-start face is several pictures: each of them is hidden until the button fades in, and
 // the fade brings them all up together.
 TEST_F(HomeMenuNodeTest, TheQuickStartAndModeButtonsFadeInWholeFromTransparent) {
@@ -278,19 +269,19 @@ TEST_F(HomeMenuNodeTest, TheQuickStartAndModeButtonsFadeInWholeFromTransparent) 
     step(0.1f);
     const VKButton& quick = *menu().getQuickStartButton();
     const VKButton& second = *menu().getMoreModeButton();
-    EXPECT_EQ(drawnOpacityRange(quick), std::make_pair(0, 0)) << c.what << ": quick start hidden at first";
-    EXPECT_EQ(drawnOpacityRange(second), std::make_pair(0, 0)) << c.what << ": more modes hidden at first";
+    EXPECT_EQ(testsupport::drawnOpacityRange(quick), std::make_pair(0, 0)) << c.what << ": quick start hidden at first";
+    EXPECT_EQ(testsupport::drawnOpacityRange(second), std::make_pair(0, 0)) << c.what << ": more modes hidden at first";
     if (!c.showHallId) testsupport::screenshot("home_mode_buttons_before_fade_in");
     const auto frames = [this](float seconds) {
       for (float t = 0; t < seconds; t += 1.0f / 60) step(1.0f / 60);
     };
     frames(HomeMenuNode::kQuickStartFadeAt + HomeMenuNode::kModeFadeTime / 2 - 0.1f);
-    const auto [low, high] = drawnOpacityRange(quick);
+    const auto [low, high] = testsupport::drawnOpacityRange(quick);
     EXPECT_GT(low, 100) << c.what << ": halfway through the fade every part is half drawn";
     EXPECT_LT(high, 155) << c.what;
     frames(HomeMenuNode::kModeFadeTime);
-    EXPECT_EQ(drawnOpacityRange(quick), std::make_pair(255, 255)) << c.what;
-    EXPECT_EQ(drawnOpacityRange(second), std::make_pair(255, 255)) << c.what;
+    EXPECT_EQ(testsupport::drawnOpacityRange(quick), std::make_pair(255, 255)) << c.what;
+    EXPECT_EQ(testsupport::drawnOpacityRange(second), std::make_pair(255, 255)) << c.what;
   }
 }
 
