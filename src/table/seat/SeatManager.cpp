@@ -486,12 +486,24 @@ const SeatVariant* SeatManager::getSeatDataClassWithSeatRoom(const pf::Table& ro
   return getSeatDataClassWithRoomId(pf::TableReader::fieldAs<int>(room, "room"));
 }
 
+int SeatManager::weakTestMode(const pf::Table& seatTable) const {
+  const pf::Table& tableRoom = pf::TableReader::field(seatTable, "room");
+  const pf::Table& room = pf::TableReader::fieldAs<int>(tableRoom, "room") ? tableRoom : roomData_;
+  if (const RoomData* record = gMgr().getRoomManager()->getRoomWithRoomId(pf::TableReader::fieldAs<int>(room, "room"))) {
+    return record->getModeType();
+  }
+  // A room the catalogue lacks keeps the mode of the hall it names.
+  const int hall = pf::TableReader::fieldAs<int>(room, "hall").value_or(0);
+  if (isArenaHall(hall)) return kGameArenaMode;
+  if (isSingleHall(hall)) return kGameSingleMode;
+  if (isPrivateHall(hall)) return kGamePrivateMode;
+  return kGameOnlineMode;
+}
+
 bool SeatManager::isWeakGameWithSeatTable(const pf::Table& seatTable) const {
   if (!seatTable.is_object()) return false;
-  const pf::Table room = seatTable.contains("room") && seatTable["room"].is_object() ? seatTable["room"] : roomData_;
-  const int hall = pf::TableReader::fieldAs<int>(room, "hall").value_or(0);
   // A friend room's players are people whatever their ids: its table is never played on the device.
-  if (isArenaHall(hall) || isSingleHall(hall) || isPrivateHall(hall)) return false;
+  if (weakTestMode(seatTable) != kGameOnlineMode) return false;
   if (!seatTable.contains("players") || !seatTable["players"].is_array()) return false;
   const pf::Table& players = seatTable["players"];
   std::size_t robots = 0;

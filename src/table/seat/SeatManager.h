@@ -181,6 +181,9 @@ class SeatManager : public ManagerBase {
   template <class R>
   SendResult answerOrSend(const char* pushName, const pf::Table& data, const char* responseEvent);
   void chooseDrawTile(const SeatActionDataPtr& record) const;
+  // The mode of the room a start table is tested in: the catalogue's room of the table's room id,
+  // or the driver's room when the table names none.
+  int weakTestMode(const pf::Table& seatTable) const;
   // Outside single play, the equipment of every hand that has none yet is asked for.
   void requestMissingEquips(const SeatData& round);
   void responseEquipInfo(RequestBase& answer, int uid);
