@@ -254,6 +254,7 @@ std::optional<SendResult> SeatManager::requestArenaRestore(int uid) {
   if (!arena->getArenaTeamData()) return std::nullopt;
   if (arena->getTeamStatus() == kArenaing) {
     auto session = gMgr().getGameArenaManager();
+    if (STManager* statistics = gVKSTMgr()) statistics->stLESeatRestore("竞技场", "");
     return session->requestArenaSeatRestore(session->getBeOnlookUid().value_or(uid));
   }
   if (!TableScreenHost::get().isArenaTableShown()) return std::nullopt;
