@@ -130,6 +130,11 @@ TEST_F(RechargePackPageTest, APageShownCountsEachSideWithoutGoodsAsMinusOne) {
   ASSERT_GT(recharge, 0);
   const pf::Table special = packages().getSpecialPackageDataWithId(404);
   ASSERT_FALSE(special.is_null());
+  const pf::Table firstCharge = packages().getRechargePackageData();
+  const int firstChargeGoods = pf::TableReader::fieldOr(pf::TableReader::field(firstCharge, "config"), "leftGid", 0);
+  ASSERT_GT(firstChargeGoods, 0);
+  ASSERT_EQ(pf::TableReader::fieldOr(pf::TableReader::field(firstCharge, "config"), "rightGid", 0), 0)
+      << "the first-charge row names no goods on its right";
   struct Case {
     const char* what;
     const char* page;
@@ -139,6 +144,8 @@ TEST_F(RechargePackPageTest, APageShownCountsEachSideWithoutGoodsAsMinusOne) {
   const Case cases[] = {
       {"recharge pack", "ActivityPackageLayer", packages().getCurrentPackageData(), std::to_string(recharge) + ";-1"},
       {"recharge page without its pack", "ActivityPackageLayer", nullptr, "-1;-1"},
+      {"first-charge pack, nothing on its right", "ActivityRechargePackageLayer", firstCharge,
+       std::to_string(firstChargeGoods) + ";-1"},
       {"special pack, its full price not offered", "ActivitySpecialPackageLayer", special, "-1;405"},
       {"special page without its record", "ActivitySpecialPackageLayer", pf::Table{{"id", 999999}}, "-1;-1"},
   };
