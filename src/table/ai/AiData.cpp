@@ -405,6 +405,7 @@ const AiData::EvaluationTable& AiData::getEvaluationTable() const {
 // ---- drawing and counts ----
 
 CardDataPtr AiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& hand) {
+  print_ai("AiData:getDrawCardData uid:%d", hand.getUid());
   // Levels 1-4 take a band of the remaining tiles ranked for this seat; 5 and a seat without a
   // K row draw uniformly among the drawable copies.
   const int level = data_ ? data_->getDrawLevel() : 0;

@@ -287,7 +287,7 @@ TEST_F(AiSchedulerTest, WithoutLoginOnlySinglePlayRuns) {
 }
 
 // The developer log shows what the scheduler did: a line for each decision step's tick, each test
-// of whether it may act, and each step of the weak-game catch-up.
+// of whether it may act, each step of the weak-game catch-up, and the drawer's decision.
 TEST_F(AiSchedulerTest, EveryStepWritesItsLineToTheAiLog) {
   testsupport::TempDir logs;
   applyBuildSwitches(false);
@@ -313,6 +313,8 @@ TEST_F(AiSchedulerTest, EveryStepWritesItsLineToTheAiLog) {
                            "AiManager:immediateLack"}) {
     EXPECT_NE(text.find(std::string(" AI] ") + line + "\n"), std::string::npos) << line;
   }
+  // The drawer's decision, by the base or the pre-arranged robot's own draw.
+  EXPECT_NE(text.find("AiData:getDrawCardData uid:" + std::to_string(b) + "\n"), std::string::npos);
 }
 
 }  // namespace
