@@ -12,13 +12,8 @@
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/network/NetServices.h"
-#include "services/utils/DebugSwitches.h"
-#include "services/utils/Log.h"
+#include "support/CapturedLog.h"
 #include "support/TempDir.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace mj::aitest {
 namespace {
@@ -289,25 +284,14 @@ TEST_F(AiSchedulerTest, WithoutLoginOnlySinglePlayRuns) {
 // The developer log shows what the scheduler did: a line for each decision step's tick, each test
 // of whether it may act, each step of the weak-game catch-up, and the drawer's decision.
 TEST_F(AiSchedulerTest, EveryStepWritesItsLineToTheAiLog) {
-  testsupport::TempDir logs;
-  applyBuildSwitches(false);
-  Log::reset();
-  Log::load().setUserDataPathProvider([&] { return logs.str(); });
+  testsupport::CapturedLog log;
   makeTable(Scene::kPengWindow, true);
   ai().startGameAi();
   runUntilScheduled();
   ai().immediateAction();
   ai().immediateConfirmLose();
   ai().immediateLack();
-  Log::get()->flush();
-  std::string text;
-  for (const auto& entry : std::filesystem::directory_iterator(logs.path())) {
-    std::ifstream in(entry.path());
-    std::stringstream read;
-    read << in.rdbuf();
-    text += read.str();
-  }
-  Log::reset();
+  const std::string text = log.text();
   for (const char* line : {"AiManager:startGameAi", "AiManager:didAction", "AiManager:delayAction", "AiManager:isEnableAction",
                            "AiManager:action", "AiManager:immediateAction", "AiManager:immediateConfirmLose",
                            "AiManager:immediateLack"}) {

@@ -17,6 +17,7 @@
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/VKData.h"
+#include "support/CapturedLog.h"
 #include "support/TempDir.h"
 
 namespace mj::aitest {
@@ -139,6 +140,19 @@ TEST_F(RoundParamsTest, ControlDealIdsOutsideBothRangesAreDropped) {
       EXPECT_EQ(levels(round), (std::vector<int>{0, 3, 3, 3})) << "neutral robots play at 3";
     }
   }
+}
+
+// Without a deal from the control draw, the player row's own deal-id draw decides, and a developer
+// build's log shows the map it drew from and the deal id it gave.
+TEST_F(RoundParamsTest, ThePlayerRowsOwnDealDrawIsLogged) {
+  if constexpr (kIsRelease) GTEST_SKIP() << "developer builds only";
+  testsupport::CapturedLog log;
+  tables().setK(-8);
+  const pf::Table round = params(41, kFourHall, 4);
+  const std::string text = log.text();
+  const std::string line = "getRandomDealId " + tables().getPlayerKParamsWithK(-8, false)->getDealIdWeight().dump() +
+                           " -> " + std::to_string(round["playerDealId"].get<int>()) + "\n";
+  EXPECT_NE(text.find(line), std::string::npos) << text;
 }
 
 // A stored robot deal id goes before a stored player one, and the stored chances replace the model
