@@ -70,15 +70,9 @@ AiDataPtr AiData::create(KParamsDataPtr row) {
 }
 
 KParamsDataPtr AiData::getSeatKParams(SeatPlayerCardsData& hand) {
-  const auto& params = hand.getAiParams();
-  if (!params || !params->is_object()) return nullptr;
-  const char* key = hand.getIsXiaJiao() ? "afterTing" : "beforeTing";
-  if (!params->contains(key) || !(*params)[key].is_object()) return nullptr;
-  pf::Table row = (*params)[key];
-  row["aiLevel"] = pf::TableReader::fieldOr(*params, "level", 0);
-  row["bestDrawPro"] = pf::TableReader::fieldOr(*params, "bestDrawPro", 0);
-  row["bestDrawWinPro"] = pf::TableReader::fieldOr(*params, "bestDrawWinPro", 0);
-  return KParamsData::create(row);
+  const AiParamsDataPtr& params = hand.getAiParamsData();
+  if (!params) return nullptr;
+  return hand.getIsXiaJiao() ? params->getAfterTingKParamsData() : params->getBeforeTingKParamsData();
 }
 
 SeatActionDataPtr AiData::getAiActionWithUid(SeatData& round, int uid) {
