@@ -71,7 +71,10 @@ AiDataPtr AiData::create(KParamsDataPtr row) {
 
 KParamsDataPtr AiData::getSeatKParams(SeatPlayerCardsData& hand) {
   const AiParamsDataPtr& params = hand.getAiParamsData();
-  if (!params) return nullptr;
+  if (!params) {
+    print_ai("AiData: seat %d has no AI parameters", hand.getUid());
+    return nullptr;
+  }
   return hand.getIsXiaJiao() ? params->getAfterTingKParamsData() : params->getBeforeTingKParamsData();
 }
 
