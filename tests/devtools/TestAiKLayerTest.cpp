@@ -183,7 +183,9 @@ TEST_F(TestAiKLayerTest, ViewingShowsTheRoundsParametersWithTheTwoPlayerRobotOnP
   for (const char* chance : {"1级摸牌", "1级自摸"}) {
     EXPECT_EQ(layer->getPanels()[0]->getBox(chance)->getText(), "0") << "the own seat, " << chance;
   }
-  if (params["level"] != 1) EXPECT_EQ(layer->getPanels()[1]->getBox("1级摸牌")->getText(), "0");
+  if (params["level"] != 1) {
+    EXPECT_EQ(layer->getPanels()[1]->getBox("1级摸牌")->getText(), "0");
+  }
   EXPECT_EQ(layer->getPanels()[2]->getBox("AI级别")->getText(), "9") << "panel 3 gets none";
   EXPECT_EQ(layer->getHallPicker()->getText(), std::to_string(k2SingleHall));
   tap(*layer->getOverlay());
