@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "services/configs/EventConfig.h"
@@ -130,6 +131,9 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TheCatchDrawsNoMissingPicture) {
 TEST_F(GuiYangZhuoJiSeatLayerTest, TheOverlayHasABeanNodeAndAnEndWordAtEverySeat) {
   const auto overlay = std::dynamic_pointer_cast<GYZJSeatManagerPlayerLayer>(layer().getManagerPlayerLayer());
   ASSERT_NE(overlay, nullptr);
+  const auto& atlases = screen().getPlistArr();
+  EXPECT_NE(std::find(atlases.begin(), atlases.end(), "anims_mendou.plist"), atlases.end())
+      << "the bean pictures are loaded through the table screen's controller";
   for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
     ASSERT_NE(overlay->getDouNode(direction), nullptr) << direction;
     EXPECT_EQ(overlay->getDouNode(direction)->getShowDouNum(), 0) << "no kong yet";
