@@ -1,5 +1,7 @@
 #include "ui/views/reward/RewardEffects.h"
 
+#include <utility>
+
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
@@ -16,9 +18,13 @@ pf::NodePtr sparkPair(const SparkPair& settings) {
     spark.setScaleX(0.75f);
     spark.setScaleY(1.5f);
   };
-  const pf::Table params{{"emitMax", settings.emitMax},      {"emitRadius", settings.emitRadius},
-                         {"emitLife", settings.emitLife},    {"lifeTime", settings.lifeTime},
-                         {"particleSpeed", settings.speed},  {"particleOpacityVariance", 1}};
+  pf::Table params{{"emitMax", settings.emitMax}, {"emitRadius", settings.emitRadius}};
+  const std::pair<const char*, std::optional<float>> given[] = {{"emitLife", settings.emitLife},
+                                                                {"lifeTime", settings.lifeTime},
+                                                                {"particleSpeed", settings.speed},
+                                                                {"particleOpacityVariance", settings.opacityVariance}};
+  for (const auto& [key, value] : given)
+    if (value) params[key] = *value;
   for (float side : {-0.5f, 0.5f}) {
     auto sparks = std::make_shared<SparkEffect>(params, stretch);
     sparks->setPosition(side * settings.distance, 0);

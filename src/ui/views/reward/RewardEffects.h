@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Node.h"
@@ -14,13 +15,16 @@ namespace RewardEffects {
 inline constexpr float kShakeTime = 0.05f;
 inline constexpr float kShakeStrength = 45;
 
+// The award dialogs' short, quickly fading bursts; a setting left empty keeps the spark effect's
+// own default (the level-up dialog's bursts keep them all but the count and the radius).
 struct SparkPair {
   float distance = 120;
   int emitMax = 20;
   float emitRadius = 80;
-  float emitLife = 0.3f;
-  float lifeTime = 0.08f;
-  float speed = 1000;
+  std::optional<float> emitLife = 0.3f;
+  std::optional<float> lifeTime = 0.08f;
+  std::optional<float> speed = 1000;
+  std::optional<float> opacityVariance = 1;
 };
 
 // Two spark bursts `distance` apart, centred on the returned node's origin; each spark stretched
