@@ -5,7 +5,10 @@
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
+#include "platform/engine/ActionInstant.h"
+#include "platform/engine/ActionInterval.h"
 #include "ui/uikit/AppContext.h"
+#include "ui/uikit/GameEffect.h"
 #include "ui/views/game/ScreenShake.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/SparkEffect.h"
@@ -31,6 +34,21 @@ pf::NodePtr sparkPair(const SparkPair& settings) {
     pair->addChild(sparks);
   }
   return pair;
+}
+
+pf::ActionPtr titleDropIn(const pf::NodePtr& piece, const pf::Vec2& from, const pf::Vec2& to, float time,
+                          const pf::FiniteTimeActionPtr& before) {
+  GameEffect::ActionParams params;
+  params.effectNode = piece;
+  params.actionTime = time;
+  params.startPos = from;
+  params.endPos = to;
+  params.startScale = 2.5f;
+  params.startOpacity = 128;
+  params.beforeAction = before;
+  piece->setVisible(false);
+  GameEffect::setNodePositionOpacityScale__(piece, from, params.startOpacity, params.startScale);
+  return GameEffect::getMoveToScaleToFadeToActionWithNode(&params);
 }
 
 void shakeScreen(const std::array<pf::Vec2, 3>& offsets) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Action.h"
 #include "platform/engine/Node.h"
 
 namespace mj {
@@ -30,6 +31,11 @@ struct SparkPair {
 // Two spark bursts `distance` apart, centred on the returned node's origin; each spark stretched
 // to 0.75 across and 1.5 up.
 pf::NodePtr sparkPair(const SparkPair& settings);
+// The entrance of a title piece (ribbon, title text): it waits hidden at `from`, 2.5 times its size
+// and half opaque, until `before` (which shows it) has run, then comes to `to` at its size and full
+// opacity in `time`.
+pf::ActionPtr titleDropIn(const pf::NodePtr& piece, const pf::Vec2& from, const pf::Vec2& to, float time,
+                          const pf::FiniteTimeActionPtr& before);
 // Shakes the current screen along the three offsets.
 void shakeScreen(const std::array<pf::Vec2, 3>& offsets);
 // `name` followed by the platform's audio suffix.
