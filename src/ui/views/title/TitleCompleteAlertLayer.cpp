@@ -49,7 +49,7 @@ constexpr Offsets kThirdShake{pf::Vec2(1, -0.5f), pf::Vec2(-0.5f, 1), pf::Vec2(0
 
 bool shareOn() {
   OnlineParamManager* params = gParamsManager();
-  return params && params->getBoolValue(kConfigShareOpenWX);
+  return params && params->getBoolValueWithVersionCode(kConfigShareOpenWX);
 }
 
 pf::SpritePtr hiddenSprite(const pf::SpritePtr& sprite) {
