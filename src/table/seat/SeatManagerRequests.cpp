@@ -255,7 +255,6 @@ std::optional<SendResult> SeatManager::requestArenaRestore(int uid) {
   if (arena->getTeamStatus() == kArenaing) {
     if (STManager* statistics = gVKSTMgr()) statistics->stLESeatRestore("竞技场", "");
     auto session = gMgr().getGameArenaManager();
-    if (STManager* statistics = gVKSTMgr()) statistics->stLESeatRestore("竞技场", "");
     return session->requestArenaSeatRestore(session->getBeOnlookUid().value_or(uid));
   }
   if (!TableScreenHost::get().isArenaTableShown()) return std::nullopt;
