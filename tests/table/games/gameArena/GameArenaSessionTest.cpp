@@ -3,9 +3,6 @@
 // loopback arena match script.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "services/configs/EventConfig.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/VKEventKeyConfig.h"
@@ -139,7 +136,6 @@ TEST_F(ArenaSession, WhileTheTeamPlaysTheSeatDriverAsksTheArenaForTheTable) {
     int asked;
   };
   const std::vector<Case> cases = {{"own table", std::nullopt, kOwn}, {"watching a team-mate", kMateA, kMateA}};
-  std::vector<std::string> counted;
   for (const Case& c : cases) {
     session->setBeOnlookUid(c.watched);
     st->clearAllEvent();
@@ -152,12 +148,8 @@ TEST_F(ArenaSession, WhileTheTeamPlaysTheSeatDriverAsksTheArenaForTheTable) {
     const auto restores = statistics(kLESeatRestore);
     ASSERT_EQ(restores.size(), 1u) << c.what;
     EXPECT_NE(restores[0].find(";竞技场;;"), std::string::npos) << c.what << ": " << restores[0];
-    counted.push_back(restores[0]);
   }
   EXPECT_EQ(sent(REQUEST_SEAT_RESTORE), 0u);
-  // Each restore is counted once, as the arena's.
-  ASSERT_EQ(counted.size(), cases.size());
-  for (const std::string& label : counted) EXPECT_NE(label.find(";竞技场;"), std::string::npos) << label;
 }
 
 TEST_F(ArenaSession, AnArenaTableWhoseTeamNoLongerPlaysHasNothingToRestore) {
