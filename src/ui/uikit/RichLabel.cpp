@@ -356,7 +356,7 @@ void RichLabel::buildImage(LabelRecord& record) {
   if (!src) return;
   auto sprite = getSprite(LabelParser::valueText(*src));
   if (!sprite) {
-    std::printf("<img> - create sprite failde\n");
+    printf("<img> - create sprite failde");
     return;
   }
   if (const LabelValue* scale = record.find("scale")) sprite->setScale(numberOr(scale, 1));

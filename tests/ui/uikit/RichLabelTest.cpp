@@ -151,7 +151,7 @@ TEST_F(RichLabelTest, AMissingPictureIsLeftOutWithItsLogLine) {
     auto label = make();
     testing::internal::CaptureStdout();
     label->setString(std::string("a<img src='") + src + "'/>b");
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("<img> - create sprite failde"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("RichLabel# <img> - create sprite failde"), std::string::npos);
     ASSERT_EQ(label->getElementCount(), 2u) << "a and b only";
     for (int i = 0; i < 2; ++i) EXPECT_EQ(dynamic_cast<pf::Sprite*>(label->getElementWithIndex(i).get()), nullptr);
   }
