@@ -67,6 +67,8 @@ class SeatData {
   std::optional<long long> getLastTime() const { return lastTime_; }
   void setLastTime(std::optional<long long> time) { lastTime_ = time; }
   const std::optional<std::vector<int>>& getBeClearUids() const { return beClearUids_; }
+  // Appends a player left without gold this round; 0 is no player.
+  void addBeClearUid(int uid);
 
   // Class-level operations (run before any round of the class exists): one per-seat table for
   // each player table, and the tile ids in play (none in the base).
@@ -258,7 +260,6 @@ class SeatData {
   // Sets a flag on the player record, then on the hand state; none for an unseated uid.
   std::optional<bool> setSeatFlag(int uid, bool (SeatPlayerData::*playerOp)(), bool (SeatPlayerCardsData::*cardsOp)());
 
-  void addBeClearUid(int uid);
   // The barred map above; with barOwnWaits the drawer also gets no copy of its own winning tiles
   // while a model seat is barred against.
   std::map<int, int> dealModelBarredMap(const std::shared_ptr<SeatPlayerCardsData>& drawer, bool barOwnWaits) const {

@@ -1,6 +1,7 @@
 #include "table/seat/SeatPlayerCardsData.h"
 
 #include <algorithm>
+#include <map>
 
 #include "services/configs/IdConfig.h"
 #include "table/seat/ChargeStatusConfig.h"
@@ -215,6 +216,38 @@ std::string SeatPlayerCardsData::getFromName() const { return getSeatDirectionNa
 
 MjHandDataExPtr SeatPlayerCardsData::newHandData(const CardDataArr& cards) const {
   return MjHandDataEx::create(cards);
+}
+
+// ---------------------------------------------------------------- robot counts
+
+int SeatPlayerCardsData::ai_duiziCount() const {
+  const CardDataArr hand = peekHandCardDataArr().value_or(CardDataArr{});
+  if (hand.size() < 13) return 0;
+  std::map<int, int> counts;
+  for (const CardDataPtr& card : hand) {
+    if (!ai_isLack(card)) ++counts[card->getId()];
+  }
+  int pairs = 0;
+  for (const auto& [id, count] : counts) pairs += count == 4 ? 2 : (count >= 2 ? 1 : 0);
+  return pairs;
+}
+
+int SeatPlayerCardsData::ai_pengpenghuNeedCount() const {
+  const PairDataArr melds = getPairDataArr();
+  for (const PairDataPtr& pair : melds) {
+    if (pair->getAction() == MjPairType::kChow) return 100;
+  }
+  std::map<int, int> counts;
+  for (const CardDataPtr& card : peekHandCardDataArr().value_or(CardDataArr{})) {
+    if (!ai_isLack(card)) ++counts[card->getId()];
+  }
+  int sets = static_cast<int>(melds.size());
+  int pairs = 0;
+  for (const auto& [id, count] : counts) {
+    sets += count >= 3 ? 1 : 0;
+    pairs += count == 2 ? 1 : 0;
+  }
+  return (4 - sets) * 2 - pairs + 1;
 }
 
 // ---------------------------------------------------------------- claim tests

@@ -78,6 +78,11 @@ class SeatPlayerCardsData : public MjPlayerCardsSource, public std::enable_share
   virtual std::optional<int> getBestLackCardType() const { return std::nullopt; }
   virtual std::optional<CardDataArr> getLackCardData() const { return std::nullopt; }
   virtual bool isNeedConfirmLose() const { return false; }
+  // The robots' hand counts: a tile of the void suit, the pairs of the hand and the all-pungs
+  // distance, each leaving the void-suit tiles out (the base plays no void suit).
+  virtual bool ai_isLack(const CardDataPtr& card) const { (void)card; return false; }
+  virtual int ai_duiziCount() const;
+  virtual int ai_pengpenghuNeedCount() const;
 
   // ---- the rules engine's view of the seat ----
   std::optional<CardDataArr> getHandCardDataArr() const override { return hand_.peekHandCardDataArr(); }

@@ -47,8 +47,10 @@ class SeatRoundEnd {
   // The settle request's body, built once from the settlement record.
   std::optional<pf::Table> getWeakSettle();
 
+  // The players left without gold are the round's own list, which its stored form carries and its
+  // running settlements add to.
   void addBeClearUid(int uid);
-  const std::optional<std::vector<int>>& getBeClearUids() const { return beClearUids_; }
+  const std::optional<std::vector<int>>& getBeClearUids() const;
   bool getIsNeedShowSettleLayer() const { return needShowSettleLayer_; }
   void setIsNeedShowSettleLayer(bool flag) { needShowSettleLayer_ = flag; }
 
@@ -68,7 +70,6 @@ class SeatRoundEnd {
   SeatArenaSettleDataPtr arenaSettleData_;
   std::shared_ptr<SeatSettleMessageData> mergedMessage_;
   std::optional<pf::Table> weakSettle_;
-  std::optional<std::vector<int>> beClearUids_;
   bool ended_ = false;
   bool didSettle_ = false;
   bool needShowSettleLayer_ = false;
