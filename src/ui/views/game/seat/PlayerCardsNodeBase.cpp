@@ -163,6 +163,7 @@ void PlayerCardsNodeBase::playHandOutCardAnim(const CardDataPtr& tile, Done done
     printInfo("Warning: %s:playHandOutCardAnim cardData == nil", getViewName());
     return;
   }
+  takeBackReloadedDiscard(*tile);
   throwIntoNextSlot(tile, std::move(done), false);
 }
 
