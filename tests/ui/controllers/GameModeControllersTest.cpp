@@ -30,7 +30,9 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatManager.h"
+#include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatData.h"
+#include "table/seat/SeatPlayerCardsData.h"
 #include "ui/views/LoadingRootLayer.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -94,6 +96,37 @@ TEST_F(GameModeControllersTest, ARefusedBloodBattleOfferMidRoundChangesNoRoom) {
   enterOnline(2014, 10000);
   screen().findComponent<PayProtocal>()->didCancelPay(refused(), true);
   EXPECT_EQ(roomNow(), 2014);
+}
+
+// A blood-flowing round goes on after the own seat has given up or won out of it: until it ends,
+// neither the entry check nor a refused offer opens relief or moves the player to another room.
+TEST_F(GameModeControllersTest, ARoundTheOwnSeatHasLeftKeepsItsRoomUntilItEnds) {
+  for (const int left : {ChargeStatus::kGiveUp, ChargeStatus::kWinEnd}) {
+    SCOPED_TRACE(left);
+    leaveTable();
+    setSingleRelief(1);
+    gMgr().getUserManager()->setBean(40000);
+    ASSERT_EQ(single().enterRoomWithId(103, 1033, false), 0);  // 30000..300000 beans
+    enterTable("GameSingleScene");
+    ASSERT_TRUE(single().startGame());
+    settle();
+    sendMsg(EVENT_STOP_GAMEAI);
+    const auto round = single().getSeatData();
+    ASSERT_TRUE(round && round->getIsPlaying());
+    round->getPlayerCardsDataWithUid(kSelfRobotId)->setChargeStatus(left);
+    gMgr().getUserManager()->setBean(20000);  // too few for 1033; 1032 would take them
+    closeDialogs();
+    fprintf(stderr, "DBG playing=%d own=%d beans=%lld room=%d\n", round->getIsPlaying(), round->getIsPlayingWithUid(kSelfRobotId), (long long)*screen().getGameManager()->getSelfGold(), roomNow());
+    screen().checkGoldEnough();
+    fprintf(stderr, "DBG relief=%d\n", countOf(AlertId::kBeanRelief));
+    screen().findComponent<PayProtocal>()->didCancelPay(refused(), false);
+    fprintf(stderr, "DBG before settle relief=%d room=%d playing=%d\n", countOf(AlertId::kBeanRelief), roomNow(), single().getSeatData() ? single().getSeatData()->getIsPlaying() : -1);
+    settle();
+    fprintf(stderr, "DBG after settle relief=%d room=%d scene=%s\n", countOf(AlertId::kBeanRelief), roomNow(), runningScene().getSceneName().c_str());
+    EXPECT_EQ(countOf(AlertId::kBeanRelief), 0);
+    EXPECT_EQ(roomNow(), 1033);
+    EXPECT_FALSE(showsDownRoomBanner());
+  }
 }
 
 TEST_F(GameModeControllersTest, WithNoRoomFittingReliefComesFirstElseThePlayerLeavesTheTable) {
