@@ -366,6 +366,7 @@ TEST_F(PrivateReconnectClockTest, ARestoredTurnCountsDownFromTheRestoreAndARedra
     };
     frames(3, 0.25f);
     expectCounting("3 s after the restore");
+    if (c.firstTurn) testsupport::screenshot("private_table_first_turn_restored_counting");
     table()->reloadData();
     frames(4.6, 0.25f);
     expectCounting("7.6 s after the restore, redrawn meanwhile");
