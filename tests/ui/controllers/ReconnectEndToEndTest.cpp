@@ -347,7 +347,9 @@ TEST_F(PrivateReconnectClockTest, ARestoredTurnCountsDownFromTheRestoreAndARedra
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(startCase(&c == cases));
-    if (!c.firstTurn) ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+    if (!c.firstTurn) {
+      ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+    }
     const SeatCenterNode& compass = *OwnSeatPlay::seatLayer().getCenterNode();
     const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
     const std::size_t restores = restoresAnswered();
