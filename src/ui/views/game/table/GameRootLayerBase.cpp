@@ -170,6 +170,12 @@ void GameRootLayerBase::handleOnLastAction() {
   if (seatLayer_) seatLayer_->handleOnLastAction();
 }
 
+void GameRootLayerBase::handleOnRestore() {
+  reloadData();
+  // During a deal the deal's own end starts the turn.
+  if (!isExited_ && !isDealing_ && seatLayer_) seatLayer_->resumeActionTick();
+}
+
 void GameRootLayerBase::handleOnHost(int uid) {
   if (seatLayer_) seatLayer_->handleOnHost(uid);
 }

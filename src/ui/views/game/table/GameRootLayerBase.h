@@ -51,6 +51,8 @@ class GameRootLayerBase : public SceneRootLayer,
   void immediateReloadData(bool needDeal);
   void immediateReloadData() override { immediateReloadData(false); }
   void handleOnLastAction();
+  // A table given back by the server: redrawn, and its turn counts on although no deal started it.
+  void handleOnRestore();
   void handleOnHost(int uid);
   void handleOnNoHost(int uid);
   // Another player's ready mark, shown by the overlay.
