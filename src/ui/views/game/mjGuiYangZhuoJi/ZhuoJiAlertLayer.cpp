@@ -98,7 +98,12 @@ void ZhuoJiAlertLayer::initLayout(const pf::Table& params) {
   const int flipped = params.is_object() ? params.value("zhuoJiCard", 0) : 0;
   if (flipped <= 0) return;
   std::map<int, int> counts;
-  if (const auto arr = params.find("zhuoJiArr"); arr != params.end() && arr->is_object()) {
+  // The round sends the counts as a list indexed by direction; a record keyed by direction reads the same.
+  if (const auto arr = params.find("zhuoJiArr"); arr != params.end() && arr->is_array()) {
+    for (std::size_t direction = 0; direction < arr->size(); ++direction) {
+      if ((*arr)[direction].is_number_integer()) counts[static_cast<int>(direction)] = (*arr)[direction].get<int>();
+    }
+  } else if (arr != params.end() && arr->is_object()) {
     for (const auto& [key, value] : arr->items()) {
       if (value.is_number_integer()) counts[std::stoi(key)] = value.get<int>();
     }

@@ -154,6 +154,7 @@ void OutCardsNodeBase::resetData(const OutDataArr& outs, const CardDataArr& wins
     bool mark = false;
     if (record.outIndex) {
       tile = outs[*record.outIndex - 1]->getCardData();
+      // The last discard takes the win mark in whichever slot the fill order put it.
       mark = isBeWin && *record.outIndex == d;
     } else if (record.winIndex) {
       tile = wins[*record.winIndex - 1];

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/VKData.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiSettleLayer.h"
 #include "ui/views/game/settle/SeatEndAlertLayerBase.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GYZJSeatManagerPlayerLayer.h"
@@ -59,8 +63,8 @@ class GuiYangZhuoJiSeatLayerTest : public tabletest::TableSceneFixture {
     }
     return nullptr;
   }
-  // The chicken event as the round sends it: a flipped 9 of characters, two chickens at the own
-  // seat and one at the right.
+  // A chicken event keyed by direction: a flipped 9 of characters, two chickens at the own seat
+  // and one at the right.
   static void catchChicken() {
     sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", {{"0", 2}, {"1", 1}}}}));
   }
@@ -127,6 +131,9 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TheCatchDrawsNoMissingPicture) {
 TEST_F(GuiYangZhuoJiSeatLayerTest, TheOverlayHasABeanNodeAndAnEndWordAtEverySeat) {
   const auto overlay = std::dynamic_pointer_cast<GYZJSeatManagerPlayerLayer>(layer().getManagerPlayerLayer());
   ASSERT_NE(overlay, nullptr);
+  const auto& atlases = screen().getPlistArr();
+  EXPECT_NE(std::find(atlases.begin(), atlases.end(), "anims_mendou.plist"), atlases.end())
+      << "the bean pictures are loaded through the table screen's controller";
   for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
     ASSERT_NE(overlay->getDouNode(direction), nullptr) << direction;
     EXPECT_EQ(overlay->getDouNode(direction)->getShowDouNum(), 0) << "no kong yet";
@@ -274,6 +281,43 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtThe
   auto face = std::dynamic_pointer_cast<pf::Sprite>(screenOpened->getGameUINode()->getChildByName("zhuoJiFace"));
   ASSERT_NE(face, nullptr);
   EXPECT_TRUE(face->getSpriteFrame());
+}
+
+// The round's own chicken event, not a hand-made one: the chickens it counts at each seat are the
+// tiles the dialog lays out by that seat.
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheChickensTheRoundCountsShowByTheirSeats) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  VKData()["debugZhuoJiCard"] = 9;  // the 9 of characters turns up: the 1 of characters is the chicken
+  tabletest::useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 6s 6s"),
+                            {ids("1t 1t 2t 2t 3t 3t 4t 4t 5t 5t 6t 6t 7t"),
+                             ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 7t"),
+                             ids("1t 2t 3t 4t 5t 6t 7t 8t 9t 2s 3s 4s 5s")});
+  ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
+  pf::Table sent;
+  regMsg(this, [&sent](const std::string&, const BusPayload& payload) { sent = payload.data; }, EVENT_ZHUO_JI);
+  layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
+  for (int i = 0; i < 40 && sent.is_null(); ++i) step(0.05f);
+  unregAllMsg(this);
+  ASSERT_TRUE(sent.is_object()) << "the win turns up a chicken";
+  std::map<int, int> counted;
+  const pf::Table& counts = sent["zhuoJiArr"];
+  for (std::size_t direction = 0; direction < counts.size(); ++direction) {
+    if (counts[direction].get<int>() > 0) counted[static_cast<int>(direction)] = counts[direction].get<int>();
+  }
+  ASSERT_EQ(counted, (std::map<int, int>{{kBottomIndex, 1}})) << "the own waiting hand holds one 1 of characters";
+
+  const auto dialog = openDialog<ZhuoJiAlertLayer>();
+  ASSERT_NE(dialog, nullptr);
+  for (float t = 0; t < ZhuoJiAlertLayer::kShowAnimDelay + 0.05f; t += 0.05f) step(0.05f);
+  ASSERT_NE(dialog->getMjNode(), nullptr);
+  ASSERT_EQ(dialog->getMjNode()->getChildrenCount(), 2u) << "a glow and a tile for the own seat's chicken";
+  const auto& row = ZhuoJiAlertLayer::pointMap().at(kBottomIndex);
+  for (const auto& child : dialog->getMjNode()->getChildren()) {
+    EXPECT_FLOAT_EQ(child->getPositionX(), row.x[1]);
+    EXPECT_FLOAT_EQ(child->getPositionY(), row.y[1]);
+  }
+  step(ZhuoJiAlertLayer::kShowCardsDelay);
+  testsupport::screenshot("guiyang_chicken_dialog_from_round");
 }
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, AHandEndShowsTheChickenTintsKongArrowsBeanRowsAndEndWords) {
