@@ -369,7 +369,9 @@ TEST_F(GameOnlinePlayTest, AGoldRefusalOfASeatRequestAsksOnceForTheOwnRecord) {
       step(0.25f);
       EXPECT_EQ(bus.names(), (std::vector<std::string>{EVENT_SEAT_ERROR, request.answerEvent}));
       ASSERT_EQ(sent(REQUEST_USER_INFO) - before, c.profiles);
-      if (c.profiles) EXPECT_EQ(server->receivedNamed(REQUEST_USER_INFO).back().record["uid"], kOwn);
+      if (c.profiles) {
+        EXPECT_EQ(server->receivedNamed(REQUEST_USER_INFO).back().record["uid"], kOwn);
+      }
     }
   }
 }
