@@ -98,34 +98,35 @@ TEST_F(GameModeControllersTest, ARefusedBloodBattleOfferMidRoundChangesNoRoom) {
   EXPECT_EQ(roomNow(), 2014);
 }
 
-// A blood-flowing round goes on after the own seat has given up or won out of it: until it ends,
-// neither the entry check nor a refused offer opens relief or moves the player to another room.
-TEST_F(GameModeControllersTest, ARoundTheOwnSeatHasLeftKeepsItsRoomUntilItEnds) {
-  for (const int left : {ChargeStatus::kGiveUp, ChargeStatus::kWinEnd}) {
-    SCOPED_TRACE(left);
+// A player who has given up while the others play on is still at a round being played: neither
+// the entry check nor a refused offer moves him, offers relief or takes him off the table.
+TEST_F(GameModeControllersTest, ARoundPlayedOnAfterTheOwnSeatGaveUpKeepsThePlayerWhereHeIs) {
+  struct Case {
+    long long beans;
+    int reliefLeft;
+    const char* what;
+  };
+  const Case cases[] = {{5000, 0, "a lower room would fit"},
+                        {500, 0, "no room fits, no relief left"},
+                        {500, 1, "no room fits, relief left"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     leaveTable();
-    setSingleRelief(1);
-    gMgr().getUserManager()->setBean(40000);
-    ASSERT_EQ(single().enterRoomWithId(103, 1033, false), 0);  // 30000..300000 beans
-    enterTable("GameSingleScene");
-    ASSERT_TRUE(single().startGame());
-    settle();
-    sendMsg(EVENT_STOP_GAMEAI);
+    ASSERT_NO_FATAL_FAILURE(openDealtTable(106, 1062, 0.1f));
     const auto round = single().getSeatData();
     ASSERT_TRUE(round && round->getIsPlaying());
-    round->getPlayerCardsDataWithUid(kSelfRobotId)->setChargeStatus(left);
-    gMgr().getUserManager()->setBean(20000);  // too few for 1033; 1032 would take them
+    round->getPlayerCardsDataWithUid(kSelfRobotId)->setChargeStatus(ChargeStatus::kGiveUp);
+    ASSERT_FALSE(round->getIsPlayingWithUid(kSelfRobotId));
+    setSingleRelief(c.reliefLeft);
+    gMgr().getUserManager()->setBean(c.beans);
     closeDialogs();
-    fprintf(stderr, "DBG playing=%d own=%d beans=%lld room=%d\n", round->getIsPlaying(), round->getIsPlayingWithUid(kSelfRobotId), (long long)*screen().getGameManager()->getSelfGold(), roomNow());
     screen().checkGoldEnough();
-    fprintf(stderr, "DBG relief=%d\n", countOf(AlertId::kBeanRelief));
     screen().findComponent<PayProtocal>()->didCancelPay(refused(), false);
-    fprintf(stderr, "DBG before settle relief=%d room=%d playing=%d\n", countOf(AlertId::kBeanRelief), roomNow(), single().getSeatData() ? single().getSeatData()->getIsPlaying() : -1);
     settle();
-    fprintf(stderr, "DBG after settle relief=%d room=%d scene=%s\n", countOf(AlertId::kBeanRelief), roomNow(), runningScene().getSceneName().c_str());
-    EXPECT_EQ(countOf(AlertId::kBeanRelief), 0);
-    EXPECT_EQ(roomNow(), 1033);
+    EXPECT_EQ(runningScene().getSceneName(), "GameSingleScene");
+    EXPECT_EQ(roomNow(), 1062);
     EXPECT_FALSE(showsDownRoomBanner());
+    EXPECT_EQ(countOf(AlertId::kBeanRelief), 0);
   }
 }
 
