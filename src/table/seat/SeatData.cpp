@@ -313,6 +313,7 @@ bool SeatData::immediateActionData(const SeatActionDataPtr& actionData) {
 }
 
 void SeatData::addBeClearUid(int uid) {
+  if (uid == 0) return;
   if (!beClearUids_) beClearUids_.emplace();
   beClearUids_->push_back(uid);
 }

@@ -66,7 +66,10 @@ class SeatData {
   void setNeedDeal(bool needDeal) { needDeal_ = needDeal; }
   std::optional<long long> getLastTime() const { return lastTime_; }
   void setLastTime(std::optional<long long> time) { lastTime_ = time; }
+  // The players a payment to the own seat left without gold, sent with a weak game's settlement.
   const std::optional<std::vector<int>>& getBeClearUids() const { return beClearUids_; }
+  // Appends the uid (again when it is there already); 0 is no player.
+  void addBeClearUid(int uid);
 
   // Class-level operations (run before any round of the class exists): one per-seat table for
   // each player table, and the tile ids in play (none in the base).
@@ -258,7 +261,6 @@ class SeatData {
   // Sets a flag on the player record, then on the hand state; none for an unseated uid.
   std::optional<bool> setSeatFlag(int uid, bool (SeatPlayerData::*playerOp)(), bool (SeatPlayerCardsData::*cardsOp)());
 
-  void addBeClearUid(int uid);
   // The barred map above; with barOwnWaits the drawer also gets no copy of its own winning tiles
   // while a model seat is barred against.
   std::map<int, int> dealModelBarredMap(const std::shared_ptr<SeatPlayerCardsData>& drawer, bool barOwnWaits) const {

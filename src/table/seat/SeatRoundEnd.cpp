@@ -145,7 +145,8 @@ std::optional<pf::Table> SeatRoundEnd::getWeakSettle() {
                        {"points", record->getPointsWithUid(player->getUid())},
                        {"winStatus", status}});
   }
-  pf::Table clearUids = beClearUids_ ? pf::Table(*beClearUids_) : pf::Table::array();
+  const auto& cleared = getBeClearUids();
+  pf::Table clearUids = cleared ? pf::Table(*cleared) : pf::Table::array();
   weakSettle_ = pf::Table{{"gameId", round_->getGameId()},
                           {"roomId", round_->getRoomData() ? round_->getRoomData()->getRoomId() : 0},
                           {"settles", settles},
@@ -225,10 +226,8 @@ bool SeatRoundEnd::onlineSettle(SeatOnlineSettleDataPtr message) { return keepMe
 bool SeatRoundEnd::privateSettle(SeatPrivateSettleDataPtr message) { return keepMessage(std::move(message), privateSettleData_); }
 bool SeatRoundEnd::arenaSettle(SeatArenaSettleDataPtr message) { return keepMessage(std::move(message), arenaSettleData_); }
 
-void SeatRoundEnd::addBeClearUid(int uid) {
-  if (uid == 0) return;
-  if (!beClearUids_) beClearUids_.emplace();
-  beClearUids_->push_back(uid);
-}
+void SeatRoundEnd::addBeClearUid(int uid) { round_->addBeClearUid(uid); }
+
+const std::optional<std::vector<int>>& SeatRoundEnd::getBeClearUids() const { return round_->getBeClearUids(); }
 
 }  // namespace mj

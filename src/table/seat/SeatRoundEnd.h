@@ -47,8 +47,9 @@ class SeatRoundEnd {
   // The settle request's body, built once from the settlement record.
   std::optional<pf::Table> getWeakSettle();
 
+  // The round keeps the cleared players: its running payments add to the same list.
   void addBeClearUid(int uid);
-  const std::optional<std::vector<int>>& getBeClearUids() const { return beClearUids_; }
+  const std::optional<std::vector<int>>& getBeClearUids() const;
   bool getIsNeedShowSettleLayer() const { return needShowSettleLayer_; }
   void setIsNeedShowSettleLayer(bool flag) { needShowSettleLayer_ = flag; }
 
@@ -68,7 +69,6 @@ class SeatRoundEnd {
   SeatArenaSettleDataPtr arenaSettleData_;
   std::shared_ptr<SeatSettleMessageData> mergedMessage_;
   std::optional<pf::Table> weakSettle_;
-  std::optional<std::vector<int>> beClearUids_;
   bool ended_ = false;
   bool didSettle_ = false;
   bool needShowSettleLayer_ = false;

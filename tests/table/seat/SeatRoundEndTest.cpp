@@ -175,6 +175,21 @@ TEST_F(SiChuanWeakEndTest, AWinThatLeavesOneSeatPlayingLetsTheGoldDecide) {
   }
 }
 
+// The payment of the own seat's last win empties the discarder: the settle request names it.
+TEST_F(SiChuanWeakEndTest, APayerTheOwnWinEmptiedIsSentAmongTheClearedPlayers) {
+  ASSERT_NO_FATAL_FAILURE(install({5000, 5000, 5000, 1}, {ChargeStatus::kInit, ChargeStatus::kGiveUp, ChargeStatus::kGiveUp, ChargeStatus::kInit}));
+  push({{"number", 5},
+        {"action", MjAction::kChowWin},
+        {"fromUid", kD},
+        {"cards", ids("2s")},
+        {"huList", {{{"uid", kOwn}, {"allPoint", 4}, {"points", {1017}}}}}});
+  settle();
+  ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatEnd);
+  const auto pending = manager->getWeakGameStore().getPendingSettle();
+  ASSERT_TRUE(pending.has_value());
+  EXPECT_EQ((*pending)["clearUids"], pf::Table({kD}));
+}
+
 TEST_F(SiChuanWeakEndTest, ADrawnGameLetsTheGoldDecide) {
   struct Case {
     const char* what;
