@@ -7,6 +7,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/VKData.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GuiYangZhuoJiSettleLayer.h"
 #include "ui/views/game/settle/SeatEndAlertLayerBase.h"
 #include "ui/views/game/mjGuiYangZhuoJi/GYZJSeatManagerPlayerLayer.h"
@@ -29,6 +30,7 @@ namespace mj {
 namespace {
 
 using testsupport::ids;
+using testsupport::tileId;
 
 TEST(ZhuoJiAlertLayerTest, TheChickenIsTheNextTileOfTheFlippedOnesSuit) {
   struct Case {
@@ -274,6 +276,30 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtThe
   auto face = std::dynamic_pointer_cast<pf::Sprite>(screenOpened->getGameUINode()->getChildByName("zhuoJiFace"));
   ASSERT_NE(face, nullptr);
   EXPECT_TRUE(face->getSpriteFrame());
+}
+
+// The round's own count reaches the dialog: with the 1 of characters turned up the chicken is the 2,
+// which the own seat and the left seat (both waiting) hold once each.
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheCatchShowsTheChickensTheRoundCounted) {
+  sendMsg(EVENT_STOP_GAMEAI);
+  VKData()["debugZhuoJiCard"] = tileId("1w");
+  tabletest::useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 6s 6s"),
+                            {ids("1t 1t 2t 2t 3t 3t 4t 4t 5t 5t 6t 6t 7t"),
+                             ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 7t"),
+                             ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s")});
+  ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
+  layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
+  std::shared_ptr<ZhuoJiAlertLayer> dialog;
+  for (int i = 0; i < 40 && !dialog; ++i) {
+    step(0.05f);
+    dialog = openDialog<ZhuoJiAlertLayer>();
+  }
+  ASSERT_NE(dialog, nullptr);
+  for (float t = 0; t < ZhuoJiAlertLayer::kShowAnimDelay + ZhuoJiAlertLayer::kShowCardsDelay + 0.1f; t += 0.1f) step(0.1f);
+  ASSERT_NE(dialog->getMjNode(), nullptr);
+  EXPECT_EQ(dialog->getMjNode()->getChildrenCount(), 4u) << "a glow and a tile for each of two chickens";
+  testsupport::screenshot("guiyang_chicken_dialog_counted");
+  VKData().erase("debugZhuoJiCard");
 }
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, AHandEndShowsTheChickenTintsKongArrowsBeanRowsAndEndWords) {
