@@ -5,7 +5,6 @@
 
 #include "table/seat/SeatData.h"
 #include "table/ai/AiKParamsManager.h"
-#include "rules/mahjongLogic/MjPairType.h"
 
 namespace mj {
 
@@ -47,7 +46,7 @@ int AiSeatHand::countOf(int id) const {
   return count;
 }
 
-bool AiSeatHand::ai_isLack(const CardDataPtr&) const { return false; }
+bool AiSeatHand::ai_isLack(const CardDataPtr& card) const { return seat_->ai_isLack(card); }
 
 bool AiSeatHand::ai_canWin(const CardDataPtr& card) const {
   if (!card) return false;
@@ -182,33 +181,9 @@ std::pair<int, int> AiSeatHand::ai_qingyiseCountAndType() const {
   return best;
 }
 
-int AiSeatHand::ai_duiziCount() const {
-  const auto hand = seat_->getHandCardDataArr();
-  if (!hand || hand->size() < 13) return 0;
-  std::map<int, int> counts;
-  for (const CardDataPtr& card : *hand) ++counts[card->getId()];
-  int pairs = 0;
-  for (const auto& [id, count] : counts) pairs += count == 4 ? 2 : (count >= 2 ? 1 : 0);
-  return pairs;
-}
+int AiSeatHand::ai_duiziCount() const { return seat_->ai_duiziCount(); }
 
-int AiSeatHand::ai_pengpenghuNeedCount() const {
-  const PairDataArr melds = seat_->getPairDataArr();
-  for (const PairDataPtr& pair : melds) {
-    if (pair->getAction() == MjPairType::kChow) return 100;
-  }
-  std::map<int, int> counts;
-  if (const auto hand = seat_->getHandCardDataArr()) {
-    for (const CardDataPtr& card : *hand) ++counts[card->getId()];
-  }
-  int sets = static_cast<int>(melds.size());
-  int pairs = 0;
-  for (const auto& [id, count] : counts) {
-    sets += count >= 3 ? 1 : 0;
-    pairs += count == 2 ? 1 : 0;
-  }
-  return (4 - sets) * 2 - pairs + 1;
-}
+int AiSeatHand::ai_pengpenghuNeedCount() const { return seat_->ai_pengpenghuNeedCount(); }
 
 // ---- deal-model hand ----
 

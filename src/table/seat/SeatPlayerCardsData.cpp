@@ -1,6 +1,7 @@
 #include "table/seat/SeatPlayerCardsData.h"
 
 #include <algorithm>
+#include <map>
 
 #include "services/configs/IdConfig.h"
 #include "table/seat/ChargeStatusConfig.h"
@@ -205,6 +206,38 @@ CardDataArr SeatPlayerCardsData::getUIHandCardDataArr() const {
     if (it != hand.end()) std::rotate(it, it + 1, hand.end());
   }
   return hand;
+}
+
+bool SeatPlayerCardsData::ai_isLack(const CardDataPtr&) const { return false; }
+
+int SeatPlayerCardsData::ai_duiziCount() const {
+  const CardDataArr& hand = peekHandCardDataArr().value_or(CardDataArr{});
+  if (hand.size() < 13) return 0;
+  std::map<int, int> counts;
+  for (const CardDataPtr& card : hand) {
+    if (!ai_isLack(card)) ++counts[card->getId()];
+  }
+  int pairs = 0;
+  for (const auto& [id, count] : counts) pairs += count == 4 ? 2 : (count >= 2 ? 1 : 0);
+  return pairs;
+}
+
+int SeatPlayerCardsData::ai_pengpenghuNeedCount() const {
+  const PairDataArr melds = getPairDataArr();
+  for (const PairDataPtr& pair : melds) {
+    if (pair->getAction() == MjPairType::kChow) return 100;
+  }
+  std::map<int, int> counts;
+  for (const CardDataPtr& card : peekHandCardDataArr().value_or(CardDataArr{})) {
+    if (!ai_isLack(card)) ++counts[card->getId()];
+  }
+  int sets = static_cast<int>(melds.size());
+  int pairs = 0;
+  for (const auto& [id, count] : counts) {
+    sets += count >= 3 ? 1 : 0;
+    pairs += count == 2 ? 1 : 0;
+  }
+  return (4 - sets) * 2 - pairs + 1;
 }
 
 bool SeatPlayerCardsData::isNeedShowOutData(const SeatOutData& out) const {

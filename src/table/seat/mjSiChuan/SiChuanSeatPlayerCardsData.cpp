@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "table/seat/ChargeStatusConfig.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
-#include "rules/mahjongLogic/MjPairType.h"
 #include "rules/mjSiChuan/SiChuanMjHandData.h"
 #include "platform/base/Random.h"
 
@@ -161,35 +159,5 @@ bool SiChuanSeatPlayerCardsData::chaDaJiao() {
 }
 
 bool SiChuanSeatPlayerCardsData::ai_isLack(const CardDataPtr& card) const { return isLackTile(card); }
-
-int SiChuanSeatPlayerCardsData::ai_duiziCount() const {
-  const CardDataArr hand = peekHandCardDataArr().value_or(CardDataArr{});
-  if (hand.size() < 13) return 0;
-  std::map<int, int> counts;
-  for (const CardDataPtr& card : hand) {
-    if (!isLackTile(card)) ++counts[card->getId()];
-  }
-  int pairs = 0;
-  for (const auto& [id, count] : counts) pairs += count == 4 ? 2 : (count >= 2 ? 1 : 0);
-  return pairs;
-}
-
-int SiChuanSeatPlayerCardsData::ai_pengpenghuNeedCount() const {
-  const PairDataArr melds = getPairDataArr();
-  for (const PairDataPtr& pair : melds) {
-    if (pair->getAction() == MjPairType::kChow) return 100;
-  }
-  std::map<int, int> counts;
-  for (const CardDataPtr& card : peekHandCardDataArr().value_or(CardDataArr{})) {
-    if (!isLackTile(card)) ++counts[card->getId()];
-  }
-  int sets = static_cast<int>(melds.size());
-  int pairs = 0;
-  for (const auto& [id, count] : counts) {
-    sets += count > 2 ? 1 : 0;
-    pairs += count == 2 ? 1 : 0;
-  }
-  return (4 - sets) * 2 - pairs + 1;
-}
 
 }  // namespace mj

@@ -48,10 +48,8 @@ class SiChuanSeatPlayerCardsData : public SeatPlayerCardsData {
   std::optional<bool> getIsDaJiao() const { return isDaJiao_; }
   void setIsDaJiao(bool unready) { isDaJiao_ = unready; }
 
-  // The counts the robot AI reads.
-  bool ai_isLack(const CardDataPtr& card) const;
-  int ai_duiziCount() const;
-  int ai_pengpenghuNeedCount() const;
+  // The robot AI's counts leave the void suit out.
+  bool ai_isLack(const CardDataPtr& card) const override;
 
  private:
   bool isLackTile(const CardDataPtr& card) const;
