@@ -132,6 +132,8 @@ void AiManager::stopGameAi(const BusPayload&) {
   print_ai("AiManager:stopGameAi");
   enableGameAi_ = false;
   endStep();
+  // Answers already scheduled go too: a stopped AI plays no seat.
+  cancelWillActions();
   timeHandle_.cancel();
   delayActionHandle_.cancel();
   resetHandle_.cancel();
@@ -260,7 +262,7 @@ void AiManager::scheduleAnswers() {
     SeatActionDataPtr drawer = step.drawerAction;
     scheduler().scheduleOnce(
         [this, drawer, number] {
-          if (driver_) driver_->requestAction(drawer, number);
+          if (driver_ && enableGameAi_) driver_->requestAction(drawer, number);
         },
         kDrawerDelay, this);
   }
@@ -294,7 +296,7 @@ void AiManager::lack() {
     scheduler().scheduleOnce(
         [this, seat, suit] {
           willLackMap_.erase(seat);
-          if (driver_) driver_->requestLack(seat, suit);
+          if (driver_ && enableGameAi_) driver_->requestLack(seat, suit);
         },
         delay, this);
   }
@@ -316,7 +318,7 @@ void AiManager::confirmLose() {
         [this, uid, noted, giveUp] {
           willConfirmLoseMap_.erase(uid);
           auto now = seatData();
-          if (!now || !driver_) return;
+          if (!now || !driver_ || !enableGameAi_) return;
           const bool local = now->getIsSingle() || now->getIsWeakGame();
           if (!local && now->getSelfUid() != now->getHelpRobotUid()) return;
           long long gold = noted;
