@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "services/configs/EventConfig.h"
+#include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatData.h"
 #include "table/ai/AiData.h"
 #include "services/models/st/STManager.h"
+#include "services/models/user/UserManager.h"
 #include "services/network/NetServices.h"
 #include "services/network/NetworkUtils.h"
 #include "services/network/SocketClient.h"
@@ -324,6 +326,8 @@ void AiManager::confirmLose() {
           long long gold = noted;
           if (!giveUp) {
             const long long amount = kTopUps[pf::random().next(0, 4)];
+            // A single-play seat takes its gold from its beans, so the top-up goes there first.
+            if (now->getIsSingle()) gMgr().getUserManager()->addBean(amount, uid);
             // Locally the seated player adds its running settled gold back when it applies a stay.
             gold = local ? noted - now->getSettleGoldWithUid(uid) + amount : noted + amount;
           }
