@@ -81,10 +81,15 @@ Image bar(int w, int h, Px rim, Px face) {
 // A word in outlined letters, padded to its own size.
 Image word(const std::string& text, int size, Px ink, Px outline) { return outlinedWord(text, size, ink, 2, outline); }
 
-// A plate with a word on it.
+// A plate with a word on it; a word too wide for the plate is drawn smaller, within its rim.
 Image wordPlate(int w, int h, const std::string& text, Px rim, Px face, Px ink) {
   Image img = rimmedPlate(w, h, std::min(w, h) / 4, rim, face);
-  const Image t = outlinedWord(text, h * 11 / 20, ink, 1, rim);
+  int size = h * 11 / 20;
+  Image t = outlinedWord(text, size, ink, 1, rim);
+  while (t.width() > w * 9 / 10 && size > 8) {
+    size = size * 9 / 10;
+    t = outlinedWord(text, size, ink, 1, rim);
+  }
   img.blendFrom(t, (w - t.width()) / 2, (h - t.height()) / 2);
   return img;
 }

@@ -174,12 +174,13 @@ void LaunchMain::requestVersion() {
   if (!request) responseVersion(std::nullopt);
 }
 
-// A received answer may be held back in developer builds; failures never are.
+// A decoded answer may be held back in developer builds; failures, a body that is no JSON among
+// them, never are.
 void LaunchMain::handleVersionRequest(const std::shared_ptr<pf::HttpRequest>& request) {
   if (!LaunchUtils::isReceived(*request)) return responseVersion(std::nullopt);
   pf::Table answer = LaunchUtils::jsonDecode(request->getResponseData());
   const pf::Table delay = gLaunchMgr().getUserDefaultManager().getValueForKey(kDebugGetVersionDuration);
-  if (kIsDebug && delay.is_number() && delay.get<double>() > 0) {
+  if (kIsDebug && !answer.is_null() && delay.is_number() && delay.get<double>() > 0) {
     pf::Director::getInstance().getScheduler().scheduleOnce(
         [this, answer, alive = std::weak_ptr<int>(alive_)] {
           if (!alive.expired()) responseVersion(answer);

@@ -66,6 +66,26 @@ TEST_F(LaunchScenes, TheLogoFadesInAndEndsTwoAndAHalfSecondsAfterEntering) {
   EXPECT_EQ(ended, 1);
 }
 
+// The splash's name stands within its plate: none of its gold letters reaches the plate's outer
+// twentieth on either side.
+TEST_F(LaunchScenes, TheSplashKeepsItsNameWithinItsPlate) {
+  const std::optional<std::string> bytes = pf::FileUtils::getInstance().readFile("launch/splash_logo.png");
+  ASSERT_TRUE(bytes);
+  const std::optional<pf::Image> splash = pf::Image::decode(*bytes);
+  ASSERT_TRUE(splash);
+  const int margin = splash->width() / 20;
+  int outside = 0, inside = 0;
+  for (int y = 0; y < splash->height(); ++y) {
+    for (int x = 0; x < splash->width(); ++x) {
+      const pf::Image::Pixel p = splash->pixel(x, y);
+      const bool gold = p.r > 230 && p.g > 180 && p.b < 140 && p.a > 200;
+      (x < margin || x >= splash->width() - margin ? outside : inside) += gold;
+    }
+  }
+  EXPECT_GT(inside, 1000) << "the name is drawn";
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(LaunchScenes, TheTransitionSceneShowsItsTipAndRunsTheBarOverTwentySeconds) {
   std::vector<bool> ends;
   auto scene = TransitionScene::create([&](bool timeOut) { ends.push_back(timeOut); });

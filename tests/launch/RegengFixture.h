@@ -135,6 +135,17 @@ class RegengFixture : public LaunchFixture {
       if (e.path == path) ids.push_back(e.id);
     return ids;
   }
+  // Runs until a version request waits unanswered at the server (holdVersion keeps it so) and
+  // gives it.
+  std::optional<int> awaitHeldVersionRequest() {
+    std::optional<int> request;
+    stepUntil([&] {
+      for (int id : server->waiting())
+        if (server->exchange(id)->path == "/version_update") request = id;
+      return request.has_value();
+    });
+    return request;
+  }
   // Answers the waiting request for a file with the bytes served for it.
   void answerFile(const std::string& file) {
     for (int id : server->waiting())

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/ListNotation.h"
+#include "platform/base/Md5.h"
+#include "support/SourceTree.h"
 #include "launch/RegengFixture.h"
 #include "launch/models/st/STManager.h"
 #include "launch/network/LaunchProto.h"
@@ -83,6 +85,75 @@ TEST_F(RegengLists, TheAnswerOffersAnUpdateAboveTheInstalledVersionAndForcesItUp
     regeng().didGetData(200, params);
     EXPECT_EQ(regeng().hasRegeng(), c.has);
     EXPECT_EQ(regeng().getNewResForce(), c.forced);
+  }
+}
+
+// The built client ships the list of its own files in its script folder, which the start-up puts on
+// the search paths: a server list that names a file the package already holds, byte for byte, does
+// not fetch it again.
+TEST_F(RegengLists, ThePackageListsItsOwnFilesSoThatAFileItHoldsIsNotFetched) {
+  pf::FileUtils::getInstance().addSearchPath(testsupport::clientDir() + "src/");
+  const std::map<std::string, std::string> packaged = regeng().initApkFlist();
+  ASSERT_GT(packaged.size(), 100u);
+  for (const auto& [file, digest] : packaged) {
+    ASSERT_EQ(pf::md5HexOfFile(testsupport::clientDir() + file).value_or("(unreadable)"), digest) << file;
+  }
+  std::ifstream in(testsupport::clientDir() + "res/launch/strings.json", std::ios::binary);
+  const std::string shipped(std::istreambuf_iterator<char>(in), {});
+  ASSERT_FALSE(shipped.empty());
+  EXPECT_EQ(packaged.count("res/launch/strings.json"), 1u);
+
+  serve({{"res/launch/strings.json", shipped}, {"res/launch/new.png", "new"}});
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::COMPLETE);
+  EXPECT_EQ(fileRequests(), std::vector<std::string>{"res/launch/new.png"});
+}
+
+// The launcher's version answer, as the statistics server hears the hot update judge it: 1 an update
+// is due, 2 none is, 3 the request failed. A good answer that carries no parameters offers nothing;
+// it is no failed request.
+TEST_F(RegengLists, TheCheckReportsAnUpdateNoneOrAFailedRequest) {
+  serve({{"res/f.png", "f"}});
+  struct Case {
+    const char* what;
+    int status;
+    std::string body;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"an update", 200, pf::Table{{"code", 200}, {"params", params}}.dump(), "1"},
+      {"nothing new", 200, R"({"code":200,"params":{"newResVer":123}})", "2"},
+      {"a good answer without parameters", 200, R"({"code":200})", "2"},
+      {"another code", 200, R"({"code":404})", "3"},
+      {"no answer", 500, "{}", "3"},
+  };
+  holdVersion = true;
+  pf::SprotoHost statistics(LaunchProto::get().c2s, "package");
+  std::size_t heard = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LaunchMain::reset();
+    gLaunchMgr().clearManager<RegengLaunchManager>();
+    LaunchMain::getInstance().requestVersion();
+    const std::optional<int> request = awaitHeldVersionRequest();
+    ASSERT_TRUE(request);
+    server->answer(*request, c.status, c.body, "application/json");
+    std::vector<std::string> labels;
+    ASSERT_TRUE(stepUntil([&] {
+      labels.clear();
+      for (const auto& e : exchangesTo("/st")) {
+        auto message = statistics.dispatch(e.body);
+        const pf::Table& event = message.value().record["events"][0];
+        if (event["id"] == STManager::kRegengCheck) labels.push_back(event["label"].get<std::string>());
+      }
+      return labels.size() > heard;
+    }));
+    heard = labels.size();
+    // "-1;1;<scene>;<result>;<network>;<forced>"
+    const std::string& label = labels.back();
+    const auto third = label.find(';', label.find(';', label.find(';') + 1) + 1);
+    EXPECT_EQ(label.substr(third + 1, label.find(';', third + 1) - third - 1), c.result) << label;
   }
 }
 

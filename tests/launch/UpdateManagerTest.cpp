@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "launch/RegengFixture.h"
 #include "launch/models/update/UpdateManager.h"
 #include "launch/utils/LaunchMsgManager.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
 
 namespace mj::launch::test {
 namespace {
@@ -107,6 +110,43 @@ TEST_F(UpdateManagerTest, TheGamesCheckGoesToTheVersionServiceAndAnswersOnTheBus
   EXPECT_EQ(*answer, (pf::Table{{"isAuto", true}, {"code", 200}, {"hasUpdate", true}}));
   EXPECT_EQ(update().getUpdateCheckType(), CheckUpdateType::AUTO);
   unregAllLaunchMsg(this);
+}
+
+// Developer builds may hold a version answer back, the launcher's own and the game's alike; an answer
+// that does not decode is a failed check at once.
+TEST_F(UpdateManagerTest, DeveloperBuildsHoldADecodedVersionAnswerBackButNeverAFailure) {
+  if constexpr (!kIsDebug) GTEST_SKIP() << "the delay is a developer setting";
+  gLaunchMgr().getUserDefaultManager().setValueForKey(kDebugGetVersionDuration, 2);
+  struct Check {
+    const char* answered;  // the event that says the answer was handled
+    std::function<void()> send;
+  };
+  const Check checks[] = {
+      {"e_response_version", [] { LaunchMain::getInstance().requestVersion(); }},
+      {"e_response_check_update", [this] { update().requestVersion(false); }},
+  };
+  struct Case {
+    int status;
+    const char* body;
+    double delay;
+  };
+  const Case cases[] = {{200, R"({"code":200,"params":{}})", 2.0}, {500, "{}", 0.0}, {200, "<html>busy</html>", 0.0}};
+  holdVersion = true;
+  for (const Check& check : checks) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(check.answered) + " " + c.body);
+      bool answered = false;
+      regLaunchMsg(this, [&](const std::string&, const BusPayload&) { answered = true; }, check.answered);
+      check.send();
+      const std::optional<int> request = awaitHeldVersionRequest();
+      ASSERT_TRUE(request);
+      server->answer(*request, c.status, c.body, "application/json");
+      const double answeredAt = now();
+      ASSERT_TRUE(stepUntil([&] { return answered; }, 0.01f, 400));
+      EXPECT_NEAR(now() - answeredAt, c.delay, 0.1);
+      unregAllLaunchMsg(this);
+    }
+  }
 }
 
 // The game asks after every login; a package without a version server asks nothing and hears a

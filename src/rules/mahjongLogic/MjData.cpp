@@ -147,8 +147,8 @@ const CardDataArr& MjData::getAllKeCardData() const {
 const CardDataArr& MjData::getAllAnKeCardData() const {
   if (!allAnKeCardData_) {
     allAnKeCardData_ = collectCards(getAllPairData(), {MjPairType::kAnGang, MjPairType::kAnKe});
-    // A triplet that the claimed winning tile completed is exposed, unless this reading can put
-    // that tile in a run or the pair of the hand instead.
+    // A triplet that the claimed winning tile completed is exposed, as the published rules count
+    // it, unless this reading can put that tile in a run or the pair of the hand instead.
     if (!isSelfDraw_ && winCardData_) {
       const int win = winCardData_->getId();
       bool elsewhere = std::any_of(handPairDataArr_.begin(), handPairDataArr_.end(), [&](const PairDataPtr& g) {

@@ -86,8 +86,8 @@ void GuoBiaoHandFacts::collect() {
   }
 }
 
-// A triplet that the claimed winning tile completed is exposed, unless this reading can put that
-// tile in a run or the pair of the hand instead.
+// A triplet that the claimed winning tile completed is exposed, as the published rules count it,
+// unless this reading can put that tile in a run or the pair of the hand instead.
 void GuoBiaoHandFacts::readConcealedKes() {
   const int win = winIdOf(*data_);
   if (data_->getIsSelfDraw() || win == 0) return;
@@ -111,24 +111,34 @@ void GuoBiaoHandFacts::readConcealedKes() {
   anKes_ = kept;
 }
 
-// Only the concealed groups hold the winning tile's place.
+// Only the concealed groups hold the winning tile's place. An edge chow (1-2-3 won on the 3, 7-8-9 on
+// the 7) counts without its rival (3-4-5, 5-6-7); a chow with the tile in its middle counts while no
+// chow holds the tile at an end; else a pair of the tile is the single wait.
 void GuoBiaoHandFacts::readWaitShape() {
   const auto& win = data_->getWinCardData();
   if (!win) return;
   const int id = win->getId();
   const GuoBiaoTile winTile = GuoBiaoTile::of(*win);
-  int kind = 0;
-  bool closed = false;
+  // Runs have middles 2-8, so a middle next to the tile's id lies in the tile's suit.
+  const int num = winTile.isOrdinalCard() ? winTile.getNum() : 0;
+  const int edgeAt = num == 3 ? id - 1 : num == 7 ? id + 1 : 0;
+  const int rivalAt = num == 3 ? id + 1 : num == 7 ? id - 1 : 0;
+  bool edge = false;
+  bool rival = false;
+  bool middle = false;
+  bool end = false;
   bool single = false;
   for (const GuoBiaoGroup& group : hand_) {
     const int action = group.getAction();
     if (action == MjPairType::kJiang && group.card().getId() == id) single = true;
     if (action != MjPairType::kShunzi || !winTile.isOrdinalCard()) continue;
-    const int middle = group.card().getId();
-    if ((winTile.getNum() == 3 && middle == id - 1) || (winTile.getNum() == 7 && middle == id + 1)) kind = EDGE_WAIT;
-    if (middle == id) closed = true;
+    const int at = group.card().getId();
+    edge = edge || at == edgeAt;
+    rival = rival || at == rivalAt;
+    middle = middle || at == id;
+    end = end || at == id - 1 || at == id + 1;
   }
-  waitShape_ = kind ? kind : closed ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
+  waitShape_ = edge && !rival ? EDGE_WAIT : middle && !end ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
 }
 
 void GuoBiaoHandFacts::readPresent() {

@@ -82,7 +82,7 @@ GuoBiaoMjCalculate::Score GuoBiaoMjCalculate::score(const GuoBiaoHandFacts& fact
     add(result, *candidate.pattern, count);
   }
   // Card hogs come after the other patterns, one per tile held four times outside a kong, unless
-  // a matched pattern excludes them.
+  // a matched pattern excludes them: the published rules do not count them with four equal chows.
   if (table.hog && !excluded.test(CARD_HOG)) {
     add(result, *table.hog, facts.fourCount() - static_cast<int>(facts.gangs().size()));
   }

@@ -104,16 +104,6 @@ class GuoBiaoPointRules {
   // The melds laid open: claimed chows, pungs and kongs, and kongs added to a claimed pung.
   static int openMeldCount(const GuoBiaoHandFacts& facts) { return facts.openMeldCount(); }
 
-  // The groups are seven pairs, each of whose tiles meets the rule.
-  template <class Pred>
-  static bool sevenPairsOf(const GuoBiaoHandFacts& facts, Pred pred) {
-    const auto& groups = facts.handGroups();
-    return groups.size() == 7 && facts.meldCount() == 0 &&
-           std::all_of(groups.begin(), groups.end(), [&](const GuoBiaoGroup& g) {
-             return g.getAction() == MjPairType::kJiang && pred(g.card());
-           });
-  }
-
   // Which one of edge, closed or single wait the winning tile makes in this reading (EDGE_WAIT,
   // CLOSED_WAIT, SINGLE_WAIT), or 0: only a hand that waited on that one tile has one.
   static int waitKind(const GuoBiaoHandFacts& facts) {

@@ -11,7 +11,9 @@ namespace mj {
 // The account-once rule over the chows and the kes of one decomposition: a combination pattern
 // counts only for sets that the combinations counted before it have not joined, directly or
 // through other sets. So four chows make at most three combinations, as when two pairs of chows
-// are joined by a third combination. Patterns are tested in id order and join what they use.
+// are joined by a third combination. Patterns are tested in id order and join what they use. The
+// published rules count combinations so, a pattern once for every such choice of sets, where a
+// plain list of patterns would count each once whatever the hand holds.
 class GuoBiaoSetAccount {
  public:
   explicit GuoBiaoSetAccount(const GuoBiaoHandFacts& facts)

@@ -277,6 +277,7 @@ bool SocketClient::isHeard(const std::string& name) {
 void SocketClient::onAnswer(std::int64_t session, pf::Table record) {
   print_socket("<-- SocketClient:response_from_server");
   print_socket("        socket session:%d", static_cast<int>(session));
+  print_socket("        socket session:%d time:%d", static_cast<int>(session), now());
   auto it = callback_.find(session);
   if (session <= 0 || it == callback_.end()) return;
   auto [handler, name] = std::move(it->second);

@@ -26,4 +26,9 @@ void Mediator::setVisible(bool visible) const {
   if (pf::NodePtr component = getComponent()) component->setVisible(visible);
 }
 
+bool Mediator::isVisible() const {
+  pf::NodePtr component = getComponent();
+  return component && component->isVisible();
+}
+
 }  // namespace mj

@@ -20,6 +20,8 @@ class Mediator {
   virtual void onCleanup();
   pf::NodePtr getComponent() const { return component_.lock(); }
   void setVisible(bool visible) const;
+  // False once the component is gone.
+  bool isVisible() const;
 
  private:
   std::weak_ptr<pf::Node> component_;

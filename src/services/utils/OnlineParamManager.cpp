@@ -130,6 +130,11 @@ pf::Table OnlineParamManager::getNormalValue(const std::string& key) {
   return value == kNull ? defaultValue(key) : pf::Table(value);
 }
 
+std::string OnlineParamManager::getNormalText(const std::string& key) {
+  const pf::Table value = getNormalValue(key);
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
 bool OnlineParamManager::getBoolValue(const std::string& key) {
   if (auto test = getTestValue(key)) return boolWithString(*test);
   if (auto cached = tmpBoolValueMap_.find(key); cached != tmpBoolValueMap_.end()) {

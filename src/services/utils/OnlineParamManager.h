@@ -34,6 +34,8 @@ class OnlineParamManager {
   std::optional<pf::Table> getTestValue(const std::string& key) const;
   // A text parameter (the built-in default may be another kind of value).
   pf::Table getNormalValue(const std::string& key);
+  // The same as text; "" where it is none.
+  std::string getNormalText(const std::string& key);
   // A switch given as a truth value.
   bool getBoolValue(const std::string& key);
   // A switch given as a list of app version codes; every switch of the client is read this way.

@@ -71,7 +71,10 @@ AiDataPtr AiData::create(KParamsDataPtr row) {
 
 KParamsDataPtr AiData::getSeatKParams(SeatPlayerCardsData& hand) {
   const auto& params = hand.getAiParams();
-  if (!params || !params->is_object()) return nullptr;
+  if (!params || !params->is_object()) {
+    print_ai("AiData: seat %d has no AI parameters", hand.getUid());
+    return nullptr;
+  }
   const char* key = hand.getIsXiaJiao() ? "afterTing" : "beforeTing";
   if (!params->contains(key) || !(*params)[key].is_object()) return nullptr;
   pf::Table row = (*params)[key];

@@ -20,7 +20,7 @@ class AiSeatHand {
 
   // Tile tests; no tile gives false (0 for the count).
   virtual ~AiSeatHand() = default;
-  virtual bool ai_isLack(const CardDataPtr& card) const;
+  bool ai_isLack(const CardDataPtr& card) const;
   bool ai_canWin(const CardDataPtr& card) const;
   bool ai_canAnGang(const CardDataPtr& card) const;
   bool ai_canMingGang(const CardDataPtr& card) const;
@@ -38,8 +38,9 @@ class AiSeatHand {
   void ai_clearSpecialPointMark();
 
   std::pair<int, int> ai_qingyiseCountAndType() const;
-  virtual int ai_duiziCount() const;
-  virtual int ai_pengpenghuNeedCount() const;
+  // The seat's own counts, which a variant with a void suit makes without it.
+  int ai_duiziCount() const;
+  int ai_pengpenghuNeedCount() const;
 
   // Deal-model questions.
   bool ai_isDealCardPlayer() const;

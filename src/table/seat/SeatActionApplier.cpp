@@ -43,7 +43,10 @@ SeatActionDataPtr SeatActionApplier::competeAction(const SeatActionDataPtr& answ
     printInfo("SeatData:competeAction without a last action");
     return nullptr;
   }
-  if (!answer) return nullptr;
+  if (!answer) {
+    printInfo("SeatData:competeAction without an answer");
+    return nullptr;
+  }
   const int uid = answer->getUid();
   const std::vector<int> nextUids = last->getNextUids();
   if (std::find(nextUids.begin(), nextUids.end(), uid) == nextUids.end()) {
@@ -52,7 +55,10 @@ SeatActionDataPtr SeatActionApplier::competeAction(const SeatActionDataPtr& answ
   }
   const auto& seatsCards = round_.getPlayerCardsDataArr();
   auto answering = round_.getPlayerCardsDataWithUid(uid);
-  if (seatsCards.empty() || !answering) return nullptr;
+  if (seatsCards.empty() || !answering) {
+    printInfo("SeatData:competeAction uid %d has no seat at the table", uid);
+    return nullptr;
+  }
   answering->setTmpChangeActionData(answer);
 
   std::vector<SeatClaimResolver::Seat> seats;

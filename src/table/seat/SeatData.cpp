@@ -510,13 +510,19 @@ const MjPlayerCardsSource* SeatData::RoundSource::getPlayerCardsDataWithUid(int 
 
 std::optional<int> SeatData::getPositionWithUid(int uid) const {
   auto player = getPlayerDataWithUid(uid);
-  if (!player) return std::nullopt;
+  if (!player) {
+    printInfo("SeatData:getPositionWithUid uid %d is not seated", uid);
+    return std::nullopt;
+  }
   return player->getPosition();
 }
 
 std::optional<int> SeatData::getDirectionWithUid(int uid) const {
   auto player = getPlayerDataWithUid(uid);
-  if (!player) return std::nullopt;
+  if (!player) {
+    printInfo("SeatData:getDirectionWithUid uid %d is not seated", uid);
+    return std::nullopt;
+  }
   return player->getDirection();
 }
 

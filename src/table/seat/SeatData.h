@@ -66,9 +66,8 @@ class SeatData {
   void setNeedDeal(bool needDeal) { needDeal_ = needDeal; }
   std::optional<long long> getLastTime() const { return lastTime_; }
   void setLastTime(std::optional<long long> time) { lastTime_ = time; }
-  // The players a payment to the own seat left without gold, sent with a weak game's settlement.
   const std::optional<std::vector<int>>& getBeClearUids() const { return beClearUids_; }
-  // Appends the uid (again when it is there already); 0 is no player.
+  // Appends a player left without gold this round; 0 is no player.
   void addBeClearUid(int uid);
 
   // Class-level operations (run before any round of the class exists): one per-seat table for

@@ -122,23 +122,27 @@ void SeatLocalGame::dealCards(const SeatVariant& variant, pf::Table& seatTable, 
   if (variant.willRedeal) variant.willRedeal();
   const int banker = bankerIndex(count);
 
-  // The pre-arranged seat: the best robot for a robot deal, the own seat for a player deal.
+  // The pre-arranged seat, by each seat's own parameters: the first level-1 robot with a deal model
+  // ends the search; the own seat with one is taken until such a robot comes after it.
   std::optional<int> dealSeat;
   std::optional<int> dealCount;
   std::optional<int> dealId;
-  const int robotDealId = pf::TableReader::fieldOr(aiParams, "robotDealId", 0);
-  const int playerDealId = pf::TableReader::fieldOr(aiParams, "playerDealId", 0);
   for (int i = 0; i < count; ++i) {
-    const pf::Table entry = seats[i].contains("aiParams") ? seats[i]["aiParams"] : pf::Table();
+    if (!seats[i].contains("aiParams")) continue;
+    const pf::Table& entry = seats[i]["aiParams"];
+    const int seatDealId = pf::TableReader::fieldOr(entry, "dealId", 0);
+    if (seatDealId <= 0) continue;
     const bool own = isOwnUid(pf::TableReader::fieldOr(seats[i], "uid", 0));
-    if (robotDealId > 0 && !own && pf::TableReader::fieldOr(entry, "level", 0) == 1) {
+    if (!own && pf::TableReader::fieldOr(entry, "level", 0) == 1) {
       dealSeat = i + 1;
       dealCount = pf::TableReader::fieldOr(aiParams, "robotDealCount", 0);
-      dealId = robotDealId;
-    } else if (playerDealId > 0 && own) {
+      dealId = seatDealId;
+      break;
+    }
+    if (own) {
       dealSeat = i + 1;
       dealCount = pf::TableReader::fieldOr(aiParams, "playerDealCount", 0);
-      dealId = playerDealId;
+      dealId = seatDealId;
     }
   }
   if (dealSeat) {

@@ -52,6 +52,19 @@ bool isSingleHall(int hall) {
 bool isArenaHall(int hall) { return hall >= 500 && hall < 600; }
 bool isPrivateHall(int hall) { return hall >= 400 && hall < 500; }
 
+// The mode of a room {hall, room}: the catalogue's record of its id, or the mode its hall names when
+// the catalogue lacks it.
+int modeOfRoom(const pf::Table& room) {
+  if (const RoomData* record = gMgr().getRoomManager()->getRoomWithRoomId(pf::TableReader::fieldAs<int>(room, "room"))) {
+    return record->getModeType();
+  }
+  const int hall = pf::TableReader::fieldAs<int>(room, "hall").value_or(0);
+  if (isArenaHall(hall)) return kGameArenaMode;
+  if (isSingleHall(hall)) return kGameSingleMode;
+  if (isPrivateHall(hall)) return kGamePrivateMode;
+  return kGameOnlineMode;
+}
+
 // Server robots have ids above 0 and below 1000000.
 bool isServerRobot(int uid) { return uid > 0 && uid < 1000000; }
 
@@ -113,13 +126,15 @@ void SeatManager::initPublishListener() {
   publisherArr_.push_back(std::make_shared<PublishNohost>(passOn(&SeatManager::onPublishNohost)));
   publisherArr_.push_back(std::make_shared<PublishLack>(passOn(&SeatManager::onPublishLack)));
   publisherArr_.push_back(std::make_shared<PublishConfirmLose>(passOn(&SeatManager::onPublishConfirmLose)));
+  publisherArr_.push_back(
+      std::make_shared<PublishSeatRealTimeSettle>(passOn(&SeatManager::onPublishSeatRealTimeSettle)));
   // A flowed round ends by itself when its last draw finds no tile.
   publisherArr_.push_back(std::make_shared<PublishFlow>([](PublishBase&) {}));
   publisherArr_.push_back(std::make_shared<PublishUserGold>(passOn(&SeatManager::onPublishUserGold)));
-  // The online settle push is heard by the online mode manager, which hands it here first.
-  publisherArr_.push_back(
-      std::make_shared<PublishSeatRealTimeSettle>(passOn(&SeatManager::onPublishSeatRealTimeSettle)));
+  // The online settle push is heard by the online mode manager, which hands it here.
 }
+
+void SeatManager::didDisconnectedHttp() { print_manager("SeatManager: the HTTP connection is lost"); }
 
 void SeatManager::didDisconnectedSocket() {
   // An answer cannot come on a closed connection: a later restore is sent again.
@@ -178,9 +193,10 @@ int SeatManager::getSelfUid() const {
 }
 
 std::shared_ptr<GameManagerBase> SeatManager::getGameManager() const {
-  if (!seatData_) return nullptr;
-  auto manager = getGameManagerOfMode(seatData_->getModeType());
-  if (!manager) print_manager("SeatManager:getGameManager no manager for mode %d", seatData_->getModeType());
+  if (roomData_.is_null()) return nullptr;
+  const int mode = modeOfRoom(roomData_);
+  auto manager = getGameManagerOfMode(mode);
+  if (!manager) print_manager("SeatManager:getGameManager no manager for mode %d", mode);
   return manager;
 }
 
@@ -488,10 +504,11 @@ const SeatVariant* SeatManager::getSeatDataClassWithSeatRoom(const pf::Table& ro
 
 bool SeatManager::isWeakGameWithSeatTable(const pf::Table& seatTable) const {
   if (!seatTable.is_object()) return false;
-  const pf::Table room = seatTable.contains("room") && seatTable["room"].is_object() ? seatTable["room"] : roomData_;
-  const int hall = pf::TableReader::fieldAs<int>(room, "hall").value_or(0);
+  // The catalogue's room of the table's room id, or the driver's room when the table names none.
+  const pf::Table& tableRoom = pf::TableReader::field(seatTable, "room");
+  const pf::Table& room = pf::TableReader::fieldAs<int>(tableRoom, "room") ? tableRoom : roomData_;
   // A friend room's players are people whatever their ids: its table is never played on the device.
-  if (isArenaHall(hall) || isSingleHall(hall) || isPrivateHall(hall)) return false;
+  if (modeOfRoom(room) != kGameOnlineMode) return false;
   if (!seatTable.contains("players") || !seatTable["players"].is_array()) return false;
   const pf::Table& players = seatTable["players"];
   std::size_t robots = 0;

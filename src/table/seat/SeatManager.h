@@ -38,6 +38,7 @@ class SeatManager : public ManagerBase {
   void init() override;
   void initPublishListener() override;
   void didDisconnectedSocket() override;
+  void didDisconnectedHttp() override;
 
   // Round and room.
   const std::shared_ptr<SeatData>& getSeatData() const { return seatData_; }
@@ -54,8 +55,8 @@ class SeatManager : public ManagerBase {
   int getSelfUid() const;
   // While a weak game is replayed the round's events are not announced.
   bool getIsRestoringForWeakGame() const { return isRestoringForWeakGame_; }
-  // The mode manager of the current round's mode; none without a round or for a mode whose
-  // manager is not built (logged).
+  // The mode manager of the current room's mode; none without a room or for a mode whose manager
+  // is not built (logged).
   std::shared_ptr<GameManagerBase> getGameManager() const;
   static std::shared_ptr<GameManagerBase> getGameManagerOfMode(int mode);
   // Hands the restore of a lost table to the current mode manager.

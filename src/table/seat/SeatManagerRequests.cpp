@@ -6,6 +6,7 @@
 #include "services/configs/IdConfig.h"
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/st/STManager.h"
+#include "services/models/user/UserManager.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
 #include "services/network/RequestBase.h"
@@ -253,6 +254,7 @@ std::optional<SendResult> SeatManager::requestArenaRestore(int uid) {
   if (!arena->getArenaTeamData()) return std::nullopt;
   if (arena->getTeamStatus() == kArenaing) {
     auto session = gMgr().getGameArenaManager();
+    if (STManager* statistics = gVKSTMgr()) statistics->stLESeatRestore("竞技场", "");
     return session->requestArenaSeatRestore(session->getBeOnlookUid().value_or(uid));
   }
   if (!TableScreenHost::get().isArenaTableShown()) return std::nullopt;
@@ -301,7 +303,9 @@ void SeatManager::handleError(int code, const pf::Table& data) {
     case Seat::LACK_OF_GOLD:
     case Seat::TOO_MUCH_GOLD:
     case Seat::GOLD_MISMATCHING:
-      // The player's own record is asked for again by the user manager, which listens to this event.
+      // The table holds other gold than the client: the own record, asked for again, brings the
+      // server's.
+      gMgr().getUserManager()->requestUserInfo(pf::TableReader::fieldAs<std::int64_t>(VKData(), kUid).value_or(0));
       break;
     default:
       break;

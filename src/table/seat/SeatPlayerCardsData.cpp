@@ -208,10 +208,20 @@ CardDataArr SeatPlayerCardsData::getUIHandCardDataArr() const {
   return hand;
 }
 
-bool SeatPlayerCardsData::ai_isLack(const CardDataPtr&) const { return false; }
+bool SeatPlayerCardsData::isNeedShowOutData(const SeatOutData& out) const {
+  return !out.isHasStatus(S::kBeChow) && !out.isHasStatus(S::kBePeng) && !out.isHasStatus(S::kBeGang);
+}
+
+std::string SeatPlayerCardsData::getFromName() const { return getSeatDirectionName(direction_); }
+
+MjHandDataExPtr SeatPlayerCardsData::newHandData(const CardDataArr& cards) const {
+  return MjHandDataEx::create(cards);
+}
+
+// ---------------------------------------------------------------- robot counts
 
 int SeatPlayerCardsData::ai_duiziCount() const {
-  const CardDataArr& hand = peekHandCardDataArr().value_or(CardDataArr{});
+  const CardDataArr hand = peekHandCardDataArr().value_or(CardDataArr{});
   if (hand.size() < 13) return 0;
   std::map<int, int> counts;
   for (const CardDataPtr& card : hand) {
@@ -238,16 +248,6 @@ int SeatPlayerCardsData::ai_pengpenghuNeedCount() const {
     pairs += count == 2 ? 1 : 0;
   }
   return (4 - sets) * 2 - pairs + 1;
-}
-
-bool SeatPlayerCardsData::isNeedShowOutData(const SeatOutData& out) const {
-  return !out.isHasStatus(S::kBeChow) && !out.isHasStatus(S::kBePeng) && !out.isHasStatus(S::kBeGang);
-}
-
-std::string SeatPlayerCardsData::getFromName() const { return getSeatDirectionName(direction_); }
-
-MjHandDataExPtr SeatPlayerCardsData::newHandData(const CardDataArr& cards) const {
-  return MjHandDataEx::create(cards);
 }
 
 // ---------------------------------------------------------------- claim tests

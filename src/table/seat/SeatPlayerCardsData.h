@@ -78,12 +78,11 @@ class SeatPlayerCardsData : public MjPlayerCardsSource, public std::enable_share
   virtual std::optional<int> getBestLackCardType() const { return std::nullopt; }
   virtual std::optional<CardDataArr> getLackCardData() const { return std::nullopt; }
   virtual bool isNeedConfirmLose() const { return false; }
-  // The robot AI's counts for its special hands leave out the tiles it means to get rid of (the
-  // void suit where there is one): pairs held (0 below 13 tiles; a quad is two), and tiles still
-  // missing for an all-pungs hand (100 with a chow among the melds).
-  virtual bool ai_isLack(const CardDataPtr& card) const;
-  int ai_duiziCount() const;
-  int ai_pengpenghuNeedCount() const;
+  // The robots' hand counts: a tile of the void suit, the pairs of the hand and the all-pungs
+  // distance, each leaving the void-suit tiles out (the base plays no void suit).
+  virtual bool ai_isLack(const CardDataPtr& card) const { (void)card; return false; }
+  virtual int ai_duiziCount() const;
+  virtual int ai_pengpenghuNeedCount() const;
 
   // ---- the rules engine's view of the seat ----
   std::optional<CardDataArr> getHandCardDataArr() const override { return hand_.peekHandCardDataArr(); }

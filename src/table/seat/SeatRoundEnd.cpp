@@ -145,7 +145,7 @@ std::optional<pf::Table> SeatRoundEnd::getWeakSettle() {
                        {"points", record->getPointsWithUid(player->getUid())},
                        {"winStatus", status}});
   }
-  const auto& cleared = getBeClearUids();
+  const auto& cleared = round_->getBeClearUids();
   pf::Table clearUids = cleared ? pf::Table(*cleared) : pf::Table::array();
   weakSettle_ = pf::Table{{"gameId", round_->getGameId()},
                           {"roomId", round_->getRoomData() ? round_->getRoomData()->getRoomId() : 0},

@@ -47,7 +47,8 @@ class SeatRoundEnd {
   // The settle request's body, built once from the settlement record.
   std::optional<pf::Table> getWeakSettle();
 
-  // The round keeps the cleared players: its running payments add to the same list.
+  // The players left without gold are the round's own list, which its stored form carries and its
+  // running settlements add to.
   void addBeClearUid(int uid);
   const std::optional<std::vector<int>>& getBeClearUids() const;
   bool getIsNeedShowSettleLayer() const { return needShowSettleLayer_; }

@@ -184,8 +184,9 @@ bool PrivateHallController::checkGuide() {
 
 PrivateShareWays PrivateHallController::getShareWayList() {
   auto params = gMgr().getOnlineParamManager();
-  return {params->getBoolValue(kConfigShareOpenWX), params->getBoolValue(kConfigShareOpenQQ),
-          params->getBoolValue(kConfigShareOpenQC)};
+  return {params->getBoolValueWithVersionCode(kConfigShareOpenWX),
+          params->getBoolValueWithVersionCode(kConfigShareOpenQQ),
+          params->getBoolValueWithVersionCode(kConfigShareOpenQC)};
 }
 
 // ---- room entry ----

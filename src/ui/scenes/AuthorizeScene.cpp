@@ -6,6 +6,7 @@
 #include "ui/uikit/extensions/CompatDisplay.h"
 #include "services/models/authorize/AuthorizeManager.h"
 #include "services/models/st/STManager.h"
+#include "services/utils/Utils.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
 #include "platform/engine/Director.h"
@@ -33,7 +34,7 @@ void AuthorizeScene::ctor(const pf::Table& params) {
   controller->setEnableAutoLogin(false);
   // The customer-service button opens the feedback dialog, answered here as on the home screen.
   controller->addComponent(std::make_unique<FeedbackAlertProtocal>());
-  layout_ = pf::LayoutReader::createNode(kLayout);
+  layout_ = Utils::getCcsViewByName(kLayout);
   if (!layout_) return;
   layout_->setContentSize(pf::Director::getInstance().getVisibleSize());
   controller->getSceneRootLayer()->addChild(layout_, -1);

@@ -16,7 +16,7 @@ namespace mj {
 // on to the login scene too; with 0 the player stays. Connection failures show nothing here.
 class AuthorizeScene : public SceneBase {
  public:
-  static constexpr const char* kLayout = "ccs/app/authorize/scene_authorize.csb";
+  static constexpr const char* kLayout = "ccs/app/authorize/scene_authorize";
   static constexpr const char* kAtlas = "res/texture/authorize.plist";
   static constexpr float kLeaveDelay = 0.2f;
   static constexpr double kToastSeconds = 3;

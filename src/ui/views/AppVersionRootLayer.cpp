@@ -190,8 +190,7 @@ void AppVersionRootLayer::addRegengAlert() {
 void AppVersionRootLayer::followRegengAlert() {
   for (const char* name : launch::kRegengStatusEvents) {
     launch::regLaunchMsg(&regengAlert_, [this](const std::string&, const BusPayload&) {
-      pf::NodePtr node = regengAlert_ ? regengAlert_->getComponent() : nullptr;
-      if (node && !node->isVisible()) removeRegengAlert();
+      if (regengAlert_ && regengAlert_->getComponent() && !regengAlert_->isVisible()) removeRegengAlert();
     }, name);
   }
 }
@@ -226,8 +225,7 @@ void AppVersionRootLayer::hideBlock() {
 void AppVersionRootLayer::autoShow(bool update, int status) {
   if (LaunchToApp::shouldAutoShowUpdateAlert()) return update ? addUpdateAlert() : addRegengAlert();
   Mediator* bar = update ? static_cast<Mediator*>(updateProgress_.get()) : regengProgress_.get();
-  pf::NodePtr node = bar ? bar->getComponent() : nullptr;
-  if (!node || !node->isVisible()) return;
+  if (!bar || !bar->isVisible()) return;
   const std::string toast =
       launch::LaunchStrings::get((update ? "StrUpdateToast" : "StrRegengToast") + std::to_string(status));
   if (toast.empty()) return;

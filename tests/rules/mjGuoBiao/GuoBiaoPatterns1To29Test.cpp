@@ -24,7 +24,7 @@ TEST(GuoBiaoPatterns1To29, GroupPatterns) {
 
       {"five green groups", ALL_GREEN, "s3s s3s p6s kF j8s", "", true},
       {"a 5 of bamboo is not green", ALL_GREEN, "s3s s5s p6s kF j8s", "", false},
-      {"green seven pairs", ALL_GREEN, "j2s j3s j4s j6s j8s jF j2s", "", true},
+      {"green seven pairs are no five green groups", ALL_GREEN, "j2s j3s j4s j6s j8s jF j2s", "", false},
       {"seven pairs with a red dragon", ALL_GREEN, "j2s j3s j4s j6s j8s jZ j2s", "", false},
 
       {"four kongs of mixed kinds", FOUR_GANGS, "g2w m5t a9s aE j7w", "", true},
@@ -44,6 +44,7 @@ TEST(GuoBiaoPatterns1To29, GroupPatterns) {
       {"four terminal kes and a terminal pair", ALL_TERMINALS, "p1w k9w p1t a9s j9t", "", true},
       {"terminal kes with a 5 pair", ALL_TERMINALS, "p1w k9w p1t a9s j5t", "", false},
       {"an honour ke among the terminals", ALL_TERMINALS, "p1w k9w p1t pE j9t", "", false},
+      {"seven pairs of terminals are no four kes", ALL_TERMINALS, "j1w j9w j1t j9t j1s j9s j1w", "", false},
 
       {"three wind kes and a wind pair", LITTLE_FOUR_WINDS, "pE kS pW s5t jN", "", true},
       {"three wind kes hold three winds whatever the pair", THREE_WINDS, "pE kS pW s5t jN", "", true},
@@ -93,7 +94,8 @@ TEST(GuoBiaoPatterns1To29, GroupPatterns) {
       {"four kes of terminals and honours", ALL_TERMINAL_AND_HONORS, "p1w k9t pE kZ j9s", "", true},
       {"honour kes with an honour pair", ALL_TERMINAL_AND_HONORS, "pE kS pZ kF jB", "", false},
       {"terminal kes with a terminal pair", ALL_TERMINAL_AND_HONORS, "p1w k9t p1s k9s j9w", "", false},
-      {"seven pairs of terminals and honours", ALL_TERMINAL_AND_HONORS, "j1w j9w j1t j9t jE jZ jB", "", true},
+      {"seven pairs of terminals and honours are no four kes", ALL_TERMINAL_AND_HONORS, "j1w j9w j1t j9t jE jZ jB",
+       "", false},
       {"seven pairs with a 2", ALL_TERMINAL_AND_HONORS, "j1w j9w j2t j9t jE jZ jB", "", false},
       {"a terminal chow among them", ALL_TERMINAL_AND_HONORS, "p1w s2t pE kZ j9s", "", false},
 

@@ -83,12 +83,13 @@ TEST(GuoBiaoPublishedRules, WholeWins) {
        {MIXED_STRAIGHT, CONCEALED_HAND, ALL_CHOWS, MIXED_DOUBLE_CHOW, SINGLE_WAIT}, 14},
       {"seven pairs of the five kinds", "1w 1w 5s 5s 9t 9t E E Z Z 3w 3w 4w", "", "4w", false,
        {SEVEN_PAIRS, ALL_TYPES}, 30},
+      // Patterns of kes, or of sets and a pair, never hold for seven pairs; those of the tiles held do.
       {"seven pairs of terminals and honours", "1w 1w 9s 9s 9t 9t E E Z Z 1t 1t 9w", "", "9w", false,
-       {ALL_TERMINAL_AND_HONORS, SEVEN_PAIRS, ALL_TYPES}, 62},
+       {SEVEN_PAIRS, ALL_TYPES, OUTSIDE_HAND}, 34},
       {"seven pairs of terminals", "1w 1w 1w 1w 9s 9s 9t 9t 1s 1s 1t 1t 9w", "", "9w", false,
-       {ALL_TERMINALS, SEVEN_PAIRS, CARD_HOG}, 90},
+       {SEVEN_PAIRS, OUTSIDE_HAND, NO_HONORS, CARD_HOG}, 31},
       {"green seven pairs", "2s 2s 3s 3s 4s 4s 6s 6s 8s 8s F F 2s", "", "2s", false,
-       {ALL_GREEN, SEVEN_PAIRS, HALF_FLUSH, CARD_HOG}, 120},
+       {SEVEN_PAIRS, HALF_FLUSH, CARD_HOG}, 32},
       {"an added kong is exposed", "9s", "gS c4s c2s m8s", "9s", false,
        {HALF_FLUSH, MELDED_HAND, TWO_MINGGANGS, KE_OF_TERMINALS_OR_HONORS}, 17},
       {"all terminals exclude the double ke", "1w 1w 1w 1s 1s 1s 9t 9t 9t 9w 9w 9w 1t", "", "1t", false,
@@ -110,6 +111,19 @@ TEST(GuoBiaoPublishedRules, TheWaitMustBeUnique) {
        {CONCEALED_HAND, SINGLE_WAIT}, 3},
       {"a single 5 beside 678: the 5 and the 8", "1w 2w 3w 4s 5s 6s 6t 7t 8t 2t 3t 4t 5t", "", "5t", false,
        {CONCEALED_HAND, ALL_CHOWS, JIANG258}, 5},
+  });
+}
+
+// The other tile the shape could wait on is the winner's own kong, so the hand waits on one tile;
+// a chow holding the winning tile at its other end still spoils the shape.
+TEST(GuoBiaoPublishedRules, ARivalChowSpoilsAnEdgeOrAClosedWait) {
+  expectWins({
+      {"12345 won on the 3, the 6s in a kong: no edge wait", "1w 2w 3w 4w 5w 7t 8t 9t E E", "a6w", "3w", false,
+       {CONCEALED_HAND, ANGANG, ONE_VOIDED_SUIT}, 5},
+      {"45667 won on the 5, the 8s in a kong: no closed wait", "4t 5t 6t 6t 7t 1w 2w 3w E E", "a8t", "5t", false,
+       {CONCEALED_HAND, ANGANG, ONE_VOIDED_SUIT}, 5},
+      {"the edge alone beside the same kong", "1w 2w 5w 5w 5w 7t 8t 9t E E", "a6w", "3w", false,
+       {CONCEALED_HAND, TWO_ANKES, ANGANG, ONE_VOIDED_SUIT, EDGE_WAIT}, 8},
   });
 }
 

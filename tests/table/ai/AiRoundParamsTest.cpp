@@ -293,6 +293,50 @@ TEST_F(LocalRoundTest, TheOwnSeatTakesThePlayersEntryWhereverItSits) {
   }
 }
 
+// The pre-arranged seat is read from each seat's own parameters: the first level-1 robot whose entry
+// names a deal model, else the own seat with one. A level-1 robot without a model (a luck row that
+// weighs no level draws every robot at level 1) and a later own seat take nothing from it.
+TEST_F(LocalRoundTest, ThePreArrangedSeatIsTheFirstBestRobotWhoseEntryNamesAModel) {
+  VKData()[kUid] = 1234567;
+  struct Seat {
+    int level;
+    int dealId;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Seat> seats;  // the own seat is the one at level 0
+    int preArranged;          // 1-based, 0 for none
+  };
+  const Case cases[] = {
+      {"the best robot with the model before another best robot", {{0, 0}, {1, 12}, {1, 0}, {3, 0}}, 2},
+      {"a best robot before the own seat with a model", {{1, 12}, {2, 0}, {3, 0}, {0, 22}}, 1},
+      {"the own seat before the best robot with a model", {{0, 22}, {3, 0}, {1, 12}, {2, 0}}, 3},
+      {"the own seat when no best robot names a model", {{1, 0}, {0, 22}, {1, 0}, {3, 0}}, 2},
+      {"a robot with a model below the best level", {{0, 0}, {2, 12}, {3, 0}, {4, 0}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::Table players = pf::Table::array();
+    int robotDealId = 0, playerDealId = 0;
+    for (std::size_t i = 0; i < c.seats.size(); ++i) {
+      const bool own = c.seats[i].level == 0;
+      players.push_back({{"uid", own ? 1234567 : 2001 + static_cast<int>(i)}});
+      (own ? playerDealId : robotDealId) = std::max(own ? playerDealId : robotDealId, c.seats[i].dealId);
+    }
+    pf::Table table = {{"gameId", 9}, {"room", {{"hall", 202}}}, {"playerCards", popular().createPlayerCardsWithPlayers(players)}};
+    for (std::size_t i = 0; i < c.seats.size(); ++i) {
+      table["playerCards"][i]["aiParams"] = {{"level", c.seats[i].level}, {"dealId", c.seats[i].dealId}};
+    }
+    const pf::Table round = {{"robotDealId", robotDealId}, {"robotDealCount", 7},
+                             {"playerDealId", playerDealId}, {"playerDealCount", 9}};
+    SeatLocalGame::dealCards(popular(), table, round);
+    for (std::size_t i = 0; i < c.seats.size(); ++i) {
+      const pf::Table& seat = table["playerCards"][i];
+      EXPECT_EQ(!seat["dealCards"].empty(), static_cast<int>(i) + 1 == c.preArranged) << "seat " << i + 1;
+    }
+  }
+}
+
 // A stored model tile count replaces the pre-arranged hand's count, at most the hand's size: 20
 // deals the robot its whole model, 5 keeps at least 5 of it and leaves the rest to chance.
 TEST_F(LocalRoundTest, AStoredModelTileCountSetsHowManyModelTilesTheHandKeeps) {

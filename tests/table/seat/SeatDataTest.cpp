@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatRoundFixture.h"
 #include "table/seat/SeatVariantRegistry.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
+#include "rules/mahjongLogic/PointIdConfig.h"
 
 namespace mj::test {
 namespace {
@@ -389,6 +392,36 @@ TEST_F(SeatDataTest, ScriptedRoundFromTheDealToAWin) {
   EXPECT_EQ(round.getStatus(), kSeatEnd);
   EXPECT_FALSE(round.getIsFlow());
   EXPECT_EQ(table.getApplied(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+// The banker waits on the green dragon with seven pairs of green tiles, four 2s of bamboo among
+// them: the win is seven pairs, half flush and a card hog. All green is a hand of sets and a pair,
+// so it is not among them.
+TEST_F(SeatDataTest, GreenSevenPairsScoreAsSevenPairsOnly) {
+  const std::vector<int> banker = ids("2s 2s 2s 2s 3s 3s 4s 4s 6s 6s 8s 8s F 1s");
+  const std::vector<int> handC = ids("1s 1s 5s 6s 7s 7t 8t 9t Z Z N N S");
+  const std::vector<int> handD = ids("2t 2t F 5s 7s 9s B B B 9t W E 6t");
+  ScriptedTable table(scriptedRound(seatTable({kOwn, kB, kC, kD}, {banker, kHandB, handC, handD}, kOwn, gameStart())));
+  SeatData& round = table.round();
+
+  ASSERT_TRUE(table.request(table.propose(kOwn, MjAction::kDiscard, tileId("1s"))));
+  EXPECT_FALSE(table.request(table.proposeDraw(kB, tileId("2t"))));
+  ASSERT_TRUE(table.request(table.propose(kC, MjAction::kPass)));
+  ASSERT_TRUE(table.request(table.propose(kB, MjAction::kDiscard, tileId("2t"))));
+  EXPECT_FALSE(table.request(table.proposeDraw(kC, 0)));
+  PairDataPtr peng = round.getPlayerCardsDataWithUid(kD)->getPeng(CardData::create(tileId("2t")));
+  ASSERT_TRUE(table.request(table.propose(kD, MjAction::kPeng, 0, peng)));
+  ASSERT_TRUE(table.request(table.propose(kD, MjAction::kDiscard, tileId("F"))));
+  ASSERT_TRUE(table.request(table.propose(kOwn, MjAction::kWin)));
+
+  const SeatActionDataPtr& win = round.getLastActionData();
+  ASSERT_EQ(win->getAction(), MjAction::kChowWin);
+  ASSERT_EQ(win->getWinDataArr()->size(), 1u);
+  const auto& record = (*win->getWinDataArr())[0];
+  std::vector<int> points = record->getPoints().value_or(std::vector<int>{});
+  std::sort(points.begin(), points.end());
+  EXPECT_EQ(points, (std::vector<int>{SEVEN_PAIRS, HALF_FLUSH, CARD_HOG}));
+  EXPECT_EQ(record->getAllPoint(), 24 + 6 + 2);
 }
 
 TEST_F(SeatDataTest, ScriptedRoundFromTheDealToADrawnGame) {

@@ -83,6 +83,21 @@ TEST_F(SeatManagerServerTest, NumberErrorClearsThePendingMarkAndAsksForARestore)
   EXPECT_EQ(manager->getNumber(), 1);  // nothing was applied
 }
 
+// The server refuses the player's gold on a table request: the client asks for its own record,
+// whose answer carries the gold the server holds.
+TEST_F(SeatManagerServerTest, AGoldMismatchAnsweredToAConfirmationAsksForTheOwnRecord) {
+  pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kOwn,
+                                      Tables::gameStart());
+  table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 1}};
+  sendMsg(ON_SEAT_START, pf::Table{{"data", table}});
+  ASSERT_FALSE(manager->isLocalPublish());
+  server->setAnswer(REQUEST_SEAT_CONFIRM_LOSE, {{"code", NetCode::SEAT::GOLD_MISMATCHING}});
+  ASSERT_TRUE(manager->requestConfirmLose(kOwn, false, 500).ok);
+  ASSERT_TRUE(stepUntil([&] { return !server->receivedNamed(REQUEST_USER_INFO).empty(); }, 0.5f));
+  EXPECT_EQ(server->receivedNamed(REQUEST_USER_INFO)[0].record["uid"], kOwn);
+  EXPECT_TRUE(server->receivedNamed(REQUEST_SEAT_RESTORE).empty());
+}
+
 // Every seat but the own one (whose equipment the bag holds) is dressed from the server; single
 // play asks for nothing.
 TEST_F(SeatManagerServerTest, TheStartAsksForTheEquipmentOfEverySeatThatCarriesNone) {
@@ -160,7 +175,9 @@ TEST_F(SeatManagerServerTest, WeakSettleIsSentAndClearedByTheServersAnswer) {
   EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_SETTLE)[0].record["gameId"], 5);
 }
 
-TEST_F(SeatManagerServerTest, SeatErrorsAskForARestoreOnlyWhereTheTableIsOutOfStep) {
+// A table out of step asks for a restore; one that refuses the player's gold asks for the player's
+// own record again, whose answer brings the gold the server holds.
+TEST_F(SeatManagerServerTest, SeatErrorsAskForARestoreOrTheOwnRecordWhereTheTableIsOutOfStep) {
   pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates, kHandB, kHandC, kHandD}, kOwn,
                                       Tables::gameStart());
   table["room"] = {{"hall", 202}, {"room", 2021}};
@@ -170,19 +187,28 @@ TEST_F(SeatManagerServerTest, SeatErrorsAskForARestoreOnlyWhereTheTableIsOutOfSt
     int code;
     bool restore;
     bool event;
+    bool ownRecord = false;
   };
   const Case cases[] = {
       {Seat::DRAW_CARD_FLOW, false, false}, {Seat::ALREADY_ENTER, true, true},  {Seat::NOT_ENTER, false, true},
-      {Seat::SEAT_START, true, true},       {Seat::SEAT_NUMBER_ERROR, true, true}, {Seat::LACK_OF_GOLD, false, true},
+      {Seat::SEAT_START, true, true},       {Seat::SEAT_NUMBER_ERROR, true, true},
+      {Seat::LACK_OF_GOLD, false, true, true}, {Seat::TOO_MUCH_GOLD, false, true, true},
+      {Seat::GOLD_MISMATCHING, false, true, true},
       {Seat::ACTION_FAILURE, true, true},   {Seat::POP_CARD_NOT_EXIST, true, true}, {4242, false, true},
   };
   for (const Case& c : cases) {
     testsupport::BusRecorder bus({EVENT_SEAT_ERROR});
     const std::size_t before = server->receivedNamed(REQUEST_SEAT_RESTORE).size();
+    const std::size_t recordsBefore = server->receivedNamed(REQUEST_USER_INFO).size();
     manager->handleError(c.code, pf::Table());
     step(0.5f);
     step(0.5f);
     EXPECT_EQ(server->receivedNamed(REQUEST_SEAT_RESTORE).size() - before, c.restore ? 1u : 0u) << c.code;
+    const auto records = server->receivedNamed(REQUEST_USER_INFO);
+    ASSERT_EQ(records.size() - recordsBefore, c.ownRecord ? 1u : 0u) << c.code;
+    if (c.ownRecord) {
+      EXPECT_EQ(records.back().record["uid"], kOwn);
+    }
     ASSERT_EQ(bus.events.size(), c.event ? 1u : 0u) << c.code;
     if (c.event) {
       EXPECT_EQ(bus.events[0].second["code"], c.code);

@@ -140,6 +140,15 @@ class SiChuanWeakEndTest : public SeatRoundEndTest {
     ASSERT_TRUE(manager->getIsWeakGame());
     ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatPlaying);
   }
+  // The own seat wins on the bamboo 2 the last seat let go.
+  void winOnTheLastDiscard() {
+    push({{"number", 5},
+          {"action", MjAction::kChowWin},
+          {"fromUid", kD},
+          {"cards", ids("2s")},
+          {"huList", {{{"uid", kOwn}, {"allPoint", 1}, {"points", {1}}}}}});
+    settle();
+  }
   std::optional<pf::Table> sentKeepalive() const {
     const auto pending = manager->getWeakGameStore().getPendingSettle();
     if (!pending) return std::nullopt;
@@ -163,31 +172,11 @@ TEST_F(SiChuanWeakEndTest, AWinThatLeavesOneSeatPlayingLetsTheGoldDecide) {
   for (const Case& c : {Case{"every gold within the room", 5000, 1}, Case{"a seat below the room's minimum", 50, 0}}) {
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(install({5000, c.givenUpGold, 5000, 5000}, {ChargeStatus::kInit, ChargeStatus::kGiveUp, ChargeStatus::kGiveUp, ChargeStatus::kInit}));
-    push({{"number", 5},
-          {"action", MjAction::kChowWin},
-          {"fromUid", kD},
-          {"cards", ids("2s")},
-          {"huList", {{{"uid", kOwn}, {"allPoint", 1}, {"points", {1}}}}}});
-    settle();
+    winOnTheLastDiscard();
     ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatEnd);
     EXPECT_EQ(sentKeepalive(), pf::Table(c.keepalive));
     manager->getWeakGameStore().saveWeakSettle(std::nullopt);
   }
-}
-
-// The payment of the own seat's last win empties the discarder: the settle request names it.
-TEST_F(SiChuanWeakEndTest, APayerTheOwnWinEmptiedIsSentAmongTheClearedPlayers) {
-  ASSERT_NO_FATAL_FAILURE(install({5000, 5000, 5000, 1}, {ChargeStatus::kInit, ChargeStatus::kGiveUp, ChargeStatus::kGiveUp, ChargeStatus::kInit}));
-  push({{"number", 5},
-        {"action", MjAction::kChowWin},
-        {"fromUid", kD},
-        {"cards", ids("2s")},
-        {"huList", {{{"uid", kOwn}, {"allPoint", 4}, {"points", {1017}}}}}});
-  settle();
-  ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatEnd);
-  const auto pending = manager->getWeakGameStore().getPendingSettle();
-  ASSERT_TRUE(pending.has_value());
-  EXPECT_EQ((*pending)["clearUids"], pf::Table({kD}));
 }
 
 TEST_F(SiChuanWeakEndTest, ADrawnGameLetsTheGoldDecide) {
@@ -204,6 +193,35 @@ TEST_F(SiChuanWeakEndTest, ADrawnGameLetsTheGoldDecide) {
     settle();
     ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatEnd);
     EXPECT_EQ(sentKeepalive(), pf::Table(c.keepalive));
+    manager->getWeakGameStore().saveWeakSettle(std::nullopt);
+  }
+}
+
+// The players a weak game left without gold are the round's: those its running settlements emptied
+// and those the stored round already named reach the settle request with the final win's.
+TEST_F(SiChuanWeakEndTest, TheSettleRequestNamesEveryPlayerTheRoundEmptied) {
+  struct Case {
+    const char* what;
+    std::optional<std::vector<int>> stored;
+    pf::Table cleared;
+  };
+  const Case cases[] = {
+      {"the win empties the discarder", std::nullopt, pf::Table({kD})},
+      {"the stored round had emptied another seat", std::vector<int>{kB}, pf::Table({kB, kD})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(install({5000, 5000, 5000, 1}, {ChargeStatus::kInit, ChargeStatus::kGiveUp, ChargeStatus::kGiveUp, ChargeStatus::kInit}));
+    if (c.stored) {
+      pf::Table table = manager->getSeatData()->toTable();
+      table["beClearUids"] = *c.stored;
+      manager->setSeatData(SeatVariantRegistry::createSeatData(kSiChuanXueZhanGame, table));
+    }
+    winOnTheLastDiscard();
+    ASSERT_EQ(manager->getSeatData()->getStatus(), kSeatEnd);
+    const auto pending = manager->getWeakGameStore().getPendingSettle();
+    ASSERT_TRUE(pending.has_value());
+    EXPECT_EQ((*pending)["clearUids"], c.cleared);
     manager->getWeakGameStore().saveWeakSettle(std::nullopt);
   }
 }

@@ -12,8 +12,10 @@
 #include <functional>
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/friend/FriendManager.h"
+#include "services/utils/AppMiddleManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/OnlineParamManager.h"
 #include "services/utils/UserDefaultManager.h"
 #include "services/configs/UmengConfig.h"
 #include "services/utils/VKTime.h"
@@ -257,9 +259,9 @@ TEST_F(ArenaTeamControllerTest, AnIncomingInvitationCountsDownToItsEndAndThenRef
 
 TEST_F(ArenaTeamControllerTest, WithoutFriendsTheSharePanelShowsTheDownloadCodeWhereTheListWas) {
   gMgr().getFriendManager()->setFriendDataList({});
-  gMgr().getUserDefaultManager();
-  setValue(kOpenTestConfig, true);
-  setValue(kTestConfig, pf::Table{{kConfigShareOpenQC, true}});
+  // The server switches the code on for this app version only.
+  const std::string thisVersion = std::to_string(gAppMiddleMgr().device_getVersionCode());
+  gMgr().getOnlineParamManager()->saveParams(1, {{kConfigShareOpenQC, {{"0", thisVersion}}}});
   makeTeam({{kOwn, true}});
   showLobby();
   const auto& invites = *lobby().getArenaTeamRootLayer()->getTeamInviteNode();

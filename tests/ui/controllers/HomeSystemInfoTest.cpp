@@ -16,10 +16,7 @@ class HomeSystemInfoTest : public LoginScreenFixture {
  protected:
   void SetUp() override {
     LoginScreenFixture::SetUp();
-    services->login = true;
-    ASSERT_TRUE(login().quickLoginRegister().ok);
-    ASSERT_TRUE(loggedIn());
-    ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getUserData() != nullptr; }));
+    logInWithProfile();
   }
   std::size_t countsAsked() const { return server->receivedNamed(EVENT_RESPONSE_HALL_ONLINE_NUM).size(); }
 };

@@ -49,6 +49,13 @@ class LoginScreenFixture : public LoginFixture {
     LoginFixture::TearDown();
   }
 
+  // Logs in through the login flow and waits for the own profile's answer.
+  void logInWithProfile() {
+    services->login = true;
+    ASSERT_TRUE(login().quickLoginRegister().ok);
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(framesUntil([] { return gMgr().getUserManager()->getUserData() != nullptr; }));
+  }
   // Enters the login screen without a transition, as the first screen of a start.
   void enterLogin() {
     ASSERT_TRUE(app_->enterScene("LoginScene", std::nullopt, "", 0));

@@ -16,6 +16,7 @@
 #include "services/network/ProtoConfig.h"
 #include "services/network/RequestBase.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/OnlineParamManager.h"
 #include "services/utils/UserDefaultManager.h"
 #include "support/hall/LoopbackPrivateRoomService.h"
 #include "table/games/gamePrivate/CardFriendManager.h"
@@ -74,9 +75,11 @@ class PrivateHallFixture : public LoginScreenFixture {
   // The last change to the server before the player logs in (a case that answers the logins its
   // own way).
   virtual void beforeLogin() {}
+  // As the parameter server switches them: a list of app versions, "0" for every version, "-1" for none.
   static void setShareWays(bool wx, bool qq, bool qc) {
-    setValue(kOpenTestConfig, true);
-    setValue(kTestConfig, pf::Table{{kConfigShareOpenWX, wx}, {kConfigShareOpenQQ, qq}, {kConfigShareOpenQC, qc}});
+    const auto versions = [](bool on) { return pf::Table{{"0", on ? "0" : "-1"}}; };
+    gMgr().getOnlineParamManager()->saveParams(
+        1, {{kConfigShareOpenWX, versions(wx)}, {kConfigShareOpenQQ, versions(qq)}, {kConfigShareOpenQC, versions(qc)}});
   }
   void makeFriends(int count) {
     for (int i = 0; i < count; ++i) service->makeFriends(kOwn, kFriend1 + i);

@@ -51,6 +51,7 @@
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/private/PrivateInviteAlertLayer.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/UserDefaultManager.h"
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/VKData.h"
 #include "platform/base/PlatformLog.h"
@@ -717,6 +718,7 @@ TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
   EXPECT_NE(SystemAlertOpeners(alerts()).showCallService(), nullptr) << "opens before the online parameters are bound";
   alerts().popAllAlertLayer(true);
   step(0.2f);
+  gMgr().getUserDefaultManager();  // holds the developer's test values
   OnlineParamManager params;
   OnlineParamManager* const bound = gParamsManager();
   bindOnlineParamManager(&params);
@@ -725,12 +727,18 @@ TEST_F(OpenersTest, CallServiceShowsTheStoredPlayerOrNotLoggedIn) {
     pf::Table uid;
     const char* shown;
     const char* phone;  // the configured number, none when nullptr
-  } cases[] = {{nullptr, "未登录", nullptr}, {10086, "10086", "400-000"}, {10086, "10086", nullptr}};
+    bool asTestValue;   // the number is the developer's test value, not a fetched one
+  } cases[] = {{nullptr, "未登录", nullptr, false},
+               {10086, "10086", "400-000", false},
+               {10086, "10086", nullptr, false},
+               {10086, "10086", "400-555", true}};
   for (const Case& c : cases) {
     if (c.uid.is_null()) VKData().erase(kUid);
     else VKData()[kUid] = c.uid;
     pf::Table configured = pf::Table::object();
-    if (c.phone) configured[kConfigServiceCall] = {{"0", c.phone}};  // by channel
+    if (c.phone && !c.asTestValue) configured[kConfigServiceCall] = {{"0", c.phone}};  // by channel
+    setValue(kOpenTestConfig, c.asTestValue);
+    setValue(kTestConfig, c.asTestValue ? pf::Table{{kConfigServiceCall, c.phone}} : pf::Table::object());
     params.saveParams(1, configured);
     const NormalAlertLayerPtr alert = SystemAlertOpeners(alerts()).showCallService();
     ASSERT_NE(alert, nullptr) << c.shown;

@@ -68,7 +68,8 @@ bool RegengLaunchManager::isSmallResDownload() const {
 void RegengLaunchManager::didGetData(int code, const pf::Table& params) {
   if (code != 200 || !params.is_object()) {
     print_launch("请求服务器版本号失败, 错误码: " + std::to_string(code));
-    gLaunchMgr().getSTManager().stRegengCheck(3, getNewResForce());
+    // A good answer without parameters offers nothing; only another code is a failed request.
+    gLaunchMgr().getSTManager().stRegengCheck(code == 200 ? 2 : 3, getNewResForce());
     return;
   }
   data_ = params;

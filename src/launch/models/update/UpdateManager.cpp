@@ -180,7 +180,8 @@ bool UpdateManager::requestVersion(bool isAuto) {
         if (!LaunchUtils::isReceived(*request)) return responseVersion(pf::Table{{"code", 0}}, isAuto);
         const pf::Table answer = LaunchUtils::jsonDecode(request->getResponseData());
         const pf::Table delay = gLaunchMgr().getUserDefaultManager().getValueForKey(kDebugGetVersionDuration);
-        if (kIsDebug && delay.is_number() && delay.get<double>() > 0) {
+        // Developer builds may hold a decoded answer back; a body that is no JSON is a failure now.
+        if (kIsDebug && !answer.is_null() && delay.is_number() && delay.get<double>() > 0) {
           pf::Director::getInstance().getScheduler().scheduleOnce(
               [this, answer, isAuto, alive] {
                 if (!alive.expired()) responseVersion(answer, isAuto);

@@ -3,7 +3,8 @@
 
 namespace mj {
 
-// Four chows and a suited pair.
+// Four chows and a suited pair; a knitted straight stands for three chows, as the published rules
+// let it.
 class AllChows : public GuoBiaoPointDataBase {
  public:
   AllChows();

@@ -6,12 +6,11 @@
 
 namespace mj {
 
-AllGreen::AllGreen() : GuoBiaoPointDataBase(ALL_GREEN, GuoBiaoHandFacts::kEveryGreen) {}
+AllGreen::AllGreen() : GuoBiaoPointDataBase(ALL_GREEN, GuoBiaoHandFacts::kFiveGroups | GuoBiaoHandFacts::kEveryGreen) {}
 
 bool AllGreen::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
-  return (facts.groups().size() == 5 || R::sevenPairsOf(facts, [](auto&) { return true; })) &&
-         R::everyGroup(facts, [](auto& g) { return g.isGreen(); });
+  return facts.groups().size() == 5 && R::everyGroup(facts, [](auto& g) { return g.isGreen(); });
 }
 
 }  // namespace mj

@@ -3,7 +3,8 @@
 
 namespace mj {
 
-// Five groups, every tile green (2, 3, 4, 6, 8 of bamboo and the green dragon).
+// Five groups, every tile green (2, 3, 4, 6, 8 of bamboo and the green dragon). The hand is one of
+// sets and a pair: seven pairs never hold it, as the strict published rules have it.
 class AllGreen : public GuoBiaoPointDataBase {
  public:
   AllGreen();

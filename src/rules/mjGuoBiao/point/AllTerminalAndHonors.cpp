@@ -7,15 +7,14 @@
 namespace mj {
 
 AllTerminalAndHonors::AllTerminalAndHonors()
-    : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS, GuoBiaoHandFacts::kOutside) {}
+    : GuoBiaoPointDataBase(ALL_TERMINAL_AND_HONORS, GuoBiaoHandFacts::kKes4 | GuoBiaoHandFacts::kOutside) {}
 
 bool AllTerminalAndHonors::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
   const auto& groups = facts.groups();
   auto terminal = [](auto& g) { return g.containTerminal(); };
   auto honor = [](auto& g) { return g.containHonor(); };
-  return (facts.kes().size() == 4 || R::sevenPairsOf(facts, [](auto&) { return true; })) &&
-         R::everyGroup(facts, [&](auto& g) { return terminal(g) || honor(g); }) &&
+  return facts.kes().size() == 4 && R::everyGroup(facts, [&](auto& g) { return terminal(g) || honor(g); }) &&
          std::any_of(groups.begin(), groups.end(), [&](auto& g) { return terminal(g); }) &&
          std::any_of(groups.begin(), groups.end(), [&](auto& g) { return honor(g); });
 }

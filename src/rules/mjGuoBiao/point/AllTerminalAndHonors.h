@@ -3,7 +3,8 @@
 
 namespace mj {
 
-// Four kes and a pair of terminals and honours, both present.
+// Four kes and a pair of terminals and honours, both present; seven pairs never hold it, as the
+// strict published rules have it.
 class AllTerminalAndHonors : public GuoBiaoPointDataBase {
  public:
   AllTerminalAndHonors();

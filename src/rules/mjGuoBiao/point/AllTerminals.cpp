@@ -6,14 +6,13 @@
 
 namespace mj {
 
-AllTerminals::AllTerminals() : GuoBiaoPointDataBase(ALL_TERMINALS, GuoBiaoHandFacts::kGroups) {}
+AllTerminals::AllTerminals() : GuoBiaoPointDataBase(ALL_TERMINALS, GuoBiaoHandFacts::kKes4 | GuoBiaoHandFacts::kPair) {}
 
 bool AllTerminals::matches(const GuoBiaoHandFacts& facts) const {
   using R = GuoBiaoPointRules;
   const auto& kes = facts.kes();
   auto terminal = [](auto& c) { return c.isTerminalCard(); };
-  return (kes.size() == 4 && R::countIf(kes, terminal) == 4 && R::pairIs(facts, terminal)) ||
-         R::sevenPairsOf(facts, terminal);
+  return kes.size() == 4 && R::countIf(kes, terminal) == 4 && R::pairIs(facts, terminal);
 }
 
 }  // namespace mj

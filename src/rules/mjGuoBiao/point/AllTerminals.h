@@ -3,7 +3,8 @@
 
 namespace mj {
 
-// Four kes of terminals and a terminal pair.
+// Four kes of terminals and a terminal pair; seven pairs of terminals never hold it, as the strict
+// published rules have it.
 class AllTerminals : public GuoBiaoPointDataBase {
  public:
   AllTerminals();

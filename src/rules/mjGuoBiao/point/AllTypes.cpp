@@ -17,7 +17,7 @@ bool AllTypes::matches(const GuoBiaoHandFacts& facts) const {
       ++kinds;
     }
   };
-  // Five sets and a pair, or seven pairs; a knitted straight holds all three suits.
+  // Four sets and a pair, seven pairs, or a knitted straight beside a set and a pair.
   for (const auto& group : facts.groups()) {
     if (group.getAction() == MjPairType::kKnittedStraight) {
       for (int suit : {kWanType, kSuoType, kTongType}) see(suit);

@@ -4,6 +4,8 @@
 namespace mj {
 
 // Two suited kes of one number; honour kes are ignored.
+// Counted once for every two sets that the account-once rule still lets combine (GuoBiaoSetAccount),
+// as the published rules count it.
 class DoubleKe : public GuoBiaoPointDataBase {
  public:
   DoubleKe();

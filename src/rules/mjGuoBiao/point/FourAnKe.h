@@ -3,7 +3,8 @@
 
 namespace mj {
 
-// Four concealed kes (a triplet completed by a discard counts).
+// Four concealed kes, a concealed kong among them. A triplet that another seat's discard completed
+// is exposed, as the published rules count it, though the decomposition reads it as concealed.
 class FourAnKe : public GuoBiaoPointDataBase {
  public:
   FourAnKe();

@@ -3,7 +3,8 @@
 
 namespace mj {
 
-// No claimed meld and a self-drawn win.
+// No meld laid open and a self-drawn win. A kong added to a claimed pung opens the hand: its pung
+// was claimed from a discard, and the published rules count it so.
 class FullyConcealed : public GuoBiaoPointDataBase {
  public:
   FullyConcealed();

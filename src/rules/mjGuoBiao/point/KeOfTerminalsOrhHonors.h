@@ -3,7 +3,8 @@
 
 namespace mj {
 
-// A ke of a terminal; honour kes do not count.
+// Every ke of a terminal or a wind, once each; dragon kes do not count. The published rules count
+// each such ke, and a wind ke among them, since these tables score no prevalent or seat wind.
 class KeOfTerminalsOrhHonors : public GuoBiaoPointDataBase {
  public:
   KeOfTerminalsOrhHonors();

@@ -3,7 +3,8 @@
 
 namespace mj {
 
-// Four melds claimed from discards and a win on a discard.
+// Four melds laid open and a win on a discard. A kong added to a claimed pung is one of them: its
+// pung was claimed from a discard, so the published rules count it as open, not as the hand's own.
 class MeldedHand : public GuoBiaoPointDataBase {
  public:
   MeldedHand();

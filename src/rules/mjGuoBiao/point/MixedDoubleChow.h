@@ -4,6 +4,8 @@
 namespace mj {
 
 // Equal chows in two suits.
+// Counted once for every two sets that the account-once rule still lets combine (GuoBiaoSetAccount),
+// as the published rules count it.
 class MixedDoubleChow : public GuoBiaoPointDataBase {
  public:
   MixedDoubleChow();

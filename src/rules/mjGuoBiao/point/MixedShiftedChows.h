@@ -4,6 +4,8 @@
 namespace mj {
 
 // Chows in the three suits rising by one.
+// Counted once for three chows that the account-once rule still lets combine (GuoBiaoSetAccount),
+// as the published rules count it.
 class MixedShiftedChows : public GuoBiaoPointDataBase {
  public:
   MixedShiftedChows();

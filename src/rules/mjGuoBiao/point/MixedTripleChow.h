@@ -4,6 +4,8 @@
 namespace mj {
 
 // Equal chows in the three suits.
+// Counted once for three chows that the account-once rule still lets combine (GuoBiaoSetAccount),
+// as the published rules count it.
 class MixedTripleChow : public GuoBiaoPointDataBase {
  public:
   MixedTripleChow();

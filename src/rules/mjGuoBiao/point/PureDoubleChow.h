@@ -4,6 +4,8 @@
 namespace mj {
 
 // Two equal chows of one suit.
+// Counted once for every two sets that the account-once rule still lets combine (GuoBiaoSetAccount),
+// as the published rules count it.
 class PureDoubleChow : public GuoBiaoPointDataBase {
  public:
   PureDoubleChow();

@@ -4,6 +4,8 @@
 namespace mj {
 
 // Three equal chows of one suit.
+// Counted once for three chows that the account-once rule still lets combine (GuoBiaoSetAccount),
+// as the published rules count it.
 class PureTripleChow : public GuoBiaoPointDataBase {
  public:
   PureTripleChow();

@@ -4,6 +4,8 @@
 namespace mj {
 
 // Two chows of one suit, six numbers in a row.
+// Counted once for every two sets that the account-once rule still lets combine (GuoBiaoSetAccount),
+// as the published rules count it.
 class ShortStraight : public GuoBiaoPointDataBase {
  public:
   ShortStraight();

@@ -69,6 +69,10 @@ std::string stText(const pf::Table& value) {
 
 void addStEvent(int id, const std::string& label) { gMgr().getSTManager()->addEvent(id, label); }
 
+pf::Table awardPayload(int code, const AwardDataPtr& award) {
+  return {{"data", award ? award->toTable() : pf::Table()}, {"code", code}};
+}
+
 }  // namespace
 
 CustomizedManager::CustomizedManager() = default;
@@ -148,7 +152,8 @@ void CustomizedManager::onCustomizedSignInfo(const RequestBase& request) {
     customizedSignData_ = data;
     checkUpdate();
   }
-  sendMsg("responseCustomizedSignInfo", BusPayload(pf::Table{{"code", request.getCode()}}, data));
+  sendMsg("responseCustomizedSignInfo",
+          BusPayload(pf::Table{{"data", data ? data->toTable() : pf::Table()}, {"code", request.getCode()}}, data));
 }
 
 SendResult CustomizedManager::requestCustomizedSignAward(std::optional<int> uid) {
@@ -168,7 +173,7 @@ void CustomizedManager::onCustomizedSignAward(const RequestBase& request) {
     customizedSignData_->setEnableAward(false);
   }
   stAwardCustomizedSign(code);
-  sendMsg("responseCustomizedSignAward", BusPayload(pf::Table{{"code", code}}, award));
+  sendMsg("responseCustomizedSignAward", BusPayload(awardPayload(code, award), award));
 }
 
 bool CustomizedManager::checkUpdate() {
@@ -304,7 +309,8 @@ void CustomizedManager::onQianyiGetAward(const RequestBase& request) {
       saveQianyiFile();
     }
   }
-  sendMsg("responseQianyiGetAward", BusPayload(pf::Table{{"code", request.getCode()}}, award));
+  // The award dialog opens with the award's table form, as with every other award answer.
+  sendMsg("responseQianyiGetAward", BusPayload(awardPayload(request.getCode(), award), award));
 }
 
 std::optional<std::string> CustomizedManager::getQianyiUrl() const {

@@ -120,7 +120,7 @@ const std::vector<GoodsDataPtr>* GoodsManager::getChargeDataArrWithItemId(std::o
 }
 
 double GoodsManager::getQuickMinRmb() {
-  const std::string text = gMgr().getOnlineParamManager()->getValue(kConfigPayQuickMinRmb);
+  const std::string text = gMgr().getOnlineParamManager()->getNormalText(kConfigPayQuickMinRmb);
   try {
     std::size_t used = 0;
     const double value = std::stod(text, &used);

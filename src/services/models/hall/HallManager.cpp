@@ -83,7 +83,7 @@ const std::vector<int>& HallManager::getShowSingleHallIdList() {
 
 int HallManager::homeParameter() const {
   std::string text = "0";
-  if (auto params = gMgr().getOnlineParamManager()) text = params->getValue(kConfigHomeShowHallId);
+  if (auto params = gMgr().getOnlineParamManager()) text = params->getNormalText(kConfigHomeShowHallId);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) value = 0;

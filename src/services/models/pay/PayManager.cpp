@@ -23,10 +23,7 @@ namespace {
 
 std::shared_ptr<OnlineParamManager> params() { return gMgr().getOnlineParamManager(); }
 
-std::string textParam(const char* key) {
-  const pf::Table value = params()->getNormalValue(key);
-  return value.is_string() ? value.get<std::string>() : std::string();
-}
+std::string textParam(const char* key) { return params()->getNormalText(key); }
 
 // The whole text as a number, none when it is not one.
 std::optional<double> numberOf(const std::string& text) {

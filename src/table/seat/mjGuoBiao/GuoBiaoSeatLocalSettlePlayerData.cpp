@@ -28,11 +28,11 @@ std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> GuoBiaoSeatLocalSettlePlayerDa
   (*fields)["winActionName"] = pf::TableReader::fieldOr(info, "winActionName", "");
   auto row = create<GuoBiaoSeatLocalSettlePlayerData>(*fields);
   row->setSettleInfoTiles(info);
-  // The hand by id, the winning tile last.
+  // The hand by id, the winning tile last; a row without a hand shows none, won tiles or not.
   const std::vector<int> won = pf::TableReader::numberList(info, "didWinCards").value_or(std::vector<int>());
   std::vector<int> hand = pf::TableReader::numberList(info, "handList").value_or(std::vector<int>());
   std::sort(hand.begin(), hand.end());
-  if (!won.empty()) hand.push_back(won.back());
+  if (!hand.empty() && !won.empty()) hand.push_back(won.back());
   row->setHandCardDataArr(CardData::createArr(hand));
   PointDataArr points;
   for (int id : pf::TableReader::numberList(info, "points").value_or(std::vector<int>())) {

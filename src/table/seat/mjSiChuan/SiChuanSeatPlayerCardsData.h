@@ -48,7 +48,7 @@ class SiChuanSeatPlayerCardsData : public SeatPlayerCardsData {
   std::optional<bool> getIsDaJiao() const { return isDaJiao_; }
   void setIsDaJiao(bool unready) { isDaJiao_ = unready; }
 
-  // The robot AI's counts leave the void suit out.
+  // The robots' counts leave the void-suit tiles out.
   bool ai_isLack(const CardDataPtr& card) const override;
 
  private:

@@ -162,10 +162,9 @@ Branch enterStoreOn(std::optional<pf::Table> record) {
 
 After callService(AlertLayerBase&) {
   const pf::Table uid = uidValue();
-  const std::string phone = gMgr().getOnlineParamManager()->getValue(kConfigServiceCall);
+  const std::string phone = gMgr().getOnlineParamManager()->getNormalText(kConfigServiceCall);
   // No configured number: nothing to dial.
-  const bool hasPhone = !phone.empty() && phone != OnlineParamManager::kNull;
-  if (!hasPhone || !gAppMiddleMgr().device_callService(uid.is_number() ? uid.get<std::int64_t>() : 0, phone)) {
+  if (phone.empty() || !gAppMiddleMgr().device_callService(uid.is_number() ? uid.get<std::int64_t>() : 0, phone)) {
     toast("不能拨打电话");
     return After::kKeep;
   }

@@ -34,8 +34,7 @@ constexpr float kAvatarX = 80, kAvatarRoom = 130;
 constexpr int kFrameDepth = 0, kContentDepth = 2;
 
 std::string onlineParam(const char* key) {
-  const pf::Table value = gMgr().getOnlineParamManager()->getNormalValue(key);
-  return value.is_string() && value.get<std::string>() != OnlineParamManager::kNull ? value.get<std::string>() : "";
+  return gMgr().getOnlineParamManager()->getNormalText(key);
 }
 
 bool onlineSwitch(const char* key) { return gMgr().getOnlineParamManager()->getBoolValueWithVersionCode(key); }

@@ -30,9 +30,9 @@ VKButtonPtr PayDialogParts::contactButton(float fontSize, std::function<void()> 
   text.size = fontSize;
   text.color = pf::Color3B(90, 50, 20);
   auto line = CompatDisplay::newTTFLabel(text);
-  // Without a configured number only the contact line shows, never the parameter's empty mark.
-  const std::string phone = gMgr().getOnlineParamManager()->getValue(kConfigServiceCall);
-  const bool hasPhone = !phone.empty() && phone != OnlineParamManager::kNull;
+  // Without a configured number only the contact line shows.
+  const std::string phone = gMgr().getOnlineParamManager()->getNormalText(kConfigServiceCall);
+  const bool hasPhone = !phone.empty();
   pf::NodePtr number;
   if (hasPhone) {
     LabelParams phoneText;

@@ -35,8 +35,7 @@ constexpr int kContentDepth = 2;
 
 // A text parameter with its built-in default.
 std::string onlineParam(const char* key) {
-  const pf::Table value = gMgr().getOnlineParamManager()->getNormalValue(key);
-  return value.is_string() && value.get<std::string>() != OnlineParamManager::kNull ? value.get<std::string>() : "";
+  return gMgr().getOnlineParamManager()->getNormalText(key);
 }
 
 bool onlineSwitch(const char* key) { return gMgr().getOnlineParamManager()->getBoolValueWithVersionCode(key); }

@@ -28,7 +28,8 @@ std::pair<bool, bool> PrivateSearchAlertLayer::shareSwitches() {
   auto& switches = readSwitches();
   if (!switches) {
     auto params = gMgr().getOnlineParamManager();
-    switches = std::make_pair(params->getBoolValue(kConfigShareOpenQQ), params->getBoolValue(kConfigShareOpenWX));
+    switches = std::make_pair(params->getBoolValueWithVersionCode(kConfigShareOpenQQ),
+                              params->getBoolValueWithVersionCode(kConfigShareOpenWX));
   }
   return *switches;
 }

@@ -32,7 +32,7 @@ constexpr int kExitGoodsId = 302;
 // An online parameter; empty before the parameters are bound (a dialog may open that early).
 std::string onlineParam(const std::string& key) {
   OnlineParamManager* params = gParamsManager();
-  return params ? params->getValue(key) : "";
+  return params ? params->getNormalText(key) : "";
 }
 
 // The stored player id as text, "未登录" before any login.
@@ -92,7 +92,7 @@ NormalAlertLayerPtr SystemAlertOpeners::showCallService() {
   const std::string resVersion = std::to_string(gAppMiddleMgr().getResVersion());
   const std::string phone = onlineParam(kConfigServiceCall);
   // Without a configured number the line that would name it is left out.
-  const bool hasPhone = !phone.empty() && phone != OnlineParamManager::kNull;
+  const bool hasPhone = !phone.empty();
   static const std::string kNoPhoneMark = "\x01";
   std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(
       AlertId::kCallService, {{"uid", storedUidText()},

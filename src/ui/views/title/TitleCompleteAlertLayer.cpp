@@ -55,7 +55,7 @@ pf::FiniteTimeActionPtr dropIn(float time) {
 
 bool shareOn() {
   OnlineParamManager* params = gParamsManager();
-  return params && params->getBoolValue(kConfigShareOpenWX);
+  return params && params->getBoolValueWithVersionCode(kConfigShareOpenWX);
 }
 
 pf::SpritePtr hiddenSprite(const pf::SpritePtr& sprite) {

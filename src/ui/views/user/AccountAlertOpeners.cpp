@@ -13,8 +13,7 @@ namespace {
 // parameters are bound (a dialog may open that early).
 std::string onlineParam(const std::string& key) {
   OnlineParamManager* params = gParamsManager();
-  const pf::Table value = params ? params->getNormalValue(key) : pf::Table();
-  return value.is_string() ? value.get<std::string>() : "";
+  return params ? params->getNormalText(key) : "";
 }
 
 std::string authorizeName() { return onlineParam(kConfigAuthorizeName); }

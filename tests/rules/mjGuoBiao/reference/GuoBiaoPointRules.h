@@ -101,16 +101,6 @@ class GuoBiaoPointRules {
     }));
   }
 
-  // The groups are seven pairs, each of whose tiles meets the rule.
-  template <class Pred>
-  static bool sevenPairsOf(const MjData& data, Pred pred) {
-    const auto& groups = data.getHandPairDataArr();
-    return groups.size() == 7 && data.getShangPairDataArr().empty() &&
-           std::all_of(groups.begin(), groups.end(), [&](const PairDataPtr& g) {
-             return g->getAction() == MjPairType::kJiang && pred(*g->getCardData());
-           });
-  }
-
   // Which one of edge, closed or single wait the winning tile makes in this reading (EDGE_WAIT,
   // CLOSED_WAIT, SINGLE_WAIT), or 0: only a hand that waited on that one tile has one, and only the
   // concealed groups hold the winning tile's place.
@@ -118,18 +108,21 @@ class GuoBiaoPointRules {
     const auto& win = data.getWinCardData();
     if (!win) return 0;
     const int id = win->getId();
-    int kind = 0;
-    bool closed = false;
-    bool single = false;
+    const int num = win->isOrdinalCard() ? win->getNum() : 0;
+    const int edgeAt = num == 3 ? id - 1 : num == 7 ? id + 1 : 0;
+    const int rivalAt = num == 3 ? id + 1 : num == 7 ? id - 1 : 0;
+    bool edge = false, rival = false, middle = false, end = false, single = false;
     for (const auto& group : data.getHandPairDataArr()) {
       const int action = group->getAction();
       if (action == MjPairType::kJiang && group->getCardData()->getId() == id) single = true;
       if (action != MjPairType::kShunzi || !win->isOrdinalCard()) continue;
-      const int middle = group->getCardData()->getId();
-      if ((win->getNum() == 3 && middle == id - 1) || (win->getNum() == 7 && middle == id + 1)) kind = EDGE_WAIT;
-      if (middle == id) closed = true;
+      const int at = group->getCardData()->getId();
+      edge = edge || at == edgeAt;
+      rival = rival || at == rivalAt;
+      middle = middle || at == id;
+      end = end || at == id - 1 || at == id + 1;
     }
-    if (!kind) kind = closed ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
+    const int kind = edge && !rival ? EDGE_WAIT : middle && !end ? CLOSED_WAIT : single ? SINGLE_WAIT : 0;
     return kind && data.getWaitCount() == 1 ? kind : 0;
   }
 

@@ -68,6 +68,16 @@ TEST_F(GoodsManagerTest, ShortfallGoodsPreferTheQuickMinimumThenCoverThenPriceTh
   }
 }
 
+// Without a fetched minimum the phone's package may carry one; a fetched one comes first.
+TEST_F(GoodsManagerTest, TheQuickMinimumCarriedByThePackageAppliesUntilTheServerSendsOne) {
+  device->packaged["payQuickMinRmb"] = "2";
+  setOnline({});
+  useGoodsRows(goldRows({{3, 3000}, {6, 10000}}));
+  EXPECT_EQ(goods().getGoodsWithDeltaGold(0)->getRmb(), 3);
+  setOnline({{"payQuickMinRmb", "6"}});
+  EXPECT_EQ(goods().getGoodsWithDeltaGold(0)->getRmb(), 6);
+}
+
 TEST_F(GoodsManagerTest, AVipGainCoversANeedThatTheOrdinaryGainDoesNot) {
   pf::Table rows = goldRows({{6, 10000}, {12, 25000}});
   rows[0]["vipItems"] = {{{"id", 101}, {"count", 2000}}};

@@ -6,9 +6,11 @@
 #include "services/configs/UmengConfig.h"
 #include "services/network/ProtoConfig.h"
 #include "table/games/gameOnline/GameOnlineManager.h"
+#include "services/utils/AppMiddleManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/OnlineParamManager.h"
+#include "services/utils/UserDefaultManager.h"
 #include "services/utils/ServicesFixture.h"
 #include "services/utils/VKData.h"
 #include "support/ResourcePaths.h"
@@ -116,6 +118,48 @@ TEST_F(HallManagerTest, TheHomeListFollowsTheParameterThePlayerAndTheEntryCounts
     }
     pf::Table params = pf::Table::object();
     if (c.parameter) params[kConfigHomeShowHallId] = {{"0", c.parameter}};
+    gMgr().getOnlineParamManager()->saveParams(1, params);
+    EXPECT_EQ(idsOf(halls().getShowOnlineHallDataAtHome()), c.expect) << c.what;
+  }
+}
+
+// A phone whose package carries its own value of the home hall.
+class PackagedHallBridge : public AppMiddleManager {
+ public:
+  std::optional<std::string> packaged;
+  std::string config_getStringForKey(const std::string& key, const std::string& defaultValue) override {
+    return key == kConfigHomeShowHallId && packaged ? *packaged : defaultValue;
+  }
+};
+
+TEST_F(HallManagerTest, TheHomeHallIsAlsoTakenFromTheDevelopersTestValueAndThePackage) {
+  struct Case {
+    const char* what;
+    const char* fetched;
+    const char* testValue;
+    const char* packaged;
+    std::vector<int> expect;
+  };
+  const Case cases[] = {
+      {"the developer's test value", nullptr, "205", nullptr, {205}},
+      {"the test value before the fetched one", "204", "205", nullptr, {205}},
+      {"the package's value, for an odd player", nullptr, nullptr, "-206", {206}},
+      {"the fetched value before the package's", "204", nullptr, "206", {204}},
+  };
+  for (const Case& c : cases) {
+    gMgr().clearManager(kHallManagerPath);
+    gMgr().clearManager(kOnlineParamManagerPath);
+    auto bridge = std::make_unique<PackagedHallBridge>();
+    if (c.packaged) bridge->packaged = c.packaged;
+    setAppMiddleMgr(std::move(bridge));
+    gMgr().clearManager(kUserDefaultManagerPath);
+    resetVKData();
+    gMgr().getUserDefaultManager();
+    VKData()[kUid] = 1000001;
+    setValue(kOpenTestConfig, c.testValue != nullptr);
+    if (c.testValue) setValue(kTestConfig, pf::Table{{kConfigHomeShowHallId, c.testValue}});
+    pf::Table params = pf::Table::object();
+    if (c.fetched) params[kConfigHomeShowHallId] = {{"0", c.fetched}};
     gMgr().getOnlineParamManager()->saveParams(1, params);
     EXPECT_EQ(idsOf(halls().getShowOnlineHallDataAtHome()), c.expect) << c.what;
   }

@@ -21,14 +21,21 @@
 
 namespace mj::fixture {
 
-// What the phone answers about payment: SMS support, WeChat, the SMS billing ids and whether this
-// is an App Store build; it keeps every billing list handed to it.
+// What the phone answers about payment: SMS support, WeChat, the SMS billing ids, whether this
+// is an App Store build and the parameter values its package carries; it keeps every billing list
+// handed to it.
 struct PayDevice : AppMiddleManager {
   bool sms = false;
   bool wechat = false;
   bool appStore = false;
   std::optional<std::vector<int>> smsIds = std::vector<int>{};
+  std::map<std::string, std::string> packaged;
   std::vector<std::string> billingLists;
+
+  std::string config_getStringForKey(const std::string& key, const std::string& defaultValue) override {
+    const auto found = packaged.find(key);
+    return found == packaged.end() ? defaultValue : found->second;
+  }
 
   bool device_isSupportSmsPay() override { return sms; }
   bool checkInstallWeChat() override { return wechat; }

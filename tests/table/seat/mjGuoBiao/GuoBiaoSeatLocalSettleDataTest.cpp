@@ -240,6 +240,11 @@ TEST_F(GuoBiaoSettleTest, RowFromAnArenaPlayersSettlement) {
   std::vector<int> hand;
   for (const auto& card : *row->getHandCardDataArr()) hand.push_back(card->getId());
   EXPECT_EQ(hand, ids("1w 2w 3w 7w"));
+  pf::Table handless = base;
+  handless["settleInfo"]["handList"] = pf::Table::array();
+  const auto handlessRow = GuoBiaoSeatLocalSettlePlayerData::createWithTable(handless);
+  ASSERT_NE(handlessRow, nullptr);
+  EXPECT_TRUE(handlessRow->getHandCardDataArr().value_or(CardDataArr{}).empty()) << "no hand, won tiles or not";
   pf::Table tie = base;
   tie["settleInfo"]["deltaGold"] = 0;
   tie["settleInfo"]["gold"] = 5;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "table/seat/ChargeStatusConfig.h"
 #include "table/ai/AiSeatHand.h"
+#include "table/seat/ChargeStatusConfig.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjCardId.h"
 #include "table/seat/mjSiChuan/FengKuangXueZhanSeatPlayerCardsData.h"
@@ -126,6 +126,11 @@ TEST_F(SiChuanSeatPlayerCardsDataTest, RobotCountsLeaveTheVoidSuitOut) {
   EXPECT_EQ(seat->ai_pengpenghuNeedCount(), (4 - 2) * 2 - 1 + 1);
   EXPECT_TRUE(seat->ai_isLack(CardData::create(19)));
   EXPECT_FALSE(seat->ai_isLack(CardData::create(1)));
+  // The robot's hand tests, through which its special-hand targets are chosen, read the same counts.
+  const AiSeatHand robotTests(seat);
+  EXPECT_EQ(robotTests.ai_duiziCount(), 4);
+  EXPECT_EQ(robotTests.ai_pengpenghuNeedCount(), (4 - 2) * 2 - 1 + 1);
+  EXPECT_TRUE(robotTests.ai_isLack(CardData::create(19)));
   EXPECT_EQ(hand(ids("1w 1w 2w 2w 3w 3w 4w 4w 5w 5w 6w 6w"), kTongType)->ai_duiziCount(), 0) << "12 tiles";
   auto robot = hand(ids("1w 2w"), kTongType);
   EXPECT_FALSE(robot->isNeedConfirmLose());

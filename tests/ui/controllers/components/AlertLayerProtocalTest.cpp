@@ -385,16 +385,22 @@ TEST_F(AlertDispatchTest, TheTelephoneAndWeChatButtonsKeepTheirDialogWhenTheDevi
     bool deviceCan;
     bool numberConfigured;  // the service number the call dials
     bool open;
+    bool asTestValue = false;  // the number is the developer's test value, not a fetched one
   } cases[] = {
       {AlertId::kCallService, true, true, false},
       {AlertId::kCallService, false, true, true},
       {AlertId::kCallService, true, false, true},
+      {AlertId::kCallService, true, true, false, true},
       {AlertId::kCopyHongBaoCode, true, false, false},
       {AlertId::kCopyHongBaoCode, false, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.id << (c.deviceCan ? " can" : " cannot") << (c.numberConfigured ? "" : " no number"));
-    params->saveParams(1, c.numberConfigured ? pf::Table{{kConfigServiceCall, {{"0", "400-000"}}}} : pf::Table::object());
+    SCOPED_TRACE(testing::Message() << c.id << (c.deviceCan ? " can" : " cannot") << (c.numberConfigured ? "" : " no number")
+                                    << (c.asTestValue ? " as a test value" : ""));
+    const bool fetched = c.numberConfigured && !c.asTestValue;
+    params->saveParams(1, fetched ? pf::Table{{kConfigServiceCall, {{"0", "400-000"}}}} : pf::Table::object());
+    setValue(kOpenTestConfig, c.asTestValue);
+    setValue(kTestConfig, c.asTestValue ? pf::Table{{kConfigServiceCall, "400-000"}} : pf::Table::object());
     bridge_->canCall = bridge_->weChat = c.deviceCan;
     auto alert = c.id == AlertId::kCallService ? SystemAlertOpeners(alerts()).showCallService()
                                                : HongBaoAlertOpeners(alerts()).showCopyHongBaoCode("HB0001");

@@ -181,13 +181,17 @@ TEST_F(PayFailAlertLayerTest, TheContactLineNamesTheServiceNumberOnlyWhenOneIsCo
   struct Case {
     const char* what;
     pf::Table configured;
+    const char* testNumber;  // the developer's test value, none when nullptr
     std::vector<std::string> texts;
   } cases[] = {
-      {"configured", {{kConfigServiceCall, {{"0", "400-800-1234"}}}}, {PayDialogParts::kContactText, "400-800-1234"}},
-      {"not configured", pf::Table::object(), {PayDialogParts::kContactText}},
+      {"configured", {{kConfigServiceCall, {{"0", "400-800-1234"}}}}, nullptr, {PayDialogParts::kContactText, "400-800-1234"}},
+      {"not configured", pf::Table::object(), nullptr, {PayDialogParts::kContactText}},
+      {"a developer's test number", pf::Table::object(), "400-555", {PayDialogParts::kContactText, "400-555"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    setValue(kOpenTestConfig, c.testNumber != nullptr);
+    setValue(kTestConfig, c.testNumber ? pf::Table{{kConfigServiceCall, c.testNumber}} : pf::Table::object());
     params->saveParams(1, c.configured);
     const auto button = PayDialogParts::contactButton(18, [] {});
     std::vector<std::string> texts;

@@ -26,10 +26,11 @@ class PrivateSearchAlertLayerTest : public PrivateDialogFixture {
     PrivateSearchAlertLayer::resetShareSwitches();
     PrivateDialogFixture::TearDown();
   }
+  // As the parameter server switches them: a list of app versions, "0" for every version, "-1" for none.
   static void setShareWays(bool qq, bool wx) {
     gMgr().clearManager(kOnlineParamManagerPath);
     gMgr().getOnlineParamManager()->saveParams(
-        1, {{kConfigShareOpenQQ, {{"0", qq ? "true" : "false"}}}, {kConfigShareOpenWX, {{"0", wx ? "true" : "false"}}}});
+        1, {{kConfigShareOpenQQ, {{"0", qq ? "0" : "-1"}}}, {kConfigShareOpenWX, {{"0", wx ? "0" : "-1"}}}});
     PrivateSearchAlertLayer::resetShareSwitches();
   }
   PrivateSearchAlertLayerPtr open(const std::optional<CardFriendManager::CardFriendList>& list) {

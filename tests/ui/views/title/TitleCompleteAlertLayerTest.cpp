@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/UmengConfig.h"
 #include "services/network/DownloadManager.h"
+#include "services/utils/AppMiddleManager.h"
 #include "services/utils/ImageUrlFunctions.h"
+#include "services/utils/OnlineParamManager.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/AlertViewRegistry.h"
@@ -128,6 +132,29 @@ TEST_F(TitleCelebrationTest, ThreeTitlesFlyInOneRowAndTheBackKeyWaitsASecond) {
   EXPECT_EQ(dialog->getPictures()[2]->getPosition(), dialog->getLayout().cells[2]);
   testsupport::pressBackKey();
   EXPECT_TRUE(dialog->getHiding()) << "after the first second the back key closes";
+}
+
+// The server switches WeChat sharing by a list of app versions: "0" every version, "-1" none,
+// "-1,<versions>" every version but those.
+TEST_F(TitleCelebrationTest, TheShareButtonFollowsTheServersListOfVersions) {
+  const std::string thisVersion = std::to_string(gAppMiddleMgr().device_getVersionCode());
+  const struct {
+    std::string versions;
+    bool shown;
+  } cases[] = {{"0", true}, {thisVersion, true}, {"1," + thisVersion, true}, {"-1", false},
+               {"-1," + thisVersion, false}, {"1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.versions);
+    gMgr().getOnlineParamManager()->saveParams(1, {{kConfigShareOpenWX, {{"0", c.versions}}}});
+    auto dialog = open({101});
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->getShareButton() != nullptr, c.shown);
+    if (c.shown) {
+      EXPECT_LT(dialog->getConfirmButton()->getPositionX(), dialog->getShareButton()->getPositionX());
+    }
+    dialog->hide(false);
+    play(0.1f);
+  }
 }
 
 // The speeds of the dialog's spark bursts, in the order they were started.

@@ -55,7 +55,7 @@ void ArenaTeamInviteNode::addSharePanel() {
   addChild(sharePanel_, 2);
   auto params = gMgr().getOnlineParamManager();
   const float middle = (kHeight - kListTop) / 2;
-  if (!params->getBoolValue(kConfigMjOpen)) {
+  if (!params->getBoolValueWithVersionCode(kConfigMjOpen)) {
     auto logo = pf::Sprite::create(kLogoImage);
     logo->setPosition(kWidth / 2, middle + 120);
     sharePanel_->addChild(logo);
@@ -63,7 +63,7 @@ void ArenaTeamInviteNode::addSharePanel() {
   auto text = pf::Label::createWithSystemFont(kNoFriendText, "", kShareFontSize);
   text->setPosition(kWidth / 2, middle + 40);
   sharePanel_->addChild(text);
-  if (!params->getBoolValue(kConfigShareOpenQC)) return;
+  if (!params->getBoolValueWithVersionCode(kConfigShareOpenQC)) return;
   const float side = kQrSide + 2 * kQrMargin;
   auto square = pf::LayerColor::create(pf::Color4B(255, 255, 255, 255), side, side);
   square->setPosition(20, middle - 30 - side);

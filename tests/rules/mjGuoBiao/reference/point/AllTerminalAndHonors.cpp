@@ -12,8 +12,7 @@ bool AllTerminalAndHonors::isMatch(const MjData& data) const {
   const auto& groups = data.getAllPairData();
   auto terminal = [](auto& g) { return g.containTerminal(); };
   auto honor = [](auto& g) { return g.containHonor(); };
-  return (data.getAllKeCardData().size() == 4 || R::sevenPairsOf(data, [](auto&) { return true; })) &&
-         R::everyGroup(data, [&](auto& g) { return terminal(g) || honor(g); }) &&
+  return data.getAllKeCardData().size() == 4 && R::everyGroup(data, [&](auto& g) { return terminal(g) || honor(g); }) &&
          std::any_of(groups.begin(), groups.end(), [&](auto& g) { return terminal(*g); }) &&
          std::any_of(groups.begin(), groups.end(), [&](auto& g) { return honor(*g); });
 }

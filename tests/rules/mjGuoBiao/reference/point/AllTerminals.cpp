@@ -11,8 +11,7 @@ bool AllTerminals::isMatch(const MjData& data) const {
   using R = GuoBiaoPointRules;
   const auto& kes = data.getAllKeCardData();
   auto terminal = [](auto& c) { return c.isTerminalCard(); };
-  return (kes.size() == 4 && R::countIf(kes, terminal) == 4 && R::pairIs(data, terminal)) ||
-         R::sevenPairsOf(data, terminal);
+  return kes.size() == 4 && R::countIf(kes, terminal) == 4 && R::pairIs(data, terminal);
 }
 
 }  // namespace mj::reference
