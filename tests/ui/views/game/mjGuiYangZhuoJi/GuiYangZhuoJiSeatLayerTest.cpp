@@ -64,7 +64,17 @@ class GuiYangZhuoJiSeatLayerTest : public tabletest::TableSceneFixture {
   // The chicken event as the round sends it: a flipped 9 of characters, two chickens at the own
   // seat and one at the right.
   static void catchChicken() {
-    sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", {{"0", 2}, {"1", 1}}}}));
+    sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", pf::Table::array({2, 1, 0, 0})}}));
+  }
+  // The own seat, banker, wins on its own draw; the right and top seats wait on seven pairs and
+  // the left on a run, all four ready.
+  static void winOnTheOwnDraw() {
+    tabletest::useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 6s 6s"),
+                              {ids("1t 1t 2t 2t 3t 3t 4t 4t 5t 5t 6t 6t 7t"),
+                               ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 7t"),
+                               ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s")});
+    ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
+    layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
   }
   // The fixture deal just sent (see useFixtureDeal) shown and dealt, with the robots held still.
   static void dealFixtureHands() {
@@ -115,7 +125,7 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TheDialogRunsItsSequenceAndTheEndScreensWaitF
 // The flipped tile and every seat's chicken tiles with their glows come from the art, whichever
 // side holds them.
 TEST_F(GuiYangZhuoJiSeatLayerTest, TheCatchDrawsNoMissingPicture) {
-  const pf::Table everySide = {{"0", 2}, {"1", 1}, {"2", 3}, {"3", 4}};
+  const pf::Table everySide = {{"0", 2}, {"1", 1}, {"2", 3}, {"3", 4}};  // keyed by direction: read alike
   sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", everySide}}));
   const auto dialog = openDialog<ZhuoJiAlertLayer>();
   ASSERT_NE(dialog, nullptr);
@@ -236,12 +246,7 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TappingAOneOfBamboosTipsWhatItCostsUnlessOnAu
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtTheEnd) {
   sendMsg(EVENT_STOP_GAMEAI);
-  tabletest::useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 6s 6s"),
-                            {ids("1t 1t 2t 2t 3t 3t 4t 4t 5t 5t 6t 6t 7t"),
-                             ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 7t"),
-                             ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s")});
-  ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
-  layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
+  ASSERT_NO_FATAL_FAILURE(winOnTheOwnDraw());
   const auto round = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(single().getSeatData());
   ASSERT_NE(round, nullptr);
   for (int i = 0; i < 40 && round->getZhuoJiCardId() == 0; ++i) step(0.05f);
@@ -283,12 +288,7 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtThe
 TEST_F(GuiYangZhuoJiSeatLayerTest, TheCatchShowsTheChickensTheRoundCounted) {
   sendMsg(EVENT_STOP_GAMEAI);
   VKData()["debugZhuoJiCard"] = tileId("1w");
-  tabletest::useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 6s 6s"),
-                            {ids("1t 1t 2t 2t 3t 3t 4t 4t 5t 5t 6t 6t 7t"),
-                             ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 7t"),
-                             ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s")});
-  ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
-  layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
+  ASSERT_NO_FATAL_FAILURE(winOnTheOwnDraw());
   std::shared_ptr<ZhuoJiAlertLayer> dialog;
   for (int i = 0; i < 40 && !dialog; ++i) {
     step(0.05f);
