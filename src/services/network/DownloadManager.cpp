@@ -164,7 +164,9 @@ bool DownloadManager::keepPicture(const std::string& fileName, const pf::HttpReq
   }
   auto& files = pf::FileUtils::getInstance();
   files.createDirectory(getImageDirPath());
-  // A file that could not be written is not there to show, so nobody is told it is.
+  // A file that could not be written is not there to show, so nobody is told it is. Written here
+  // rather than through saveFile, whose log line would carry the cache name and with it the last
+  // piece of the address (a query token included).
   return files.writeDataToFile(request.getResponseData(), getImageSavePath(fileName));
 }
 

@@ -44,6 +44,7 @@ const Renames& vkDataRenames() {
       {"LateHallId", "lateHallId"},
       {"SingleWins", "s_wins"},
       {"DidPayRmb", "did_pay_rmb"},
+      {"ChatTabId", "chatTabId"},
       {"Password", "password"},
       {"Nickname", "nickname"},
       {"MingGard", "mingGard"},

@@ -50,7 +50,7 @@ inline constexpr const char* kBgMusicState = "BgMusicState";
 inline constexpr const char* kChatState = "ChatState";
 inline constexpr const char* kClickDiscard = "clickDiscard";
 inline constexpr const char* kAutoPay = "AutoPay";
-inline constexpr const char* kChatTabId = "ChatTabId";
+inline constexpr const char* kChatTabId = "chatTabId";
 inline constexpr const char* kDefaultPayType = "default_pay_type";
 inline constexpr const char* kIsShowFPS = "IsShowFPS";
 

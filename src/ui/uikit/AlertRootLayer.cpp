@@ -8,6 +8,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/utils/NodeHelpers.h"
 #include "services/models/alert/AlertManager.h"
+#include "services/models/st/STManager.h"
 #include "ui/uikit/AlertViewRegistry.h"
 #include "platform/base/TableReader.h"
 #include "ui/uikit/WebViewCover.h"
@@ -41,7 +42,13 @@ bool AlertRootLayer::isNetworkErrorShown() const {
 
 void AlertRootLayer::pushAlertLayer(const pf::NodePtr& layer) {
   const auto alert = std::dynamic_pointer_cast<AlertLayerBase>(layer);
-  if (!alert) return;
+  if (!alert) {
+    // Something that is no dialog was handed to the stack: a fault of its caller, reported.
+    if (STManager* statistics = layer ? gVKSTMgr() : nullptr) {
+      statistics->stLEClientError("error alertId " + NodeHelpers::className(*layer));
+    }
+    return;
+  }
   const ViewTargetPtr controller = controller_.get();
   const auto* controllerNode = dynamic_cast<const pf::Node*>(controller.get());
   pf::platformLog(pf::LogLevel::Info, "pushAlertLayer " + NodeHelpers::className(*alert) + " controller " +

@@ -37,11 +37,15 @@ class LocalDataKeyLoadTest : public fixture::ServicesFixture {};
 TEST_F(LocalDataKeyLoadTest, AStoredOldNameIsReadUnderItsNewNameAfterLoad) {
   auto file = GameState::create(StateFileConfig::kDataXXTEAKey(), path(kUserDefaultFileName),
                                 StateFileConfig::kDataSecretKey());
-  ASSERT_TRUE(file->save(pf::Table{{"MingGard", true}, {"Nickname", "老王"}, {kUid, 78}}));
+  ASSERT_TRUE(file->save(pf::Table{{"MingGard", true}, {"Nickname", "老王"}, {"ChatTabId", 1}, {kUid, 78}}));
   gMgr().getUserDefaultManager();
   EXPECT_EQ(getValue(kMingGard), true);
   EXPECT_EQ(getValue(kNickname), "老王");
   EXPECT_FALSE(VKData().contains("MingGard"));
+  // The remembered chat tab is kept under "chatTabId", the name the chat dialog's store has.
+  EXPECT_EQ(VKData().value("chatTabId", pf::Table()), 1);
+  EXPECT_EQ(getValue(kChatTabId), 1);
+  EXPECT_FALSE(VKData().contains("ChatTabId"));
   advance(0.2);
   const std::optional<pf::Table> saved = file->load();
   ASSERT_TRUE(saved);

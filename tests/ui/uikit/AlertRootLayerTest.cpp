@@ -8,7 +8,10 @@
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
 #include "services/configs/fromExcel/AlertConfig.h"
+#include "services/models/st/STManager.h"
+#include "platform/render/Sprite.h"
 #include "ui/uikit/WebViewCover.h"
 #include "services/utils/MsgManager.h"
 #include "platform/base/LogCapture.h"
@@ -103,6 +106,23 @@ TEST_F(AlertRootLayerTest, APushWiresTheDialogAndAnnouncesIt) {
   stack->pushAlertLayer(pf::Node::create());
   EXPECT_EQ(open().size(), 1u) << "none and nodes that are not dialogs are ignored";
   EXPECT_EQ(events.size(), 1u);
+}
+
+// A node that is no dialog is a caller's fault: the stack stays as it was and the statistics hear
+// of it with the node's class; nothing at all is no fault of a class and goes unreported.
+TEST_F(AlertRootLayerTest, ANodeThatIsNoDialogIsReportedAsAClientError) {
+  STManager& statistics = *gMgr().getSTManager();
+  statistics.startSendEventScheduler();  // the events stay queued where the test reads them
+  statistics.clearAllEvent();
+  stack->pushAlertLayer(nullptr);
+  stack->pushAlertLayer(pf::Sprite::create());
+  EXPECT_FALSE(stack->isExistsAlert());
+  EXPECT_TRUE(events.empty());
+  std::vector<std::string> errors;
+  for (const STEvent& event : statistics.getAllEvent()) {
+    if (event.id == kLEClientError) errors.push_back(event.label.substr(event.label.find(';') + 1));
+  }
+  EXPECT_EQ(errors, std::vector<std::string>{"UNKNOWN;error alertId pf::Sprite"});
 }
 
 TEST_F(AlertRootLayerTest, WhileAWebViewIsOpenNothingIsPushed) {

@@ -182,7 +182,8 @@ class STManager : public ManagerBase {
                      const pf::Table& error, const pf::Table& payName, const pf::Table& errorCode,
                      const pf::Table& firstGift);
   void stLEBuyAlertClosed(const pf::Table& reason, const pf::Table& goodsId, const pf::Table& button);
-  // Only the result code is recorded: the exchange's name, phone and address are personal data.
+  // The item id and the result code are recorded; the exchange's name, phone and address are
+  // personal data and are left out.
   void stLEExchangeRealResult(const pf::Table& itemId, const pf::Table& phone, const pf::Table& name,
                               const pf::Table& address, const pf::Table& code);
 

@@ -255,9 +255,11 @@ void STManager::stLEBuyAlertClosed(const pf::Table& reason, const pf::Table& goo
   addEvent(kLEBuyAlertClosed, STLabel().add(scene()).add(reason).add(goodsId).add(button).str());
 }
 
-void STManager::stLEExchangeRealResult(const pf::Table&, const pf::Table&, const pf::Table&, const pf::Table&,
+// The name, phone and address are the player's own: their fields stay empty, so the item id and
+// the result code keep their places.
+void STManager::stLEExchangeRealResult(const pf::Table& itemId, const pf::Table&, const pf::Table&, const pf::Table&,
                                        const pf::Table& code) {
-  addEvent(kLEExchangeRealResult, STLabel().add(code).str());
+  addEvent(kLEExchangeRealResult, STLabel().add(itemId).add("").add("").add("").add(code).str());
 }
 
 // ---- private rooms and voice chat ----

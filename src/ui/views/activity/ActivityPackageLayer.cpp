@@ -90,7 +90,8 @@ void ActivityPackageLayer::addGifts(float top) {
 }
 
 void ActivityPackageLayer::showLayer() {
-  gMgr().getSTManager()->stLEPackageShowed(package_ ? package_->getId() : 0, -1);
+  // A side without goods counts as -1.
+  gMgr().getSTManager()->stLEPackageShowed(package_ ? package_->getId() : -1, -1);
   setVisible(true);
 }
 

@@ -205,7 +205,12 @@ void ActivityRechargePackageLayer::onOrderResult(const BusPayload& msg) {
 }
 
 void ActivityRechargePackageLayer::showLayer() {
-  gMgr().getSTManager()->stLEPackageShowed(TableReader::field(config_, "leftGid"), TableReader::field(config_, "rightGid"));
+  // A side without goods (no id, or 0) counts as -1.
+  const auto side = [this](const char* key) {
+    const int gid = TableReader::fieldOr(config_, key, 0);
+    return gid > 0 ? gid : -1;
+  };
+  gMgr().getSTManager()->stLEPackageShowed(side("leftGid"), side("rightGid"));
   setVisible(true);
 }
 

@@ -106,7 +106,8 @@ void ActivitySpecialPackageLayer::addButtons(pf::Node& content) {
 int ActivitySpecialPackageLayer::shownLeftId() const { return showLeft_ && record_ ? record_->getId() : -1; }
 
 void ActivitySpecialPackageLayer::showLayer() {
-  gMgr().getSTManager()->stLEPackageShowed(shownLeftId(), record_ ? record_->getSpecialGoodsId() : 0);
+  // A side without goods counts as -1.
+  gMgr().getSTManager()->stLEPackageShowed(shownLeftId(), record_ ? record_->getSpecialGoodsId() : -1);
   setVisible(true);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/ui/RichText.h"
 #include "services/utils/MarkupFunctions.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/NodeHelpers.h"
 #include "ui/views/home/HomeActivityAnimNode.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -197,8 +198,9 @@ VKButtonPtr HomeMenuNode::addModeButton(const pf::NodePtr& face, const pf::Vec2&
   auto button = wrap(face, report);
   button->setPosition(at);
   button->setEnabled(false);
-  button->setCascadeOpacityEnabled(true);
-  button->setOpacity(0);
+  // Every part of the face starts transparent: a face of several pictures (quick start) would
+  // otherwise show its pictures before the button fades in.
+  NodeHelpers::setChildrenOpacity(*button, 0);
   addChild(button);
   return button;
 }
@@ -394,8 +396,8 @@ void HomeMenuNode::fadeInModeButton(const VKButtonPtr& button, float at) {
   if (!button) return;
   button->runAction(pf::Sequence::create({pf::DelayTime::create(at), pf::CallFunc::create([raw = button.get()] {
                                             raw->setEnabled(true);
-                                          }),
-                                          pf::FadeIn::create(kModeFadeTime)}));
+                                            NodeHelpers::fadeChildrenToOpacity(*raw, kModeFadeTime, 255);
+                                          })}));
 }
 
 // The hall buttons come in from the right one after another, overshoot the column by 120 points

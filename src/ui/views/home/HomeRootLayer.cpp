@@ -82,7 +82,6 @@ void HomeRootLayer::addPrivilegeButton() {
   const pf::Size size = face->getContentSize();
   privilegeButton_ = ButtonHelper::createScaleButton(face, HomeMenuNode::kPressScale, size);
   privilegeButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  privilegeButton_->setCascadeOpacityEnabled(true);
   privilegeButton_->setOpacity(0);
   float y = visible.height / 2;
   if (const auto& single = getHomeMenu()->getSingleGameBtn()) {
@@ -102,6 +101,10 @@ void HomeRootLayer::addPrivilegeButton() {
   privilegePoint_ = std::make_shared<RedPointNode>();
   privilegePoint_->setPosition(14, size.height - 14);
   privilegeButton_->addChild(privilegePoint_, 10);
+  // Every part, the red point's pictures included, is drawn at the button's opacity, so the whole
+  // button fades in as one; a fade on the parts themselves would be cut short when the point is
+  // refreshed, which stops its picture's actions.
+  NodeHelpers::setCascadeOpacityDeep(*privilegeButton_);
   reloadPrivilegeRedPoint();
 }
 

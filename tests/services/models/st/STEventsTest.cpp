@@ -132,7 +132,7 @@ TEST_F(StatisticsEvents, DialogErrorsCarryTheirCallStackInOneField) {
 TEST_F(StatisticsEvents, PersonalDataNeverReachesALabel) {
   auto [id, label] = raised([](STManager& s) { s.stLEExchangeRealResult(5001, "13800138000", "张三", "某路1号", 200); });
   EXPECT_EQ(id, kLEExchangeRealResult);
-  EXPECT_EQ(label, "-1;200");
+  EXPECT_EQ(label, "-1;5001;;;;200") << "the item and the code keep their places; the rest is left out";
   context->arena = {{"roomId", 5031}};
   std::tie(id, label) = raised([](STManager& s) { s.stArenaTeamMessage(nullptr, "我的电话13800138000"); });
   EXPECT_EQ(id, kLEArenaTeamMessage);

@@ -138,11 +138,16 @@ TEST_F(ArenaSession, WhileTheTeamPlaysTheSeatDriverAsksTheArenaForTheTable) {
   const std::vector<Case> cases = {{"own table", std::nullopt, kOwn}, {"watching a team-mate", kMateA, kMateA}};
   for (const Case& c : cases) {
     session->setBeOnlookUid(c.watched);
+    st->clearAllEvent();
     testsupport::BusRecorder bus({"responseArenaSeatRestore", EVENT_RESPONSE_RESTORE});
     EXPECT_TRUE(gMgr().getSeatManager()->requestRestore(kOwn).ok) << c.what;
     ASSERT_TRUE(stepUntil([&] { return bus.events.size() == 2; })) << c.what;
     EXPECT_EQ(server->receivedNamed(ARENA_SEAT_RESTORE).back().record["uid"], c.asked) << c.what;
     EXPECT_EQ(seatUids().front(), c.asked) << c.what << ": the table is drawn from the asked seat";
+    // The restore is counted as an arena one, with the socket's heartbeat state last.
+    const auto restores = statistics(kLESeatRestore);
+    ASSERT_EQ(restores.size(), 1u) << c.what;
+    EXPECT_NE(restores[0].find(";竞技场;;"), std::string::npos) << c.what << ": " << restores[0];
   }
   EXPECT_EQ(sent(REQUEST_SEAT_RESTORE), 0u);
   // Each restore is counted as the arena's.

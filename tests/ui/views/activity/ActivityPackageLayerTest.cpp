@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "services/configs/VKEventKeyConfig.h"
 #include "services/models/package/PackageManager.h"
+#include "services/models/st/STManager.h"
 #include "services/configs/PayTypeIdConfig.h"
 #include "services/models/pay/PayManager.h"
 #include "services/utils/MsgManager.h"
@@ -118,6 +120,52 @@ TEST_F(RechargePackPageTest, EveryOrderResultAsksWhetherThePackIsStillOfferedAnd
   frames(0.2);
   const std::vector<std::pair<int, std::string>> want = {{id, ActivityPackageLayer::kBuyReason}};
   EXPECT_EQ(std::static_pointer_cast<RecordingPays>(gMgr().getPayManager())->started, want);
+}
+
+// Each package page counts its showing with the goods of its two sides; a side without goods
+// counts as -1, also when the page has no record at all.
+TEST_F(RechargePackPageTest, APageShownCountsEachSideWithoutGoodsAsMinusOne) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  const int recharge = pf::TableReader::fieldOr(packages().getCurrentPackageData(), "id", 0);
+  ASSERT_GT(recharge, 0);
+  const pf::Table special = packages().getSpecialPackageDataWithId(404);
+  ASSERT_FALSE(special.is_null());
+  const pf::Table firstCharge = packages().getRechargePackageData();
+  const int firstChargeGoods = pf::TableReader::fieldOr(pf::TableReader::field(firstCharge, "config"), "leftGid", 0);
+  ASSERT_GT(firstChargeGoods, 0);
+  ASSERT_EQ(pf::TableReader::fieldOr(pf::TableReader::field(firstCharge, "config"), "rightGid", 0), 0)
+      << "the first-charge row names no goods on its right";
+  struct Case {
+    const char* what;
+    const char* page;
+    pf::Table data;
+    std::string label;
+  };
+  const Case cases[] = {
+      {"recharge pack", "ActivityPackageLayer", packages().getCurrentPackageData(), std::to_string(recharge) + ";-1"},
+      {"recharge page without its pack", "ActivityPackageLayer", nullptr, "-1;-1"},
+      {"first-charge pack, nothing on its right", "ActivityRechargePackageLayer", firstCharge,
+       std::to_string(firstChargeGoods) + ";-1"},
+      {"special pack, its full price not offered", "ActivitySpecialPackageLayer", special, "-1;405"},
+      {"special page without its record", "ActivitySpecialPackageLayer", pf::Table{{"id", 999999}}, "-1;-1"},
+  };
+  STManager& statistics = *gMgr().getSTManager();
+  statistics.startSendEventScheduler();  // the events stay queued where the test reads them
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const pf::Table params{{"size", {{"width", 821.5}, {"height", 471}}}, {"data", c.data}};
+    auto page = ViewRegistry::createView(ActivityAlertLayer::pageViewName(c.page), {params});
+    auto* tab = dynamic_cast<ActivityTabPage*>(page.get());
+    ASSERT_NE(tab, nullptr);
+    running<SceneBase>()->addChild(page, 50);
+    statistics.clearAllEvent();
+    tab->showLayer();
+    ASSERT_EQ(statistics.getAllEvent().size(), 1u);
+    const STEvent& shown = statistics.getAllEvent().front();
+    EXPECT_EQ(shown.id, kLEPackageShowed);
+    EXPECT_EQ(shown.label.substr(shown.label.find(';') + 1), c.label);
+    page->removeFromParent();
+  }
 }
 
 }  // namespace

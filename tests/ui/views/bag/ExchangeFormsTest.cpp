@@ -8,6 +8,7 @@
 
 #include "platform/base/LogCapture.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
 #include "services/models/st/STManager.h"
 #include "services/utils/VKData.h"
 #include "services/utils/LocalDataKeys.h"
@@ -119,6 +120,7 @@ TEST_F(ExchangeFormsTest, PersonalDetailsStayInTheLocalDataOnly) {
   server->setAnswer(REQUEST_BAG_EXCHANGE_HUAFEI, {{"code", 200}});
   server->setAnswer(REQUEST_BAG_EXCHANGE_REAL, {{"code", 200}});
   auto statistics = gMgr().getSTManager();
+  statistics->startSendEventScheduler();  // the events stay queued where the test reads them
   testsupport::LogCapture platformLines;
   const std::size_t heardBefore = server->received().size();
 
@@ -166,6 +168,12 @@ TEST_F(ExchangeFormsTest, PersonalDetailsStayInTheLocalDataOnly) {
   for (const std::string& line : platformLines.lines) leaks("the platform log", line);
   ASSERT_NE(statistics, nullptr);
   for (const STEvent& event : statistics->getAllEvent()) leaks("statistics event " + std::to_string(event.id), event.label);
+  // The real-goods result keeps the item and the answer's code in their places.
+  std::vector<std::string> results;
+  for (const STEvent& event : statistics->getAllEvent()) {
+    if (event.id == kLEExchangeRealResult) results.push_back(event.label.substr(event.label.find(';') + 1));
+  }
+  EXPECT_EQ(results, std::vector<std::string>{"7301;;;;200"});
   const auto& heard = server->received();
   for (std::size_t i = heardBefore; i < heard.size(); ++i) {
     if (heard[i].name != REQUEST_BAG_EXCHANGE_HUAFEI && heard[i].name != REQUEST_BAG_EXCHANGE_REAL) {

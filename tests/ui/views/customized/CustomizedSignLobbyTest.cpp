@@ -17,6 +17,7 @@
 #include "services/utils/AppMiddleManager.h"
 #include "platform/files/FileUtils.h"
 #include "support/HomeFixture.h"
+#include "support/DrawnOpacity.h"
 #include "support/Placeholders.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -138,6 +139,24 @@ TEST_F(CustomizedSignLobbyTest, TheButtonOpensTheDialogAndConfirmOrCloseBringItB
 
 // What the lobby shows instead of the dialog: no sign state yet, other privilege resources, a
 // failing network check.
+// On entering the home screen the button and its red point come up together over 0.5 s, also when
+// the red point is refreshed meanwhile.
+TEST_F(CustomizedSignLobbyTest, TheButtonAndItsRedPointFadeInTogether) {
+  holdSign(true, false);
+  enter("HomeScene");
+  step(1.0f / 64);
+  ASSERT_NE(button(), nullptr);
+  ASSERT_TRUE(root().getPrivilegeRedPoint()->isVisible());
+  EXPECT_LE(testsupport::drawnOpacityRange(*button()).second, 32) << "hidden as the screen enters";
+  frames(0.25);
+  root().reloadPrivilegeRedPoint();  // an answer arriving during the fade
+  const auto [low, high] = testsupport::drawnOpacityRange(*button());
+  EXPECT_GT(low, 100) << "halfway every part is half drawn";
+  EXPECT_LT(high, 155);
+  frames(0.3);
+  EXPECT_EQ(testsupport::drawnOpacityRange(*button()), std::make_pair(255, 255));
+}
+
 TEST_F(CustomizedSignLobbyTest, WithoutCurrentSignStateNoDialogOpens) {
   gMgr().getCustomizedManager()->setCustomizedSignData(nullptr);
   EXPECT_EQ(tapPrivilege(), nullptr);

@@ -31,6 +31,7 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "support/HomeFixture.h"
+#include "support/DrawnOpacity.h"
 #include "support/SourceTree.h"
 
 namespace mj {
@@ -253,6 +254,35 @@ TEST_F(HomeMenuNodeTest, TheFlyInEndsAtTwoSecondsUnlessTheScreenLeftBefore) {
   enter("RoomScene", pf::Table{{"isSingle", true}, {"hallIdList", {103}}});
   for (int i = 0; i < 30; ++i) step(0.1f);
   EXPECT_FALSE(early->isPlayHallFlayOutDone()) << "the screen left within 2 s";
+}
+
+// The quick-start face is several pictures: each of them is hidden until the button fades in, and
+// the fade brings them all up together.
+TEST_F(HomeMenuNodeTest, TheQuickStartAndModeButtonsFadeInWholeFromTransparent) {
+  struct Case {
+    const char* what;
+    const char* showHallId;
+  };
+  for (const Case& c : {Case{"four halls", nullptr}, Case{"one big hall", "204"}}) {
+    prepareHalls(c.showHallId);
+    enterHome();
+    step(0.1f);
+    const VKButton& quick = *menu().getQuickStartButton();
+    const VKButton& second = *menu().getMoreModeButton();
+    EXPECT_EQ(testsupport::drawnOpacityRange(quick), std::make_pair(0, 0)) << c.what << ": quick start hidden at first";
+    EXPECT_EQ(testsupport::drawnOpacityRange(second), std::make_pair(0, 0)) << c.what << ": more modes hidden at first";
+    if (!c.showHallId) testsupport::screenshot("home_mode_buttons_before_fade_in");
+    const auto frames = [this](float seconds) {
+      for (float t = 0; t < seconds; t += 1.0f / 60) step(1.0f / 60);
+    };
+    frames(HomeMenuNode::kQuickStartFadeAt + HomeMenuNode::kModeFadeTime / 2 - 0.1f);
+    const auto [low, high] = testsupport::drawnOpacityRange(quick);
+    EXPECT_GT(low, 100) << c.what << ": halfway through the fade every part is half drawn";
+    EXPECT_LT(high, 155) << c.what;
+    frames(HomeMenuNode::kModeFadeTime);
+    EXPECT_EQ(testsupport::drawnOpacityRange(quick), std::make_pair(255, 255)) << c.what;
+    EXPECT_EQ(testsupport::drawnOpacityRange(second), std::make_pair(255, 255)) << c.what;
+  }
 }
 
 TEST_F(HomeMenuNodeTest, EachButtonsTapReachesItsCallback) {
@@ -497,3 +527,4 @@ TEST_F(HomeMenuNodeTest, TheBackKeyClosesOnlyAnOpenBoard) {
 
 }  // namespace
 }  // namespace mj
+
