@@ -173,8 +173,9 @@ void TestAiKLayer::useConfig() {
 
 void TestAiKLayer::useSeatData(const SeatData& round) {
   const auto paramsAt = [&round](int direction) -> std::optional<pf::Table> {
-    const auto hand = round.getPlayerCardsDataWithDirection(direction);
-    return hand ? hand->getAiParams() : std::nullopt;
+    const std::optional<int> uid = round.getUidWithDirection(direction);
+    const AiParamsDataPtr params = uid ? round.getAiParamsDataWithUid(*uid) : nullptr;
+    return params ? std::optional<pf::Table>(params->totable()) : std::nullopt;
   };
   std::optional<pf::Table> right = paramsAt(kRightIndex), top = paramsAt(kTopIndex);
   // At a two-player table the robot sits on top: it goes to the robot panel.

@@ -179,6 +179,13 @@ TEST_F(TestAiKLayerTest, ViewingShowsTheRoundsParametersWithTheTwoPlayerRobotOnP
   EXPECT_TRUE(layer->getOverlay()->isVisible());
   const Table& params = *robot->getAiParams();
   EXPECT_EQ(layer->getPanels()[1]->getBox("AI级别")->getText(), TestAiKPlayerNode::valueText(params["level"]));
+  // The seats' records show every field: a robot that is not the level-1 one draws with no chances.
+  for (const char* chance : {"1级摸牌", "1级自摸"}) {
+    EXPECT_EQ(layer->getPanels()[0]->getBox(chance)->getText(), "0") << "the own seat, " << chance;
+  }
+  if (params["level"] != 1) {
+    EXPECT_EQ(layer->getPanels()[1]->getBox("1级摸牌")->getText(), "0");
+  }
   EXPECT_EQ(layer->getPanels()[2]->getBox("AI级别")->getText(), "9") << "panel 3 gets none";
   EXPECT_EQ(layer->getHallPicker()->getText(), std::to_string(k2SingleHall));
   tap(*layer->getOverlay());

@@ -10,6 +10,11 @@ bool RandomWithPro(std::optional<double> percent) {
 }
 
 WeightedIndex RandomWithWeight(const std::vector<long long>& weights, std::optional<long long> total) {
+  return RandomWithWeight(pf::random(), weights, total);
+}
+
+WeightedIndex RandomWithWeight(pf::Random& random, const std::vector<long long>& weights,
+                               std::optional<long long> total) {
   if (weights.empty()) return {0, 0};
   long long t = total.value_or(0);
   if (t == 0) {
@@ -17,7 +22,7 @@ WeightedIndex RandomWithWeight(const std::vector<long long>& weights, std::optio
   }
   int index = 1;
   if (t > 0) {
-    const long long r = pf::random().next(1, static_cast<int>(t));
+    const long long r = random.next(1, static_cast<int>(t));
     long long sum = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
       sum += weights[i];
@@ -30,7 +35,9 @@ WeightedIndex RandomWithWeight(const std::vector<long long>& weights, std::optio
   return {index, t};
 }
 
-WeightedKey RandomWithWeightMap(const pf::Table& weights) {
+WeightedKey RandomWithWeightMap(const pf::Table& weights) { return RandomWithWeightMap(pf::random(), weights); }
+
+WeightedKey RandomWithWeightMap(pf::Random& random, const pf::Table& weights) {
   if (!weights.is_object()) return {};
   std::vector<std::string> keys;
   std::vector<long long> values;
@@ -42,7 +49,7 @@ WeightedKey RandomWithWeightMap(const pf::Table& weights) {
     sum += w;
   }
   if (sum == 0) return {};
-  const WeightedIndex drawn = RandomWithWeight(values);
+  const WeightedIndex drawn = RandomWithWeight(random, values);
   return {keys[drawn.index - 1], sum};
 }
 

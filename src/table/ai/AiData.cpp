@@ -70,18 +70,12 @@ AiDataPtr AiData::create(KParamsDataPtr row) {
 }
 
 KParamsDataPtr AiData::getSeatKParams(SeatPlayerCardsData& hand) {
-  const auto& params = hand.getAiParams();
-  if (!params || !params->is_object()) {
+  const AiParamsDataPtr& params = hand.getAiParamsData();
+  if (!params) {
     print_ai("AiData: seat %d has no AI parameters", hand.getUid());
     return nullptr;
   }
-  const char* key = hand.getIsXiaJiao() ? "afterTing" : "beforeTing";
-  if (!params->contains(key) || !(*params)[key].is_object()) return nullptr;
-  pf::Table row = (*params)[key];
-  row["aiLevel"] = pf::TableReader::fieldOr(*params, "level", 0);
-  row["bestDrawPro"] = pf::TableReader::fieldOr(*params, "bestDrawPro", 0);
-  row["bestDrawWinPro"] = pf::TableReader::fieldOr(*params, "bestDrawWinPro", 0);
-  return KParamsData::create(row);
+  return hand.getIsXiaJiao() ? params->getAfterTingKParamsData() : params->getBeforeTingKParamsData();
 }
 
 SeatActionDataPtr AiData::getAiActionWithUid(SeatData& round, int uid) {
@@ -408,6 +402,7 @@ const AiData::EvaluationTable& AiData::getEvaluationTable() const {
 // ---- drawing and counts ----
 
 CardDataPtr AiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& hand) {
+  print_ai("AiData:getDrawCardData uid:%d", hand.getUid());
   // Levels 1-4 take a band of the remaining tiles ranked for this seat; 5 and a seat without a
   // K row draw uniformly among the drawable copies.
   const int level = data_ ? data_->getDrawLevel() : 0;

@@ -8,6 +8,7 @@
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatData.h"
 #include "table/ai/AiData.h"
+#include "services/ManagerRegistry.h"
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/network/NetServices.h"
@@ -30,6 +31,9 @@ constexpr float kRestartDelay = 1.0f;
 constexpr float kWatchdogExtra = 2.0f;
 // Top-up amounts of a broke seat that stays.
 constexpr long long kTopUps[] = {3000, 4000, 5000, 8000, 10000};
+// A decision step asks about every seat on 0.05 s ticks, and the weak-game catch-up replays a
+// turn a tick: their lines are bounded apart from the events', so that neither crowds out the other.
+constexpr int kLoggedStepsPerSecond = 40;
 
 std::unique_ptr<AiManager>& instance() {
   static std::unique_ptr<AiManager> manager;
@@ -52,9 +56,10 @@ void AiManager::reset() { instance().reset(); }
 
 // As many event lines a second as the socket log writes pushes: each seat push brings one or two.
 AiManager::AiManager()
-    : eventLog_(SocketClient::kLoggedPushesPerSecond, [](int leftOut) {
-        print_ai("AiManager: %d more events in this second, not logged", leftOut);
-      }) {
+    : eventLog_(SocketClient::kLoggedPushesPerSecond,
+                [](int leftOut) { print_ai("AiManager: %d more events in this second, not logged", leftOut); }),
+      stepLog_(kLoggedStepsPerSecond,
+               [](int leftOut) { print_ai("AiManager: %d more step lines in this second, not logged", leftOut); }) {
   auto on = [this](const char* name, std::function<void()> handler) {
     regMsg(this, [handler](const std::string&, const BusPayload&) { handler(); }, name);
   };
@@ -84,6 +89,10 @@ void AiManager::logEvent(const char* line) {
   if (network::isLogOn(LogFamily::Ai) && eventLog_.admit(scheduler())) print_ai(line);
 }
 
+void AiManager::logStep(const char* line) {
+  if (network::isLogOn(LogFamily::Ai) && stepLog_.admit(scheduler())) print_ai(line);
+}
+
 std::shared_ptr<SeatData> AiManager::seatData() const { return driver_ ? driver_->getSeatData() : nullptr; }
 
 void AiManager::scheduleLook() {
@@ -98,6 +107,7 @@ void AiManager::cancelWillActions() {
 // ---- switching on and off ----
 
 bool AiManager::isEnableAction() {
+  logStep("AiManager:isEnableAction");
   auto round = seatData();
   if (!(round && round->getIsSingle()) && !netServices().getIsLogin()) {
     print_ai("没网络，不能startGameAi");
@@ -215,6 +225,7 @@ void AiManager::endStep() {
 }
 
 void AiManager::action() {
+  logStep("AiManager:action");
   try {
     if (!actionSlice()) endStep();
   } catch (const std::exception& e) {
@@ -330,6 +341,8 @@ void AiManager::confirmLose() {
             if (now->getIsSingle()) gMgr().getUserManager()->addBean(amount, uid);
             // Locally the seated player adds its running settled gold back when it applies a stay.
             gold = local ? noted - now->getSettleGoldWithUid(uid) + amount : noted + amount;
+            // A single-play seat takes its gold from its stored beans, so the top-up goes there first.
+            if (now->getIsSingle()) gMgr().getUserManager()->addBean(amount, uid);
           }
           driver_->requestConfirmLose(uid, giveUp, gold);
         },
@@ -340,6 +353,7 @@ void AiManager::confirmLose() {
 // ---- the weak-game catch-up ----
 
 void AiManager::immediateAction() {
+  logStep("AiManager:immediateAction");
   auto round = seatData();
   if (!round || !driver_) return;
   std::vector<SeatActionDataPtr> actions;
@@ -352,6 +366,7 @@ void AiManager::immediateAction() {
 }
 
 void AiManager::immediateConfirmLose() {
+  logStep("AiManager:immediateConfirmLose");
   auto round = seatData();
   if (!round) return;
   for (const auto& hand : round->getPlayerCardsDataArr()) {
@@ -360,6 +375,7 @@ void AiManager::immediateConfirmLose() {
 }
 
 void AiManager::immediateLack() {
+  logStep("AiManager:immediateLack");
   auto round = seatData();
   if (!round) return;
   for (const auto& hand : round->getPlayerCardsDataArr()) {

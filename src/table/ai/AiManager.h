@@ -71,6 +71,8 @@ class AiManager {
   pf::Scheduler& scheduler() const;
   // The line of an event that a push brings, within the log's bound for such lines.
   void logEvent(const char* line);
+  // The line of a decision step's tick or of a catch-up step, within their own bound.
+  void logStep(const char* line);
 
   // The running decision step: its answers, the seats still to ask and its delay.
   struct Step {
@@ -94,6 +96,7 @@ class AiManager {
   pf::Timer resetHandle_;
   std::optional<Step> step_;
   LogRateLimit eventLog_;
+  LogRateLimit stepLog_;
 };
 
 }  // namespace mj

@@ -7,6 +7,7 @@
 #include "table/ai/AiKTables.h"
 #include "table/ai/AiLuckLine.h"
 #include "services/utils/DebugSwitches.h"
+#include "services/utils/RandomFunctions.h"
 #include "services/utils/VKData.h"
 
 namespace mj {
@@ -15,33 +16,8 @@ namespace {
 
 // The set-up draws below take their generator, so a seeded set-up leaves the shared one alone.
 int weightedDealId(const pf::Table& weights, pf::Random& random) {
-  if (!weights.is_object()) return 0;
-  long long sum = 0;
-  for (const auto& [key, value] : weights.items()) {
-    if (value.is_number() && value.get<double>() > 0) sum += value.get<long long>();
-  }
-  if (sum <= 0) return 0;
-  const long long r = random.next(1, static_cast<int>(std::min<long long>(sum, 1000000000)));
-  long long running = 0;
-  for (const auto& [key, value] : weights.items()) {
-    if (!value.is_number() || value.get<double>() <= 0) continue;
-    running += value.get<long long>();
-    if (running >= r) return std::atoi(key.c_str());
-  }
-  return 0;
-}
-
-// Levels 2, 3, 4 by the row's weights; 1 only when all three are 0.
-int randomAiLevel(const PlayerKParamsData& row, pf::Random& random) {
-  const int weights[3] = {row.getGoodAiWeight(), row.getNormalAiWeight(), row.getBadAiWeight()};
-  const int sum = std::max(weights[0], 0) + std::max(weights[1], 0) + std::max(weights[2], 0);
-  if (sum <= 0) return 1;
-  int r = random.next(1, sum);
-  for (int i = 0; i < 3; ++i) {
-    r -= std::max(weights[i], 0);
-    if (r <= 0) return i + 2;
-  }
-  return 4;
+  const WeightedKey drawn = RandomWithWeightMap(random, weights);
+  return drawn.key ? std::atoi(drawn.key->c_str()) : 0;
 }
 
 bool isRobotDealId(int id) { return id >= 10 && id <= 19; }
@@ -91,7 +67,7 @@ pf::Table AiRoundParams::getRandomAiParams(const PlayerKParamsData& playerRow, i
   int playerDealId = isPlayerDealId(control) ? control : 0;
   luckLine_.setHasBestRobot(robotDealId > 0);
   if (robotDealId == 0 && playerDealId == 0) {
-    const int own = weightedDealId(playerRow.getDealIdWeight(), random);
+    const int own = playerRow.getRandomDealId(random);
     if (isRobotDealId(own)) robotDealId = own;
     if (isPlayerDealId(own)) playerDealId = own;
   }
@@ -99,7 +75,7 @@ pf::Table AiRoundParams::getRandomAiParams(const PlayerKParamsData& playerRow, i
   if (playerCount < 2) robotDealId = 0;
   std::vector<int> levels = {0};
   const int drawn = std::max(playerCount - (robotDealId > 0 ? 2 : 1), 0);
-  for (int i = 0; i < drawn; ++i) levels.push_back(randomAiLevel(playerRow, random));
+  for (int i = 0; i < drawn; ++i) levels.push_back(playerRow.getRandomAiLevel(random));
   if (robotDealId > 0) levels.insert(levels.begin() + (random.next(2, playerCount) - 1), 1);
   return {{"aiLevelList", levels},
           {"robotDealId", robotDealId},

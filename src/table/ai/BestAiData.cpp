@@ -131,6 +131,7 @@ CardDataPtr BestAiData::getModelDiscardCardData(SeatData& round, SeatPlayerCards
 }
 
 CardDataPtr BestAiData::getDrawCardData(SeatData& round, SeatPlayerCardsData& hand) {
+  print_ai("BestAiData:getDrawCardData uid:%d", hand.getUid());
   const KParamsDataPtr& row = getData();
   const int drawPro = row ? row->getBestDrawPro() : 0;
   const int winPro = row ? row->getBestDrawWinPro() : 0;

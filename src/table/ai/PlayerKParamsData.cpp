@@ -1,5 +1,7 @@
 #include "table/ai/PlayerKParamsData.h"
 
+#include <cstdlib>
+
 #include "services/utils/Log.h"
 #include "services/utils/RandomFunctions.h"
 #include "platform/base/BuildConfig.h"
@@ -56,13 +58,13 @@ pf::Table PlayerKParamsData::toTable() const {
 
 bool PlayerKParamsData::getDoubleRandom(double) const { return false; }
 
-int PlayerKParamsData::getRandomAiLevel() const {
-  return RandomWithWeight({0, goodAiWeight_, normalAiWeight_, badAiWeight_}).index;
+int PlayerKParamsData::getRandomAiLevel(pf::Random& random) const {
+  return RandomWithWeight(random, {0, goodAiWeight_, normalAiWeight_, badAiWeight_}).index;
 }
 
-int PlayerKParamsData::getRandomDealId() const {
-  const WeightedKey drawn = RandomWithWeightMap(dealIdWeight_);
-  const int dealId = drawn.key ? std::stoi(*drawn.key) : 0;
+int PlayerKParamsData::getRandomDealId(pf::Random& random) const {
+  const WeightedKey drawn = RandomWithWeightMap(random, dealIdWeight_);
+  const int dealId = drawn.key ? std::atoi(drawn.key->c_str()) : 0;
   if (!pf::kIsRelease) printInfo("getRandomDealId %s -> %d", dealIdWeight_.dump().c_str(), dealId);
   return dealId;
 }

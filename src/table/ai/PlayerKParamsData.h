@@ -1,5 +1,6 @@
 #pragma once
 #include "table/ai/KParamsData.h"
+#include "platform/base/Random.h"
 
 namespace mj {
 
@@ -30,10 +31,11 @@ class PlayerKParamsData : public KParamsData {
   KParamsDataPtr clone() const override;
   pf::Table toTable() const override;
   bool getDoubleRandom(double points) const override;
-  // AI level 2, 3 or 4 by the three weights; 1 only when all three are 0.
-  int getRandomAiLevel() const;
+  // AI level 2, 3 or 4 by the three weights; 1 only when all three are 0. A round's set-up draws
+  // from its own generator, seeded by the game id.
+  int getRandomAiLevel(pf::Random& random = pf::random()) const;
   // A deal id drawn by the deal-id weights; 0 without weights.
-  int getRandomDealId() const;
+  int getRandomDealId(pf::Random& random = pf::random()) const;
 
  protected:
   PlayerKParamsData() = default;

@@ -281,6 +281,15 @@ std::optional<int> SeatData::getAiLackWithUid(int uid) const {
   return cards->getBestLackCardType().value_or(kWanType);
 }
 
+AiParamsDataPtr SeatData::getAiParamsDataWithUid(int uid) const {
+  auto cards = getPlayerCardsDataWithUid(uid);
+  if (!cards) {
+    printInfo("SeatData:getAiParamsDataWithUid uid %d is not seated", uid);
+    return nullptr;
+  }
+  return cards->getAiParamsData();
+}
+
 // ---- seat flags and requests ----
 
 std::optional<bool> SeatData::setSeatFlag(int uid, bool (SeatPlayerData::*playerOp)(),

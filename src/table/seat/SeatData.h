@@ -124,6 +124,8 @@ class SeatData {
   // The void suit to choose for a seat the client plays (a robot, or the own seat on auto-play)
   // that has none yet: its best void suit, characters when it has no preference; none otherwise.
   std::optional<int> getAiLackWithUid(int uid) const;
+  // The seat's AI parameters record; none, with a warning, for a uid without a seat.
+  AiParamsDataPtr getAiParamsDataWithUid(int uid) const;
   // The Guiyang game stops counting that seat's chickens; the base has none.
   virtual void stopCalculateJi(int uid) { (void)uid; }
 

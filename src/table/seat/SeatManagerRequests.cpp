@@ -253,7 +253,6 @@ std::optional<SendResult> SeatManager::requestArenaRestore(int uid) {
   auto arena = gMgr().getArenaManager();
   if (!arena->getArenaTeamData()) return std::nullopt;
   if (arena->getTeamStatus() == kArenaing) {
-    if (STManager* statistics = gVKSTMgr()) statistics->stLESeatRestore("竞技场", "");
     auto session = gMgr().getGameArenaManager();
     if (STManager* statistics = gVKSTMgr()) statistics->stLESeatRestore("竞技场", "");
     return session->requestArenaSeatRestore(session->getBeOnlookUid().value_or(uid));

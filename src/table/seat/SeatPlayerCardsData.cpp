@@ -71,7 +71,7 @@ void SeatPlayerCardsData::readTable(pf::TableReader& reader) {
   double_ = reader.integer("double");
   maxDouble_ = reader.integer("maxDouble");
   doneTask_ = reader.boolean("doneTask");
-  aiParams_ = reader.object("aiParams");
+  setAiParams(reader.object("aiParams"));
   isBeWin_ = reader.boolean("isBeWin");
   if (!reader.ok()) return;
 
@@ -192,6 +192,11 @@ std::string SeatPlayerCardsData::tostring() const {
 
 void SeatPlayerCardsData::logOperation(const char* name) const {
   printInfo("        SeatPlayerCardsData:%s uid:%d", name, uid_);
+}
+
+void SeatPlayerCardsData::setAiParams(std::optional<pf::Table> params) {
+  aiParams_ = std::move(params);
+  aiParamsData_ = aiParams_ ? AiParamsData::create(*aiParams_) : nullptr;
 }
 
 // ---------------------------------------------------------------- queries

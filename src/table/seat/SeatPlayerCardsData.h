@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "table/ai/AiParamsData.h"
 #include "table/seat/SeatActionData.h"
 #include "table/seat/SeatClaimOffers.h"
 #include "table/seat/SeatEquipList.h"
@@ -124,8 +125,10 @@ class SeatPlayerCardsData : public MjPlayerCardsSource, public std::enable_share
   void setMaxDouble(int cap) { maxDouble_ = cap; }
   bool getDoneTask() const { return doneTask_; }
   void setDoneTask(bool done) { doneTask_ = done; }
+  // The seat's AI entry as the round's set-up gave it (and the seat table keeps it), and its record.
   const std::optional<pf::Table>& getAiParams() const { return aiParams_; }
-  void setAiParams(std::optional<pf::Table> params) { aiParams_ = std::move(params); }
+  void setAiParams(std::optional<pf::Table> params);
+  const AiParamsDataPtr& getAiParamsData() const { return aiParamsData_; }
   bool getIsBeWin() const { return isBeWin_; }
   void setIsBeWin(bool beWin) { isBeWin_ = beWin; }
 
@@ -262,6 +265,7 @@ class SeatPlayerCardsData : public MjPlayerCardsSource, public std::enable_share
   int maxDouble_ = 0;
   bool doneTask_ = false;
   std::optional<pf::Table> aiParams_;
+  AiParamsDataPtr aiParamsData_;
   bool isBeWin_ = false;
 
   // Read from the table, turned into objects by initData.

@@ -390,9 +390,9 @@ void ControllerBase::onEnterTransitionFinish() {
   NodeBase::onEnterTransitionFinish();
   addAndroidKeyboardEventListenter();
   initEventListener();
-  if (auto* arena = findComponent<ArenaTeamComponent>()) arena->checkArenaInvite();
   reloadProfile();
   enableBack_ = true;
+  if (auto* arena = findComponent<ArenaTeamComponent>()) arena->checkArenaInvite();
   AppToLaunch::autoShowUpdateAlert();
 }
 

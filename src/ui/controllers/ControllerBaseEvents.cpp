@@ -71,7 +71,7 @@ void ControllerBase::handleDidResponseUserInfo(const BusPayload& msg) {
 
 void ControllerBase::handleBagInfo(const BusPayload&) { reloadProfile(); }
 
-// The task table is not loaded yet, so every task reads as one without a row.
+// A task without a row of the task table is named "任务".
 void ControllerBase::handleOnTask(const BusPayload& msg) {
   if (!pf::TableReader::isFilled(msg.data, "data")) return;
   const auto id = pf::TableReader::fieldAs<int>(pf::TableReader::field(msg.data, "data"), "id");

@@ -7,10 +7,13 @@
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/models/arena/ArenaManager.h"
+#include "services/models/login/LoginManager.h"
 #include "services/models/package/PackageManager.h"
 #include "services/models/st/STManager.h"
 #include "services/network/NetCode.h"
 #include "services/utils/MsgManager.h"
+#include "services/utils/NodeHelpers.h"
+#include "ui/controllers/ControllerContext.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
@@ -77,6 +80,7 @@ void GameArenaController::initEventListener() {
       {"onPublishArenaSeatChat", &GameArenaController::handleOnArenaSeatChat},
       {"responseArenaSeatRestore", &GameArenaController::handleArenaSeatRestore},
       {"arenaSeatRestoreFail", &GameArenaController::handleArenaSeatRestoreFail},
+      {EVENT_UI_CLOSE_ALL_ALERT, &GameArenaController::handleCloseAllAlert},
   };
   // The host push (the thirteenth) is heard through the table controller's own listener.
   for (const auto& [name, handler] : hooks) {
@@ -188,6 +192,19 @@ void GameArenaController::handleArenaSeatRestoreFail(const BusPayload&) {
 void GameArenaController::showArenaGameDidEnd() {
   hideLoading();
   if (auto alerts = getAlertRootLayer()) ArenaAlertOpeners(*alerts).showArenaGameDidEndLayer();
+}
+
+// The seat end closes every dialog, the network-error dialog with them, and the settlement and the
+// standings that follow need no server: the way back returns once they are done with. Looked at a
+// frame later, so that a dialog that replaces the last one in the same step counts.
+void GameArenaController::handleCloseAllAlert(const BusPayload&) {
+  NodeHelpers::performWithDelay(*this, [this] { offerReconnectWhenStranded(); }, 0);
+}
+
+void GameArenaController::offerReconnectWhenStranded() {
+  if (currentController().get() != this || getAlertCount() > 0 || getIsLogin()) return;
+  if (gMgr().getLoginManager()->getIsLogining()) return;
+  autoConnectAgain();
 }
 
 void GameArenaController::handleDidResponseSelfInfo(const BusPayload& msg) {

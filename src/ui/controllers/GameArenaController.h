@@ -85,8 +85,13 @@ class GameArenaController : public GameControllerBase,
   void handleOnArenaSeatChat(const BusPayload& msg);
   void handleArenaSeatRestore(const BusPayload& msg);
   void handleArenaSeatRestoreFail(const BusPayload& msg);
+  // The table's last dialog has closed.
+  void handleCloseAllAlert(const BusPayload& msg);
 
  private:
+  // Nothing logs in again by itself at this table: with the connection down, no retry running and
+  // no dialog left, the network-error dialog comes back with its 重新连接.
+  void offerReconnectWhenStranded();
   // The own table comes back: the watch state goes and the scene is rebuilt on the kept table.
   void returnToOwnTable();
   void rebuildScene();

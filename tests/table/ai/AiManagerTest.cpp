@@ -16,6 +16,7 @@
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/network/NetServices.h"
+#include "support/CapturedLog.h"
 #include "support/TempDir.h"
 
 namespace mj::aitest {
@@ -321,6 +322,26 @@ TEST_F(AiSchedulerTest, WithoutLoginOnlySinglePlayRuns) {
   ai().startGameAi();
   run(3);
   EXPECT_FALSE(driver->requests.empty());
+}
+
+// The developer log shows what the scheduler did: a line for each decision step's tick, each test
+// of whether it may act, each step of the weak-game catch-up, and the drawer's decision.
+TEST_F(AiSchedulerTest, EveryStepWritesItsLineToTheAiLog) {
+  testsupport::CapturedLog log;
+  makeTable(Scene::kPengWindow, true);
+  ai().startGameAi();
+  runUntilScheduled();
+  ai().immediateAction();
+  ai().immediateConfirmLose();
+  ai().immediateLack();
+  const std::string text = log.text();
+  for (const char* line : {"AiManager:startGameAi", "AiManager:didAction", "AiManager:delayAction", "AiManager:isEnableAction",
+                           "AiManager:action", "AiManager:immediateAction", "AiManager:immediateConfirmLose",
+                           "AiManager:immediateLack"}) {
+    EXPECT_NE(text.find(std::string(" AI] ") + line + "\n"), std::string::npos) << line;
+  }
+  // The drawer's decision, by the base or the pre-arranged robot's own draw.
+  EXPECT_NE(text.find("AiData:getDrawCardData uid:" + std::to_string(b) + "\n"), std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/VKData.h"
+#include "support/CapturedLog.h"
 #include "support/TempDir.h"
 
 namespace mj::aitest {
@@ -139,6 +140,51 @@ TEST_F(RoundParamsTest, ControlDealIdsOutsideBothRangesAreDropped) {
       EXPECT_EQ(levels(round), (std::vector<int>{0, 3, 3, 3})) << "neutral robots play at 3";
     }
   }
+}
+
+// From the third day on a day's K starts at -6 or +6. Above -6 the player rows go on as below it:
+// the robots are drawn stronger as K rises, the player's hand draws worse before it is ready, and
+// the player deals thin out to none from K 0 on.
+TEST_F(RoundParamsTest, ThePlayerRowsRunToKElevenAndMoveWithK) {
+  struct Case {
+    int hall;
+    int k;
+    std::vector<int> levels;  // with every weighted draw on its first weight above 0
+    int normalAndBadDraws;    // of the player's hand before it is ready: the ready rows given of that K
+  };
+  const Case cases[] = {
+      {kTwoHall, 6, {0, 2}, 22 + 33},
+      {kFourHall, 6, {0, 2, 2, 2}, 25 + 10},
+      {103, 6, {0, 2, 2, 2}, 11 + 19},
+      {105, 10, {0, 2, 2, 2}, 54 + 21},
+      {106, -5, {0, 2, 2, 2}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hall " << c.hall << " K " << c.k);
+    tables().setK(c.k);
+    fixRandom(1);
+    const pf::Table round = params(0, c.hall, static_cast<int>(c.levels.size()));
+    EXPECT_EQ(levels(round), c.levels);
+    const pf::Table& own = round["aiParamsList"][0];
+    EXPECT_EQ(own["beforeTing"]["k"], c.k) << "the table's row, not the neutral one";
+    EXPECT_EQ(own["beforeTing"]["normalDrawWeight"].get<int>() + own["beforeTing"]["badDrawWeight"].get<int>(),
+              c.normalAndBadDraws);
+    const auto row = tables().getPlayerKParamsWithK(c.k, false);
+    EXPECT_EQ(row->getDealIdWeight().value("0", 0) < 10000, c.k < 0) << "player deals below K 0 only";
+  }
+}
+
+// Without a deal from the control draw, the player row's own deal-id draw decides, and a developer
+// build's log shows the map it drew from and the deal id it gave.
+TEST_F(RoundParamsTest, ThePlayerRowsOwnDealDrawIsLogged) {
+  if constexpr (kIsRelease) GTEST_SKIP() << "developer builds only";
+  testsupport::CapturedLog log;
+  tables().setK(-8);
+  const pf::Table round = params(41, kFourHall, 4);
+  const std::string text = log.text();
+  const std::string line = "getRandomDealId " + tables().getPlayerKParamsWithK(-8, false)->getDealIdWeight().dump() +
+                           " -> " + std::to_string(round["playerDealId"].get<int>()) + "\n";
+  EXPECT_NE(text.find(line), std::string::npos) << text;
 }
 
 // A stored robot deal id goes before a stored player one, and the stored chances replace the model

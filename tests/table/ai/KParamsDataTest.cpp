@@ -28,8 +28,8 @@ TEST_F(KTablesTest, ShippedTablesHoldEveryRowWithWeightsOfOneHundred) {
       {"RobotAiKTingConfig206", 23}, {"RobotAiKTingConfig31", 23},  {"RobotAiKTingConfig30", 23},
       {"RobotAiKTingConfig205", 23}, {"PlayerAiKTingConfig20", 23}, {"PlayerAiKTingConfig205", 23},
       {"PlayerAiKTingConfig206", 23}, {"PlayerAiKTingConfig30", 23}, {"PlayerAiKTingConfig31", 23},
-      {"PlayerAiKConfig20", 6},      {"PlayerAiKConfig205", 6},     {"PlayerAiKConfig206", 6},
-      {"PlayerAiKConfig30", 6},      {"PlayerAiKConfig31", 6},
+      {"PlayerAiKConfig20", 23},     {"PlayerAiKConfig205", 23},    {"PlayerAiKConfig206", 23},
+      {"PlayerAiKConfig30", 23},     {"PlayerAiKConfig31", 23},
   };
   for (const Case& c : cases) {
     const auto& rows = tables().getKTable(c.name);
@@ -97,14 +97,14 @@ TEST_F(KTablesTest, AKWithoutARowTakesTheNeutralRow) {
   // K is rounded half up to its row.
   const std::vector<Case> cases = {
       {"RobotAiKConfig20", 11.4, false}, {"RobotAiKConfig20", 11.5, true},  {"RobotAiKConfig20", -11.5, false},
-      {"RobotAiKConfig20", -11.6, true}, {"PlayerAiKConfig20", -6.5, false}, {"PlayerAiKConfig20", -5.5, true},
+      {"RobotAiKConfig20", -11.6, true}, {"PlayerAiKConfig20", 11.4, false}, {"PlayerAiKConfig20", 11.5, true},
       {"NoSuchTable", 0, true},
   };
   for (const Case& c : cases) {
     const auto robot = tables().getRobotRow(c.name, c.k);
     EXPECT_EQ(robot->getRandomDrawWeight() == 100 && robot->getMaxPointDouble() == 60, c.neutral) << c.name << c.k;
   }
-  const auto player = tables().getPlayerRow("PlayerAiKConfig20", 0);
+  const auto player = tables().getPlayerRow("PlayerAiKConfig20", 12);
   EXPECT_EQ(player->getNormalAiWeight(), 100);
   EXPECT_EQ(player->getRandomDrawWeight(), 100);
   EXPECT_EQ(player->getControlRobotCount(), 3);

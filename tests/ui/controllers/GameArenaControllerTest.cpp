@@ -6,7 +6,10 @@
 
 #include <functional>
 
+#include "services/configs/AlertIdConfig.h"
+#include "services/models/login/LoginManager.h"
 #include "services/models/relief/ReliefManager.h"
+#include "ui/controllers/components/ConnectProtocal.h"
 #include "services/network/NetCode.h"
 #include "support/BackKey.h"
 #include "ui/controllers/ArenaTableFixture.h"
@@ -16,6 +19,8 @@
 #include "ui/views/game/table/GameReadyNode.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "support/Screenshot.h"
+#include "ui/uikit/NormalAlertLayer.h"
 
 namespace mj::fixture {
 namespace {
@@ -214,6 +219,38 @@ TEST_F(GameArenaControllerTest, TheSettlementRowsWearTheTitleOfTheirPlayersArena
     const char* frame = row->getData()->getUid() == kOwn ? "icon_arena_mjcxz_03.png" : "icon_arena_mjxs_03.png";
     EXPECT_EQ(title->getSpriteFrame(), pf::SpriteFrameCache::getInstance().getSpriteFrameByName(frame));
   }
+}
+
+// The connection ends while the own table plays out its last tiles. Nothing logs in again by itself
+// at the arena table, so the network-error dialog opens at once; the seat end then closes it with
+// every other dialog. Once the player has left the settlement it is back, and stays, until its
+// 重新连接 logs him in again.
+TEST_F(GameArenaControllerTest, TheNetworkErrorDialogThatTheSeatEndClosedComesBackAfterTheSettlement) {
+  ASSERT_NO_FATAL_FAILURE(sitAtOwnTable());
+  services->login = std::nullopt;  // logged in is the login manager's word, as in the client
+  LoginManager& connection = *gMgr().getLoginManager();
+  const auto networkError = [] { return table()->getAlertRootLayer()->getAlertLayerWithId(AlertId::kNetworkErrorNoHome); };
+  script->playTable(1);
+  server->closeClient();
+  ASSERT_TRUE(framesUntil([&] { return networkError() != nullptr; })) << "the loss is told at once";
+  ASSERT_TRUE(framesUntil([] { return settleScreen() != nullptr; }, 64 * 10));
+  EXPECT_EQ(networkError(), nullptr) << "closed by the seat end";
+  ASSERT_NO_FATAL_FAILURE(leaveSettleScreen());
+  frames(1);
+  EXPECT_EQ(dialogs(), std::vector<int>{AlertId::kNetworkErrorNoHome});
+  frames(180, 0.5f);
+  ASSERT_EQ(dialogs(), std::vector<int>{AlertId::kNetworkErrorNoHome}) << "three minutes later";
+  auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(networkError());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getFields().value("errorMsg", std::string()), ConnectProtocal::kNoAutoLoginText);
+  EXPECT_FALSE(connection.getIsLogin());
+  EXPECT_FALSE(connection.getIsLogining());
+  testsupport::screenshot("arena_table_network_error_after_settlement");
+
+  testsupport::tap(*dialog->getRightButton());
+  EXPECT_TRUE(framesUntil([&] { return connection.getIsLogin(); }, 64 * 8)) << "重新连接 logs in again";
+  frames(1);
+  EXPECT_EQ(networkError(), nullptr);
 }
 
 }  // namespace

@@ -53,7 +53,6 @@ void PackageAlertProtocal::packageAlertDidClickedConfirm(AlertLayerBase& dialog,
 void PackageAlertProtocal::packageAlertDidClickedClose(AlertLayerBase& dialog, VKButton*) { dialog.hide(true); }
 
 void PackageAlertProtocal::kuangHuanOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button) {
-  record(dialog, "狂欢大礼包", "立即获得");
   purchaseUntilEnd(dialog, button, kKuangHuan, "狂欢大礼包");
 }
 
@@ -62,7 +61,6 @@ void PackageAlertProtocal::kuangHuanFrameNodeDidClickedClose(AlertLayerBase& dia
 }
 
 void PackageAlertProtocal::xianLiangOnGetPackageClicked(AlertLayerBase& dialog, VKButton* button) {
-  record(dialog, "限量大礼包", "立即获得");
   purchaseUntilEnd(dialog, button, kXianLiang, "限量大礼包");
 }
 
@@ -154,6 +152,8 @@ void PackageAlertProtocal::purchaseUntilEnd(AlertLayerBase& dialog, VKButton* bu
     getController().addToast(kOfferEndedText, ToastRootLayer::kDefaultDuration);
     return;
   }
+  // Only a press that buys counts in the statistics; the offer's name is also the reason.
+  record(dialog, reason.c_str(), "立即获得");
   purchase(dialog, kind, reason);
 }
 

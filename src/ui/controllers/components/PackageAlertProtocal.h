@@ -45,7 +45,8 @@ class PackageAlertProtocal : public ControllerComponent, public PackageAlertTarg
  private:
   // Buys the dialog's goods marked with the package kind, direct, with the reason.
   void purchase(AlertLayerBase& dialog, int kind, const std::string& reason);
-  // The carnival and limited purchase: refused once the offer has ended.
+  // The carnival and limited purchase: refused once the offer has ended, and then not counted as a
+  // purchase click.
   void purchaseUntilEnd(AlertLayerBase& dialog, VKButton* button, int kind, const std::string& reason);
   // The offer level the server opens, none without an offer record.
   static std::optional<int> offerId(const AlertLayerBase& dialog);

@@ -43,6 +43,8 @@ bool hasGoods(const OrderDataPtr& order, const char* operation) {
 
 std::shared_ptr<PayManager> payManager() { return gMgr().getPayManager(); }
 
+constexpr double kFenTolerance = 1e-6;
+
 // The native statistics' source code of a pay type.
 int paySource(std::optional<int> payType) {
   switch (payType.value_or(0)) {
@@ -264,7 +266,9 @@ AlertLayerBasePtr PayProtocal::showPaySuccessful(const OrderDataPtr& order) {
   auto dialog = PayAlertOpeners(*alerts).showPaySuccessAlert(order);
   adopt(dialog);
   const auto& goods = order->getGoodsData();
-  const int fen = static_cast<int>(std::floor(goods->getPrice() * 100));
+  // Whole fen, rounded down; the small allowance keeps a price such as 0.29 yuan, which a double
+  // holds as a hair below, at 29 fen.
+  const int fen = static_cast<int>(std::floor(goods->getPrice() * 100 + kFenTolerance));
   gAppMiddleMgr().st_pay(fen, paySource(order->getPayType()), goods->getId(), 1, fen);
   return dialog;
 }

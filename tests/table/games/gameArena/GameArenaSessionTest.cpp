@@ -150,10 +150,6 @@ TEST_F(ArenaSession, WhileTheTeamPlaysTheSeatDriverAsksTheArenaForTheTable) {
     EXPECT_NE(restores[0].find(";竞技场;;"), std::string::npos) << c.what << ": " << restores[0];
   }
   EXPECT_EQ(sent(REQUEST_SEAT_RESTORE), 0u);
-  // Each restore is counted as the arena's.
-  const auto restores = statistics(kLESeatRestore);
-  ASSERT_EQ(restores.size(), cases.size());
-  for (const std::string& label : restores) EXPECT_NE(label.find(";竞技场;"), std::string::npos) << label;
 }
 
 TEST_F(ArenaSession, AnArenaTableWhoseTeamNoLongerPlaysHasNothingToRestore) {

@@ -29,16 +29,17 @@ class SiChuanRoundTest : public SeatRoundTest {
     SeatVariantRegistry::reset();
   }
 
-  // A round of the game type in play (status kSeatPlaying unless given), banker `bid`.
+  // A round of the game type in play (status kSeatPlaying unless given), banker `bid`; every seat
+  // but `own` is a robot.
   static std::shared_ptr<SiChuanSeatData> round(int gameType, const std::vector<SiChuanSeat>& seats, int bid,
                                                 pf::Table lastAction, int status = kSeatPlaying,
-                                                int hall = kSingleHall) {
+                                                int hall = kSingleHall, int own = kSelf) {
     pf::Table players = pf::Table::array();
     pf::Table cards = pf::Table::array();
     int position = 1;
     for (const SiChuanSeat& seat : seats) {
-      players.push_back({{"uid", seat.uid}, {"isRobot", seat.uid != kSelf}, {"gold", seat.gold}, {"position", position}});
-      pf::Table hand = {{"uid", seat.uid}, {"isRobot", seat.uid != kSelf}, {"ready", true}, {"position", position},
+      players.push_back({{"uid", seat.uid}, {"isRobot", seat.uid != own}, {"gold", seat.gold}, {"position", position}});
+      pf::Table hand = {{"uid", seat.uid}, {"isRobot", seat.uid != own}, {"ready", true}, {"position", position},
                         {"handList", seat.hand}};
       if (seat.lack > 0) hand["lack"] = seat.lack;
       cards.push_back(hand);

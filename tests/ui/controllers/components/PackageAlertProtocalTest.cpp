@@ -16,6 +16,8 @@
 #include "services/models/pay/PayManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/configs/PayTypeIdConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
+#include "services/models/st/STManager.h"
 #include "support/ResourcePaths.h"
 #include "support/ScreenFixture.h"
 #include "ui/views/package/FuDaiPackageAlertLayer.h"
@@ -78,6 +80,7 @@ class PackageAlertProtocalTest : public testsupport::ScreenFixture {
     pays_ = replace<RecordingPays, PayManager>(kPayManagerPath);
     packages_ = replace<RecordingPackages, PackageManager>(kPackageManagerPath);
     goods_ = replace<RecordingGoods, GoodsManager>(kGoodsManagerPath);
+    gMgr().getSTManager()->startSendEventScheduler();  // the statistics stay queued for the checks
     enterStore();
     packageComponent_.setController(controller());
     specialComponent_.setController(controller());
@@ -89,6 +92,15 @@ class PackageAlertProtocalTest : public testsupport::ScreenFixture {
     auto dialog = std::dynamic_pointer_cast<Dialog>(opened);
     EXPECT_NE(dialog, nullptr);
     return dialog;
+  }
+  // The button presses of an offer the statistics hold, by offer name and button text.
+  static int clicksOf(const std::string& offer, const std::string& button) {
+    int count = 0;
+    for (const STEvent& event : gMgr().getSTManager()->getAllEvent()) {
+      if (event.id != kLEPayAlertButtonClicked) continue;
+      if (event.label.find(offer) != std::string::npos && event.label.find(button) != std::string::npos) ++count;
+    }
+    return count;
   }
   bool isOpen(const AlertLayerBasePtr& alert) {
     const auto& open = controller().getAlertRootLayer()->getAlertArr();
@@ -158,8 +170,8 @@ TEST_F(PackageAlertProtocalTest, OpeningWithoutAnOfferRecordSendsNothing) {
   EXPECT_TRUE(goods_->deltas.empty());
 }
 
-// The carnival and limited offers refuse a purchase once their end has passed; the luck-change
-// offer has no end.
+// The carnival and limited offers refuse a purchase once their end has passed, and a refused
+// press is not counted as a purchase click; the luck-change offer has no end.
 TEST_F(PackageAlertProtocalTest, AnEndedOfferIsNotBought) {
   const double now = appServices().getCurrentTime();
   using Buy = void (PackageAlertProtocal::*)(AlertLayerBase&, VKButton*);
@@ -181,14 +193,19 @@ TEST_F(PackageAlertProtocalTest, AnEndedOfferIsNotBought) {
     double end;
     bool bought;
     int kind;
+    const char* offer;
   };
   const std::vector<Case> cases = {
-      {"carnival, ended", carnival, &PackageAlertProtocal::kuangHuanOnGetPackageClicked, now - 1, false, 0},
-      {"limited, ended", limited, &PackageAlertProtocal::xianLiangOnGetPackageClicked, now - 1, false, 0},
+      {"carnival, ended", carnival, &PackageAlertProtocal::kuangHuanOnGetPackageClicked, now - 1, false, 0,
+       "狂欢大礼包"},
+      {"limited, ended", limited, &PackageAlertProtocal::xianLiangOnGetPackageClicked, now - 1, false, 0,
+       "限量大礼包"},
       {"carnival, running", carnival, &PackageAlertProtocal::kuangHuanOnGetPackageClicked, now + 60, true,
-       PackageIdConfig::kKuangHuan},
+       PackageIdConfig::kKuangHuan, "狂欢大礼包"},
+      {"limited, running", limited, &PackageAlertProtocal::xianLiangOnGetPackageClicked, now + 60, true,
+       PackageIdConfig::kXianLiang, "限量大礼包"},
       {"luck change", luckChange, &PackageAlertProtocal::zhuanYunOnGetPackageClicked, now - 1, true,
-       PackageIdConfig::kZhuanYun},
+       PackageIdConfig::kZhuanYun, "转运大礼包"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,8 +215,10 @@ TEST_F(PackageAlertProtocalTest, AnEndedOfferIsNotBought) {
     ASSERT_NE(package, nullptr);
     auto button = std::make_shared<VKButton>();
     button->setEnabled(false);  // as the dialog leaves it before calling
+    const int clicksBefore = clicksOf(c.offer, "立即获得");
     (packageComponent_.*c.buy)(*package, button.get());
     ASSERT_EQ(pays_->paid.size(), c.bought ? 1u : 0u);
+    EXPECT_EQ(clicksOf(c.offer, "立即获得") - clicksBefore, c.bought ? 1 : 0);
     if (c.bought) {
       EXPECT_EQ(std::get<0>(pays_->paid[0]), 410);
       EXPECT_EQ(std::get<1>(pays_->paid[0]), c.kind);

@@ -221,6 +221,28 @@ TEST_F(PayFlowTest, TheSuccessReportsFenAndItsLeftButtonOpensVipAboveIt) {
   EXPECT_NE(ids[1], ids[0]);  // the VIP dialog over it
 }
 
+// The native statistics get the price in whole fen and a source code by the order's pay type;
+// prices that a double holds a hair below their value still count every fen.
+TEST_F(PayFlowTest, TheSuccessReportsWholeFenAndTheSourceOfItsPayType) {
+  struct Case {
+    double yuan;
+    std::optional<int> payType;
+    int fen, source;
+  } cases[] = {
+      {0.29, 1, 29, 21}, {0.57, 4, 57, 23}, {1.15, 8, 115, 24},
+      {6, 16, 600, 25},  {648, 32, 64800, 26}, {2.999, std::nullopt, 299, 26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yuan);
+    bridge_->payReports.clear();
+    auto order = std::make_shared<OrderData>(goods(c.yuan), "");
+    order->setPayType(c.payType);
+    ASSERT_NE(pay().showPaySuccessful(order), nullptr);
+    EXPECT_EQ(bridge_->payReports, (std::vector<std::vector<int>>{{c.fen, c.source, 77, 1, c.fen}}));
+    closeAll();
+  }
+}
+
 TEST_F(PayFlowTest, BuyingChoosesThePaymentFlowForMoneyAndTheDiamondDialogOtherwise) {
   pays_->recommended = 4;
   pay().buyGoods(goods(6, 50), true, "商城");  // yuan and diamonds: money first
