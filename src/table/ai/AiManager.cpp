@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "services/configs/EventConfig.h"
-#include "services/ManagerRegistry.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatData.h"
 #include "table/ai/AiData.h"
@@ -337,8 +336,6 @@ void AiManager::confirmLose() {
           long long gold = noted;
           if (!giveUp) {
             const long long amount = kTopUps[pf::random().next(0, 4)];
-            // A single-play seat takes its gold from its beans, so the top-up goes there first.
-            if (now->getIsSingle()) gMgr().getUserManager()->addBean(amount, uid);
             // Locally the seated player adds its running settled gold back when it applies a stay.
             gold = local ? noted - now->getSettleGoldWithUid(uid) + amount : noted + amount;
             // A single-play seat takes its gold from its stored beans, so the top-up goes there first.

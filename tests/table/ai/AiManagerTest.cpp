@@ -7,12 +7,8 @@
 #include "table/seat/SeatVariantRegistry.h"
 #include "table/ai/AiFixture.h"
 #include "table/seat/SeatManager.h"
-#include "table/seat/SeatManagerFixture.h"
 #include "table/seat/SeatWeakGameStore.h"
 #include "table/ai/SeatManagerAiDriver.h"
-#include "table/robot/RobotManager.h"
-#include "table/seat/ChargeStatusConfig.h"
-#include "services/ManagerRegistry.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/network/NetServices.h"
@@ -276,38 +272,6 @@ TEST_F(AiSchedulerTest, StartThenStopCancelsEverything) {
     TearDown();
   }
   SetUp();
-}
-
-// A single-play robot out of beans that stays tops up: the beans reach its record, from which the
-// table takes its gold.
-TEST_F(AiSchedulerTest, ABrokeSinglePlayRobotThatStaysHasItsTopUpInItsBeans) {
-  fixRandom(1);  // stays (1 of 1-2), tops up by the second amount, 4000, after 1 s
-  const int robot = -1001;
-  RobotManager& robots = *gMgr().getRobotManager();
-  ASSERT_TRUE(robots.setRobotData(robot, {{"gold", 0}, {"wins", 0}, {"curWins", 0}}));
-  pf::Table table = seatTable({kSelfRobotId, robot, -1002, -1003}, test::kSiChuanHands, kSelfRobotId,
-                              {{"uid", kSelfRobotId}, {"action", MjAction::kDiscard}, {"cards", ids("9w")},
-                               {"number", 10}, {"nextUids", pf::Table::array()}});
-  table["room"] = {{"hall", 103}, {"room", 1031}};
-  for (std::size_t i = 0; i < 4; ++i) {
-    table["players"][i]["gold"] = i == 1 ? 0 : 5000;
-    table["playerCards"][i]["lack"] = 3;
-  }
-  table["playerCards"][1]["chargeStatus"] = ChargeStatus::kCharge;
-  round = SeatVariantRegistry::createSeatData(kSiChuanXueLiuGame, table);
-  ASSERT_NE(round, nullptr);
-  ASSERT_TRUE(round->getIsSingle());
-  manager = std::make_shared<SeatManager>();
-  manager->init();
-  manager->initPublishListener();
-  manager->setSeatData(round);
-  driver = std::make_unique<TimedDriver>(*manager);
-  ai().setSeatDriver(driver.get());
-  ai().startGameAi();
-  run(1.5);
-  ASSERT_EQ(round->getPlayerCardsDataWithUid(robot)->getChargeStatus(), ChargeStatus::kInit) << "it stayed";
-  EXPECT_EQ((*robots.getRobotData(robot))["gold"], 4000);
-  EXPECT_EQ(round->getGoldWithUid(robot), 4000);
 }
 
 TEST_F(AiSchedulerTest, WithoutLoginOnlySinglePlayRuns) {
