@@ -214,8 +214,9 @@ AlertLayerBasePtr TestPayAlertLayer::openPackage(const std::string& title) {
   const pf::Table rows = package ? package->getDownRoomPackageAlertConfig() : pf::Table();
   if (!rows.is_array() || rows.empty()) return nullptr;
   const pf::Table& row = rows[static_cast<std::size_t>(pf::random().next(0, static_cast<int>(rows.size()) - 1))];
+  // A storage-box entry, whose goods are records with their `gid`.
   const pf::Table entry = {{"pid", PackageIdConfig::kJiangChang},
-                           {"gids", pf::Table::array({pf::TableReader::fieldOr(row, "gid", 0)})},
+                           {"gids", pf::Table::array({{{"gid", pf::TableReader::fieldOr(row, "gid", 0)}}})},
                            {"endTimestamp", 0}};
   return adopt(openers.showPackageAlertById(entry, false));
 }

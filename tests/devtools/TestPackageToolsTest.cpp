@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,24 @@ TEST_F(TestPackageToolsTest, PayPreviewsAnswerToTheWindow) {
   EXPECT_EQ(success->getTarget(), std::dynamic_pointer_cast<ViewTarget>(window));
   settle();
   testsupport::screenshot("test_pay_success_preview");
+}
+
+// Each package button of the window opens its offer; the down-room one goes through the storage
+// box's opener with an entry of the box's own shape.
+TEST_F(TestPackageToolsTest, EveryPackageButtonOpensItsOffer) {
+  logIn();
+  auto window = open<TestPayAlertLayer>("test.TestPayAlertLayer");
+  ASSERT_NE(window, nullptr);
+  const std::pair<const char*, int> cases[] = {
+      {"破产礼包", AlertId::kBrokePackage}, {"五天礼包", AlertId::kFiveDaysPackage}, {"降场礼包", AlertId::kDownRoomPackage}};
+  for (const auto& [title, id] : cases) {
+    SCOPED_TRACE(title);
+    AlertLayerBasePtr offer = window->openPackage(title);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getId(), id);
+    offer->hide(false);
+    settle();
+  }
 }
 
 }  // namespace

@@ -54,18 +54,40 @@ void AlertRootLayer::pushAlertLayer(const pf::NodePtr& layer) {
   pf::platformLog(pf::LogLevel::Info, "pushAlertLayer " + NodeHelpers::className(*alert) + " controller " +
                                           (controllerNode ? NodeHelpers::className(*controllerNode) : "none"));
   if (isWebViewShown()) return;
-  // The network-error dialog waits for the player's answer on top: a dialog that a timer or a
-  // closing screen opens now would hide 重新连接 behind it.
-  if (isNetworkErrorShown() && !isTopAlert(*alert) && !isNetworkError(*alert)) {
+  const std::size_t position = pushPosition(*alert);
+  if (position < alertArr_.size())
     pf::platformLog(pf::LogLevel::Info, "pushAlertLayer " + NodeHelpers::className(*alert) +
-                                            " not opened over the network-error dialog");
-    return;
-  }
-  alertArr_.push_back(alert);
+                                            " under the network-error dialog");
+  alertArr_.insert(alertArr_.begin() + static_cast<std::ptrdiff_t>(position), alert);
   alert->setTarget(controller);
   alert->setAlertTarget(std::static_pointer_cast<AlertRootLayer>(shared_from_this()));
   addChild(alert, isTopAlert(*alert) ? kTopZOrder : kAlertZOrder);
+  if (position + 1 < alertArr_.size()) drawInStackOrder(position);
   sendMsg(EVENT_UI_DID_PUSH_ALERT, BusPayload(pf::Table::object(), alert));
+}
+
+// The network-error dialog waits for the player's answer on top: a dialog that a timer, a push or a
+// closing screen opens meanwhile (a settlement, an award, an offer) goes under it, so that 重新连接
+// stays in sight and uncovered and the other dialog is there once the player has answered.
+std::size_t AlertRootLayer::pushPosition(const AlertLayerBase& alert) const {
+  if (isTopAlert(alert) || isNetworkError(alert)) return alertArr_.size();
+  const auto error = std::find_if(alertArr_.begin(), alertArr_.end(),
+                                  [](const AlertLayerBasePtr& open) { return isNetworkError(*open); });
+  return static_cast<std::size_t>(error - alertArr_.begin());
+}
+
+// Dialogs of one depth draw in the order they arrived; from `position` up they take their places
+// again in the stack's order, so the dialog put there draws below those above it.
+void AlertRootLayer::drawInStackOrder(std::size_t position) {
+  std::vector<AlertLayerBase*> dialogs;
+  std::vector<std::uint64_t> arrivals;
+  for (std::size_t i = position; i < alertArr_.size(); ++i) {
+    if (isTopAlert(*alertArr_[i])) continue;
+    dialogs.push_back(alertArr_[i].get());
+    arrivals.push_back(alertArr_[i]->getOrderOfArrival());
+  }
+  std::sort(arrivals.begin(), arrivals.end());
+  for (std::size_t i = 0; i < dialogs.size(); ++i) dialogs[i]->setOrderOfArrival(arrivals[i]);
 }
 
 void AlertRootLayer::popAllAlertLayer(bool includeTop, bool onlyBackClosable) {

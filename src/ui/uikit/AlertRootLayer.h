@@ -57,9 +57,9 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener {
   bool isNetworkErrorShown() const;
 
   // Opens a dialog the caller has made. Ignores none and nodes that are not dialogs; adds nothing
-  // while the controller has a web view open, nor, except a top number or another network-error
-  // dialog, while a network-error dialog is open (its openers close the others first). A number
-  // already open is opened again above it.
+  // while the controller has a web view open. While a network-error dialog is open, a dialog that is
+  // neither a top number nor another network-error dialog goes under it, in the stack and on the
+  // screen. A number already open is opened again above it.
   void pushAlertLayer(const pf::NodePtr& layer);
   // Closes, from the top down, every dialog that is not a top number (all with includeTop), and
   // with onlyBackClosable only those the back key may close. Dialogs without a number close too.
@@ -92,6 +92,9 @@ class AlertRootLayer : public LayerBase, public AlertCloseListener {
 
  private:
   bool isTopAlert(const AlertLayerBase& alert) const;
+  // Where a pushed dialog joins the stack: the top, or under the lowest network-error dialog.
+  std::size_t pushPosition(const AlertLayerBase& alert) const;
+  void drawInStackOrder(std::size_t position);
   static bool isNetworkError(const AlertLayerBase& alert);
 
   AlertArr alertArr_;

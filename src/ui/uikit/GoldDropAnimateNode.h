@@ -42,9 +42,9 @@ class GoldDropAnimateNode : public NodeBase {
   // The total time of a coin starting at height y.
   static double totalTimeOf(double y, double a, double shuaijian);
 
-  void initLayout();
-
  private:
+  // Lays the columns out and queues their coins; the constructor runs it once.
+  void initLayout();
   struct Legs {
     double fall, rise, sink;
   };

@@ -1,7 +1,7 @@
 #include "ui/uikit/MarkedWordEffect.h"
 
 #include "ui/uikit/KitAtlas.h"
-#include "services/utils/Log.h"
+#include "platform/base/PlatformLog.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
 #include "platform/engine/Director.h"
@@ -205,7 +205,7 @@ pf::Vec2 MarkedWordEffect::boxOrigin() const {
   if (dir_ == Dir::Middle) return pf::Vec2(-w / 2, -h / 2);
   const bool fits = isAcross() ? (trianglePos_ == TrianglePos::Left || trianglePos_ == TrianglePos::Right)
                                : (trianglePos_ == TrianglePos::Up || trianglePos_ == TrianglePos::Down);
-  if (!fits) print_app("%s", kPosError);
+  if (!fits) pf::platformLog(pf::LogLevel::Error, kPosError);
   if (isAcross()) {
     const float y = dir_ == Dir::Up ? -h : 0;
     if (!fits) return pf::Vec2(0, y);

@@ -197,12 +197,17 @@ void RichLabel::stopAnimation() {
   }
 }
 
+// The pairs are counted from the end, so a red of one digit (a six-digit number whose leading zero
+// was dropped, "012345" read as 12345) still gives the colour; a shorter red is no colour.
 std::optional<pf::Color3B> RichLabel::convertColor(const std::string& text) {
-  if (text.size() < 6) return std::nullopt;
-  const std::string hex = text.substr(text.size() - 6);
+  if (text.size() < 5) return std::nullopt;
+  const std::string hex = text.substr(text.size() - std::min<std::size_t>(text.size(), 6));
   if (hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return std::nullopt;
-  auto pair = [&](std::size_t i) { return static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)); };
-  return pf::Color3B(pair(0), pair(2), pair(4));
+  const std::size_t red = hex.size() - 4;
+  auto value = [&](std::size_t at, std::size_t length) {
+    return static_cast<std::uint8_t>(std::stoi(hex.substr(at, length), nullptr, 16));
+  };
+  return pf::Color3B(value(0, red), value(red, 2), value(red + 2, 2));
 }
 
 std::vector<std::string> RichLabel::stringToChars(const std::string& text, std::size_t* byteLength) {
@@ -351,7 +356,7 @@ void RichLabel::buildImage(LabelRecord& record) {
   if (!src) return;
   auto sprite = getSprite(LabelParser::valueText(*src));
   if (!sprite) {
-    std::printf("<img> - create sprite failde\n");
+    printf("<img> - create sprite failde");
     return;
   }
   if (const LabelValue* scale = record.find("scale")) sprite->setScale(numberOr(scale, 1));

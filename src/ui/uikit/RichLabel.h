@@ -49,7 +49,6 @@ class RichLabel : public pf::Node {
   // Nothing happens when the text is the one shown.
   void setString(const std::string& text);
   const std::optional<std::string>& getString() const { return currentText_; }
-  // Makes the next setString rebuild even with the same text (after the defaults changed).
   // Makes the next setString rebuild even with the same text (new defaults), the empty text too.
   void clearCurrentText() {
     currentText_ = std::string();
@@ -79,7 +78,8 @@ class RichLabel : public pf::Node {
   bool isAnimationPlaying() const { return animationCounter_ > 0; }
   void stopAnimation();
 
-  // The colour of the last six characters read as hexadecimal pairs, or none.
+  // The colour of the last six characters read as hexadecimal pairs counted from the end (a red
+  // of one digit counts), or none.
   static std::optional<pf::Color3B> convertColor(const std::string& text);
   static std::vector<std::string> stringToChars(const std::string& text, std::size_t* byteLength = nullptr);
   // Pieces between plain occurrences of the separator, empty pieces included; none for "".

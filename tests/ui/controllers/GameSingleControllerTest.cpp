@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "services/ManagerRegistry.h"
@@ -316,6 +317,57 @@ TEST_F(GameSingleHandTest, AClaimWhileOnAutoPlayCancelsAutoPlayFirst) {
   EXPECT_EQ(round()->getLastActionData()->getAction(), MjAction::kPeng);
   EXPECT_EQ(round()->getLastActionData()->getUid(), kSelfRobotId);
   EXPECT_FALSE(round()->getIsHostWithUid(kSelfRobotId));
+}
+
+// A discard the robot plays, for the own seat on auto-play or for a robot's seat, goes straight to
+// the seat manager, and the table throws it when it shows the applied action. A redraw of the table
+// may come between the two (the model has the tile among the discards by then): the tile still
+// flies from the hand and lands once, in the slot the redraw had laid it in.
+TEST_F(GameSingleHandTest, ADiscardPlayedByTheRobotFliesAndLandsOnceWhenARedrawCameFirst) {
+  using namespace test;
+  for (int direction : {kBottomIndex, kLeftIndex}) {
+    SCOPED_TRACE(direction == kBottomIndex ? "the own seat on auto-play" : "the left robot");
+    ASSERT_TRUE(single().startGame());
+    tabletest::useFixtureDeal(ids("E E S S W W N N Z Z F F 9w B"),
+                              {ids("E S W N 1w 2w 3w 1t 2t 3t 1s 2s 3s"),
+                               ids("Z F E S 4w 5w 6w 4t 5t 6t 4s 5s 6s"),
+                               ids("W N Z F 7w 8w 7t 8t 9t 7s 8s 9s 1w")});
+    finishDeal();
+    const int uid = round()->getUidWithDirection(direction).value_or(0);
+    PlayerCardsNodeBase& side = *seat().getPlayerCardsNode(direction);
+    const auto laid = [&side](int tile) {
+      int count = 0;
+      for (const auto& view : side.getOutCardsNode()->getCardNodeArr())
+        count += view->getCardData() && view->getCardData()->getId() == tile;
+      return count;
+    };
+    std::optional<int> tile;
+    int laidByTheRedraw = 0;
+    regMsg(this, [&](const std::string&, const BusPayload&) {
+      const auto last = round()->getLastActionData();
+      if (tile || last->getUid() != uid || last->getAction() != MjAction::kDiscard) return;
+      tile = last->getFirstCard()->getId();
+      seat().immediateReloadData(false);
+      laidByTheRedraw = laid(*tile);
+    }, EVENT_PUBLISH_LAST_ACTION);
+    gMgr().getSeatManager()->requestHost(kSelfRobotId);
+    for (int i = 0; i < 4000 && !tile; ++i) step(0.005f);
+    unregAllMsg(this);
+    ASSERT_TRUE(tile) << "the robot discarded for the seat";
+    ASSERT_EQ(laidByTheRedraw, 1) << "the redraw laid the applied discard";
+    const CardNodePtr slot = side.getOutCardsNode()->getLastOutCardNode();
+    step(0.02f);  // the table shows the applied action
+    EXPECT_TRUE(side.getIsDiscarding()) << "the tile is thrown";
+    EXPECT_TRUE(seat().getIsOutCardAnimating());
+    EXPECT_EQ(laid(*tile), 0) << "in the air, not yet in the area";
+    for (int i = 0; i < 100 && seat().getIsOutCardAnimating(); ++i) step(1.0f / 60);
+    EXPECT_FALSE(seat().getIsOutCardAnimating());
+    EXPECT_EQ(laid(*tile), 1) << "landed once";
+    ASSERT_TRUE(slot->getCardData());
+    EXPECT_EQ(slot->getCardData()->getId(), *tile) << "where the redraw had laid it";
+    gMgr().getSeatManager()->requestNohost(kSelfRobotId);
+    step(0.1f);
+  }
 }
 
 // The last open dialog of a class, or none.

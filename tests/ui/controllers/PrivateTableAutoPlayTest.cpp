@@ -119,6 +119,8 @@ TEST_F(PrivateTableAutoPlayTest, ARunOutTurnGoesOnAutoPlayTheBarHandsItBackAndTh
   EXPECT_EQ(round()->getStatus(), kSeatEnd);
   EXPECT_TRUE(playUntil([&] { return gMgr().getPrivateManager()->getRoomStatus() == PrivateRoomStatus::kRoundOver; }, 3))
       << "the room waits for the next game";
+  // Every discard of the seat, the robot's and the player's, was thrown: none found its tile gone.
+  EXPECT_EQ(logText().find("playHandOutCardAnim drawCardNode == nil"), std::string::npos);
 }
 
 }  // namespace

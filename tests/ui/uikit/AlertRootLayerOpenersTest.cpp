@@ -57,6 +57,7 @@
 #include "platform/base/PlatformLog.h"
 #include "platform/ui/FontMetrics.h"
 #include "support/ResourcePaths.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "support/ScreenFixture.h"
@@ -537,9 +538,23 @@ TEST_F(OpenersTest, ActivityCentreRecordsItsTabAndPopsInOnlyWhenAnimated) {
   EXPECT_EQ(activities->shownMarks, 3);
 }
 
-// The pictures: the gold offer asked for under the network-error dialog on a plain screen does not
-// open over it, and the error dialog's left button then closes the one dialog there is.
-TEST_F(OpenersTest, ScreenshotOfTheGoldOfferRefusedOverTheNetworkErrorDialog) {
+// The share of the pixels inside a box on screen in which two screenshots differ.
+double differingShareWithin(const pf::Image& a, const pf::Image& b, const pf::Rect& box) {
+  const float scale = static_cast<float>(a.width()) / pf::Director::getInstance().getWinSize().width;
+  const int left = std::max(0, static_cast<int>(box.getMinX() * scale));
+  const int right = std::min(a.width(), static_cast<int>(box.getMaxX() * scale));
+  const int top = std::max(0, a.height() - static_cast<int>(box.getMaxY() * scale));
+  const int bottom = std::min(a.height(), a.height() - static_cast<int>(box.getMinY() * scale));
+  if (a.width() != b.width() || a.height() != b.height() || right <= left || bottom <= top) return 1;
+  std::size_t differing = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) differing += !(a.pixel(x, y) == b.pixel(x, y));
+  return static_cast<double>(differing) / (static_cast<double>(right - left) * (bottom - top));
+}
+
+// The pictures: the gold offer asked for while the network-error dialog waits goes under it, so the
+// error dialog stays whole in sight; once the player has answered 重新连接 the offer is there.
+TEST_F(OpenersTest, ScreenshotOfTheGoldOfferUnderTheNetworkErrorDialog) {
   pf::FontMetrics::use(nullptr);
   enter("StoreScene");
   settle();
@@ -547,23 +562,29 @@ TEST_F(OpenersTest, ScreenshotOfTheGoldOfferRefusedOverTheNetworkErrorDialog) {
   ASSERT_NE(error, nullptr);
   step(0.3f);
   const pf::Image errorOnly = testsupport::screenshot("openers_network_error");
-  const auto refused = PayAlertOpeners(alerts()).showGoldNotenough(pf::Table{{"isSingle", false}}, 5000);
+  // Inside the frame's rounded corners, where the frame itself is drawn.
+  const pf::Rect frame = testsupport::screenBox(*error->getFrameNode());
+  const pf::Rect errorBox(frame.getMinX() + 12, frame.getMinY() + 12, frame.size.width - 24, frame.size.height - 24);
+  const auto offer = PayAlertOpeners(alerts()).showGoldNotenough(pf::Table{{"isSingle", false}}, 5000);
   step(0.3f);
-  EXPECT_TRUE(refused == nullptr || refused->getParent() == nullptr) << "not on the screen";
-  EXPECT_EQ(alerts().getAlertArr(), AlertRootLayer::AlertArr{error});
-  const pf::Image asked = testsupport::screenshot("openers_gold_offer_refused_over_network_error");
-  EXPECT_LT(testsupport::differingShare(errorOnly, asked), 0.001) << "the error dialog alone, as it was";
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->getParent(), &alerts());
+  EXPECT_EQ(alerts().getAlertArr(), (AlertRootLayer::AlertArr{offer, error}));
+  const pf::Image under = testsupport::screenshot("openers_gold_offer_under_network_error");
+  EXPECT_LT(differingShareWithin(errorOnly, under, errorBox), 0.001)
+      << "nothing covers the error dialog";
 
   const auto centre = [](const pf::Node& node) {
     const pf::Rect box = node.getBoundingBox();
     return node.getParent()->convertToWorldSpace(pf::Vec2(box.getMidX(), box.getMidY()));
   };
-  testsupport::tapAt(centre(*error->getLeftButton()));
+  testsupport::tapAt(centre(*error->getRightButton()));
   step(0.3f);
-  testsupport::screenshot("openers_after_network_error_left_button");
-  EXPECT_FALSE(alerts().isExistsAlert());
+  const pf::Image answered = testsupport::screenshot("openers_gold_offer_after_network_error_retry");
+  EXPECT_EQ(alerts().getAlertArr(), AlertRootLayer::AlertArr{offer}) << "the offer waited under the error dialog";
+  EXPECT_FALSE(offer->getHiding());
+  EXPECT_GT(differingShareWithin(under, answered, errorBox), 0.1) << "the offer shows where the error was";
 }
-
 
 struct FakeReliefs : ReliefManager {
   std::shared_ptr<ReliefData> single, net;
@@ -1003,6 +1024,36 @@ TEST_F(OpenersTest, ExchangeDialogsNameTheItemAndKeepItWhereTheyAct) {
   }
 }
 
+// What players type (a friend's nickname, one's own delivery address) is shown as typed: angle
+// brackets in it never form a tag, which would leave the question empty.
+TEST_F(OpenersTest, PlayerTextInADialogShowsAsTypedNeverAsMarkup) {
+  enter("StoreScene");
+  const ItemDataPtr card = ItemData::create({{"id", 31}, {"name", "话费卡"}});
+  struct Case {
+    const char* name;
+    std::function<NormalAlertLayerPtr(AlertRootLayer&)> open;
+    const char* shown;
+  } cases[] = {
+      {"delete friend",
+       [](AlertRootLayer& a) {
+         return PrivateRoomAlertOpeners(a).showConfirmDeleteFriendAlert(pf::Table{{"nickname", "<b>小明</b>"}}, 9);
+       },
+       "确定要删除好友＜b＞小明＜/b＞吗？"},
+      {"delivery address",
+       [&card](AlertRootLayer& a) {
+         return ItemAlertOpeners(a).showExchangeRealConfirm(card, "138<0>", "<张三>", "<img src='x.png'/>3栋");
+       },
+       "手机：138＜0＞\n姓名：＜张三＞\n地址：＜img src='x.png'/＞3栋"},
+  };
+  for (const Case& c : cases) {
+    const NormalAlertLayerPtr alert = c.open(alerts());
+    ASSERT_NE(alert, nullptr) << c.name;
+    EXPECT_NE(message(*alert).find(c.shown), std::string::npos) << c.name << ": " << message(*alert);
+    EXPECT_GT(alert->getMessageLabel()->getElementCount(), 10u) << c.name << ": the question is drawn";
+    alerts().popAllAlertLayer(true);
+    step(0.2f);
+  }
+}
 
 // The bankruptcy and five-days packages: the row's goods become an offer of the package's kind;
 // no row, unknown goods or (five days) goods already bought open nothing.

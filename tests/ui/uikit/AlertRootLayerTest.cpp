@@ -140,36 +140,55 @@ TEST_F(AlertRootLayerTest, WhileAWebViewIsOpenNothingIsPushed) {
   EXPECT_EQ(events.size(), 1u);
 }
 
-// The network-error dialog waits on top for the player's answer: no dialog opens over it but a
-// migration notice, which is drawn above everything; once it has closed, dialogs open again.
-TEST_F(AlertRootLayerTest, NothingButATopNumberOpensOverANetworkErrorDialog) {
+// The network-error dialog waits on top for the player's answer: a dialog opened meanwhile goes
+// under it, in the stack and on the screen, and is announced; only a migration notice or another
+// network-error dialog opens above it. Once it has closed, the dialogs under it are open as pushed.
+TEST_F(AlertRootLayerTest, ADialogOpenedOverANetworkErrorDialogGoesUnderIt) {
   for (int id : {AlertId::kNetworkError, AlertId::kNetworkErrorNoSingle, AlertId::kNetworkErrorNoHome}) {
     SCOPED_TRACE(id);
+    const AlertLayerBasePtr before = dialog(AlertId::kExit2);
+    stack->pushAlertLayer(before);
     const AlertLayerBasePtr error = dialog(id);
     stack->pushAlertLayer(error);
     EXPECT_TRUE(stack->isNetworkErrorShown());
     events.clear();
-    testsupport::LogCapture log;
-    for (const std::optional<int> other : {std::optional<int>(AlertId::kExit1), std::optional<int>()}) {
-      const AlertLayerBasePtr refused = dialog(other);
-      stack->pushAlertLayer(refused);
-      EXPECT_EQ(refused->getParent(), nullptr);
+    const AlertLayerBasePtr award = dialog(AlertId::kExit1);
+    const AlertLayerBasePtr unnumbered = dialog(std::nullopt);
+    for (const auto& under : {award, unnumbered}) stack->pushAlertLayer(under);
+    EXPECT_EQ(open(), (std::vector<AlertLayerBase*>{before.get(), award.get(), unnumbered.get(), error.get()}));
+    EXPECT_EQ(stack->getChildren(), (std::vector<pf::NodePtr>{before, award, unnumbered, error}))
+        << "drawn in the stack's order: the network-error dialog over all of them";
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].layer, award.get());
+    EXPECT_EQ(events[1].layer, unnumbered.get());
+    for (const auto& under : {award, unnumbered}) {
+      EXPECT_EQ(under->getTarget(), std::static_pointer_cast<ViewTarget>(controller));
+      EXPECT_EQ(under->getAlertTarget(), std::static_pointer_cast<ViewTarget>(stack));
     }
-    EXPECT_EQ(open(), std::vector<AlertLayerBase*>{error.get()});
-    EXPECT_TRUE(events.empty()) << "nothing announced";
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_TRUE(log.lines.back().ends_with("not opened over the network-error dialog")) << log.lines.back();
 
     const AlertLayerBasePtr notice = dialog(AlertId::kQianyiForceUpdate);
-    stack->pushAlertLayer(notice);
-    EXPECT_EQ(open(), (std::vector<AlertLayerBase*>{error.get(), notice.get()}));
+    const AlertLayerBasePtr second = dialog(AlertId::kNetworkErrorNoHome);
+    for (const auto& above : {notice, second}) stack->pushAlertLayer(above);
+    EXPECT_EQ(open(), (std::vector<AlertLayerBase*>{before.get(), award.get(), unnumbered.get(), error.get(),
+                                                    notice.get(), second.get()}));
+    const AlertLayerBasePtr late = dialog(AlertId::kExit3);
+    stack->pushAlertLayer(late);
+    EXPECT_EQ(open(), (std::vector<AlertLayerBase*>{before.get(), award.get(), unnumbered.get(), late.get(),
+                                                    error.get(), notice.get(), second.get()}))
+        << "under the lowest network-error dialog";
+    EXPECT_EQ(stack->getChildren(), (std::vector<pf::NodePtr>{before, award, unnumbered, late, error, second, notice}));
 
-    stack->popAllAlertLayer(true);
-    EXPECT_FALSE(stack->isNetworkErrorShown());
-    const AlertLayerBasePtr after = dialog(AlertId::kExit1);
+    EXPECT_TRUE(stack->backKeyOnClicked());
+    EXPECT_TRUE(second->getHiding()) << "the key goes to the top of the stack";
+    error->hide(true);
+    EXPECT_EQ(open(), (std::vector<AlertLayerBase*>{before.get(), award.get(), unnumbered.get(), late.get(), notice.get()}));
+    for (AlertLayerBase* alert : open()) EXPECT_FALSE(alert->getHiding());
+    const AlertLayerBasePtr after = dialog(AlertId::kExit4);
     stack->pushAlertLayer(after);
-    EXPECT_EQ(open(), std::vector<AlertLayerBase*>{after.get()});
+    EXPECT_EQ(open().back(), after.get()) << "with no network-error dialog open, a push goes on top";
     stack->popAllAlertLayer(true);
+    step(0.2f);
+    EXPECT_TRUE(stack->getChildren().empty());
   }
 }
 

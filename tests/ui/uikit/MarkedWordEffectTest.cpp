@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/LogCapture.h"
 #include "ui/uikit/KitFixture.h"
 #include "support/Screenshot.h"
 
@@ -93,9 +94,12 @@ TEST_F(MarkedWordEffectTest, PointerPositionsFollowTheirEdgeAndAMismatchPutsTheE
   EXPECT_NE(balloon->getFrame(), frameBefore);
   balloon->setTrianglePos(Pos::Right);
   EXPECT_EQ(balloon->getBox()->getPosition(), pf::Vec2(-174, -100));
-  // An Up balloon with pointer Right turned Left: its bottom end goes on the anchor.
+  // An Up balloon with pointer Right turned Left: its bottom end goes on the anchor, and the
+  // mismatch is logged as an error.
+  testsupport::LogCapture log;
   balloon->setDir(Dir::Left);
   EXPECT_EQ(balloon->getBox()->getPosition(), pf::Vec2(-200, 0));
+  EXPECT_GE(log.count(pf::LogLevel::Error, MarkedWordEffect::kPosError), 1);
   balloon->setDir(std::nullopt);
   EXPECT_EQ(balloon->getDir(), Dir::Left);
 }

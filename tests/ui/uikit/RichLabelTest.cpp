@@ -81,6 +81,9 @@ TEST_F(RichLabelTest, ReadsColoursAsTheMarkupTypesThem) {
   } cases[] = {
       {"<div fontColor=00FF00>a</div><div>b</div>", pf::Color4B(0, 255, 0, 255)},
       {"<div fontcolor=000000>a</div><div>b</div>", white},  // read as the number 0: no colour
+      // Read as the number 12345: the pairs count from the end, so one leading zero keeps its colour.
+      {"<div fontcolor=012345>a</div><div>b</div>", pf::Color4B(0x01, 0x23, 0x45, 255)},
+      {"<div fontcolor=001234>a</div><div>b</div>", white},  // 1234: two digits short
       {"<div fontcolor=#000000>a</div><div>b</div>", pf::Color4B(0, 0, 0, 255)},
       {"<div fontcolor='0x12ab34'>a</div><div>b</div>", pf::Color4B(0x12, 0xab, 0x34, 255)},
   };
@@ -148,7 +151,7 @@ TEST_F(RichLabelTest, AMissingPictureIsLeftOutWithItsLogLine) {
     auto label = make();
     testing::internal::CaptureStdout();
     label->setString(std::string("a<img src='") + src + "'/>b");
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("<img> - create sprite failde"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("RichLabel# <img> - create sprite failde"), std::string::npos);
     ASSERT_EQ(label->getElementCount(), 2u) << "a and b only";
     for (int i = 0; i < 2; ++i) EXPECT_EQ(dynamic_cast<pf::Sprite*>(label->getElementWithIndex(i).get()), nullptr);
   }

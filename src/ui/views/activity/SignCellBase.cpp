@@ -13,8 +13,9 @@
 namespace mj {
 namespace {
 
-constexpr float kSlotSize = 96;
-constexpr float kSlotScale = kSlotSize / SignItemNode::kSize;
+// The calendars draw the reward icon at 0.69 of its size, and the slot takes touches on it.
+constexpr float kSlotScale = 0.69f;
+constexpr float kSlotSize = SignItemNode::kSize * kSlotScale;
 constexpr std::uint8_t kMaskOpacity = 100;
 constexpr float kStampTime = 0.2f;
 const pf::Color3B kGrey{200, 200, 200};

@@ -4,6 +4,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/models/item/ItemManager.h"
+#include "ui/uikit/RichLabel.h"
 
 namespace mj {
 namespace {
@@ -63,8 +64,11 @@ NormalAlertLayerPtr ItemAlertOpeners::showExchangeHuafeiFailed(const ItemDataPtr
 
 NormalAlertLayerPtr ItemAlertOpeners::showExchangeRealConfirm(const ItemDataPtr& itemConfig, const std::string& phone,
                                                               const std::string& name, const std::string& address) {
+  // What the player typed is shown as text, never read as markup.
   return openExchange(AlertId::kExchangeRealConfirm, itemConfig,
-                      {{"phone", phone}, {"name", name}, {"address", address}}, true);
+                      {{"phone", RichLabel::escape(phone)}, {"name", RichLabel::escape(name)},
+                       {"address", RichLabel::escape(address)}},
+                      true);
 }
 
 NormalAlertLayerPtr ItemAlertOpeners::showExchangeRealSuccessful(const ItemDataPtr& itemConfig) {

@@ -142,7 +142,10 @@ void HomeMenuNode::addLeftColumn() {
   friendPoint_ = addPoint(*friends, pf::Vec2(size.width - 12, size.height - 12), 0);
   const pf::Size activitySize = activity->getContentSize();
   activityPoint_ = addPoint(*activity, pf::Vec2(activitySize.width - 12, activitySize.height - 12), "有金币");
-  activityBubble_ = addPoint(*activity, pf::Vec2(activitySize.width - 12, activitySize.height - 12), "有新活动");
+  // The speech bubble "有新活动" starts at the same corner, its tail towards the button.
+  activityBubble_ = NodeBase::create<BubbleNode>(pf::Table("有新活动"));
+  activityBubble_->setPosition(activitySize.width - 12, activitySize.height - 12);
+  activity->addChild(activityBubble_, 10);
 }
 
 VKButtonPtr HomeMenuNode::addLeftButton(const pf::NodePtr& face, float y, const Report& report) {

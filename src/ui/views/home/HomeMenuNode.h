@@ -11,6 +11,7 @@
 #include "ui/views/home/HomeMjHallNode.h"
 #include "ui/views/home/HomePackageNode.h"
 #include "ui/views/home/HomeQuickStartNode.h"
+#include "ui/uikit/BubbleNode.h"
 #include "ui/views/public/RedPointNode.h"
 #include "ui/views/public/SceneMenuNode.h"
 
@@ -126,7 +127,7 @@ class HomeMenuNode : public SceneMenuNode {
 
   const std::shared_ptr<RedPointNode>& getFriendRedPoint() const { return friendPoint_; }
   const std::shared_ptr<RedPointNode>& getActivityRedPoint() const { return activityPoint_; }
-  const std::shared_ptr<RedPointNode>& getActivityBubble() const { return activityBubble_; }
+  const std::shared_ptr<BubbleNode>& getActivityBubble() const { return activityBubble_; }
   const std::shared_ptr<RedPointNode>& getVipRedPoint() const { return bottomPoint(kVipEntry); }
   const std::shared_ptr<RedPointNode>& getMessageRedPoint() const { return bottomPoint(kNewsEntry); }
   const std::shared_ptr<RedPointNode>& getTitleRedPoint() const { return bottomPoint(kTitleEntry); }
@@ -208,7 +209,7 @@ class HomeMenuNode : public SceneMenuNode {
   std::array<std::shared_ptr<RedPointNode>, kStoreEntry + 1> bottomPoints_{};
   std::shared_ptr<RedPointNode> friendPoint_;
   std::shared_ptr<RedPointNode> activityPoint_;
-  std::shared_ptr<RedPointNode> activityBubble_;
+  std::shared_ptr<BubbleNode> activityBubble_;
   std::shared_ptr<RedPointNode> arenaPoint_;
   pf::NodePtr hallGroupNode_;
   pf::Vec2 columnCentre_;

@@ -71,6 +71,8 @@ AlertLayerBasePtr PayAlertOpeners::showArenaGoldNotEnoughAlert(long long missing
 
 AlertLayerBasePtr PayAlertOpeners::showGoodsBuyAlert(const std::shared_ptr<const GoodsData>& goods,
                                                      const std::string& reason) {
+  // A purchase confirmation has nothing to confirm without its goods.
+  if (!goods) return nullptr;
   recordPayAlert(reason, goods.get());
   return alerts_.openView("GoodsBuyAlertLayer", {std::nullopt, {{"reason", reason}}, goods});
 }

@@ -135,7 +135,6 @@ void PaySuccessAlertLayer::initLayout() {
                                                                 {"minTotalTime", kGoldMinTime},
                                                                 {"maxTotalTime", kGoldMaxTime},
                                                                 {"shuaijian", kGoldBounce}});
-    goldDrop_->initLayout();
     addChild(goldDrop_, kGoldDepth);
   }
 }

@@ -1,6 +1,7 @@
 #include "ui/views/private/PrivateRoomAlertOpeners.h"
 
 #include "services/configs/AlertIdConfig.h"
+#include "ui/uikit/RichLabel.h"
 #include "ui/views/private/MoveToPrivateAlertLayer.h"
 #include "ui/views/private/PrivateInviteAlertLayer.h"
 #include "ui/views/private/VerifyApplicationAlertLayer.h"
@@ -8,7 +9,11 @@
 namespace mj {
 
 NormalAlertLayerPtr PrivateRoomAlertOpeners::showConfirmDeleteFriendAlert(const pf::Table& params, std::int64_t uid) {
-  NormalAlertLayerPtr alert = alerts_.addAlertLayerWithConfig(AlertId::kConfirmDeleteFriend, params);
+  // The nickname is the friend's own text: as markup it could empty the question.
+  pf::Table values = params.is_object() ? params : pf::Table::object();
+  if (const auto nickname = values.find("nickname"); nickname != values.end() && nickname->is_string())
+    *nickname = RichLabel::escape(nickname->get<std::string>());
+  NormalAlertLayerPtr alert = alerts_.addAlertLayerWithConfig(AlertId::kConfirmDeleteFriend, values);
   if (alert) alert->setField("uid", uid);
   return alert;
 }

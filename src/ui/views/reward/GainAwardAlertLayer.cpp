@@ -32,8 +32,6 @@ constexpr float kAboveBlock = 20;
 constexpr float kRibbonBelowTitle = 30;
 constexpr float kWordsFrom = 150;
 constexpr float kSparksAboveTitle = 50;
-constexpr float kDropScale = 2.5f;
-constexpr std::uint8_t kHalf = 128;
 constexpr float kFlightTime = 0.15f;
 constexpr float kTurnTime = 0.1f;
 constexpr float kGlowFadeDelay = 0.35f;
@@ -46,10 +44,6 @@ using Offsets = std::array<pf::Vec2, 3>;
 constexpr Offsets kFirstShake{pf::Vec2(-1.6f, 1), pf::Vec2(1, 1), pf::Vec2(0, 0)};
 constexpr Offsets kSecondShake{pf::Vec2(1.6f, 1), pf::Vec2(-1, -0.5f), pf::Vec2(0, 0)};
 constexpr Offsets kThirdShake{pf::Vec2(1, -0.5f), pf::Vec2(-0.5f, 1), pf::Vec2(0, 0)};
-
-pf::FiniteTimeActionPtr dropIn(float time) {
-  return pf::Spawn::create({pf::ScaleTo::create(time, 1), pf::FadeTo::create(time, 255)});
-}
 
 pf::LabelPtr yellowLine(const std::string& text) {
   auto label = pf::Label::createWithSystemFont(text, "", kNoteSize);
@@ -119,12 +113,10 @@ void GainAwardAlertLayer::at(float time, std::function<void()> step) {
 
 void GainAwardAlertLayer::addTitle() {
   auto ribbon = pf::Sprite::create(ImageResConfig::GAIN_PIAODAI_BG_PNG);
-  ribbon->setPosition(titleLine_ - pf::Vec2(0, kRibbonBelowTitle));
-  ribbon->setVisible(false);
-  ribbon->setOpacity(kHalf);
-  ribbon->setScale(kDropScale);
+  const pf::Vec2 ribbonAt = titleLine_ - pf::Vec2(0, kRibbonBelowTitle);
   root_->addChild(ribbon, kRibbonZ);
-  ribbon->runAction(pf::Sequence::create({pf::DelayTime::create(0.1f), pf::Show::create(), pf::DelayTime::create(0.01f), dropIn(0.04f)}));
+  ribbon->runAction(RewardEffects::titleDropIn(ribbon, ribbonAt, ribbonAt, 0.04f,
+      pf::Sequence::create({pf::DelayTime::create(0.1f), pf::Show::create(), pf::DelayTime::create(0.01f)})));
 
   at(0.15f, [this] {
     addSparks(titleLine_ + pf::Vec2(0, kSparksAboveTitle), kTitleSparksZ);
@@ -138,13 +130,9 @@ void GainAwardAlertLayer::addTitle() {
   glow->runAction(pf::Sequence::create({pf::DelayTime::create(0.32f), pf::Show::create()}));
 
   auto words = pf::Sprite::create(ImageResConfig::GAIN_PIAODAI_FONTS_PNG);
-  words->setPosition(titleLine_ + pf::Vec2(0, kWordsFrom));
-  words->setVisible(false);
-  words->setOpacity(kHalf);
-  words->setScale(kDropScale);
   root_->addChild(words, kWordsZ);
-  words->runAction(pf::Sequence::create({pf::DelayTime::create(0.45f), pf::Show::create(),
-                                         pf::Spawn::create({pf::MoveTo::create(0.1f, titleLine_), dropIn(0.1f)})}));
+  words->runAction(RewardEffects::titleDropIn(words, titleLine_ + pf::Vec2(0, kWordsFrom), titleLine_, 0.1f,
+                                              pf::Sequence::create({pf::DelayTime::create(0.45f), pf::Show::create()})));
   at(0.6f, [this] {
     addSparks(titleLine_, kOverSparksZ);
     RewardEffects::shakeScreen(kThirdShake);

@@ -1,9 +1,14 @@
 #include "ui/views/reward/RewardEffects.h"
 
+#include <utility>
+
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/PlatformConfig.h"
 #include "services/utils/AudioManager.h"
+#include "platform/engine/ActionInstant.h"
+#include "platform/engine/ActionInterval.h"
 #include "ui/uikit/AppContext.h"
+#include "ui/uikit/GameEffect.h"
 #include "ui/views/game/ScreenShake.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/SparkEffect.h"
@@ -16,15 +21,34 @@ pf::NodePtr sparkPair(const SparkPair& settings) {
     spark.setScaleX(0.75f);
     spark.setScaleY(1.5f);
   };
-  const pf::Table params{{"emitMax", settings.emitMax},      {"emitRadius", settings.emitRadius},
-                         {"emitLife", settings.emitLife},    {"lifeTime", settings.lifeTime},
-                         {"particleSpeed", settings.speed},  {"particleOpacityVariance", 1}};
+  pf::Table params{{"emitMax", settings.emitMax}, {"emitRadius", settings.emitRadius}};
+  const std::pair<const char*, std::optional<float>> given[] = {{"emitLife", settings.emitLife},
+                                                                {"lifeTime", settings.lifeTime},
+                                                                {"particleSpeed", settings.speed},
+                                                                {"particleOpacityVariance", settings.opacityVariance}};
+  for (const auto& [key, value] : given)
+    if (value) params[key] = *value;
   for (float side : {-0.5f, 0.5f}) {
     auto sparks = std::make_shared<SparkEffect>(params, stretch);
     sparks->setPosition(side * settings.distance, 0);
     pair->addChild(sparks);
   }
   return pair;
+}
+
+pf::ActionPtr titleDropIn(const pf::NodePtr& piece, const pf::Vec2& from, const pf::Vec2& to, float time,
+                          const pf::FiniteTimeActionPtr& before) {
+  GameEffect::ActionParams params;
+  params.effectNode = piece;
+  params.actionTime = time;
+  params.startPos = from;
+  params.endPos = to;
+  params.startScale = 2.5f;
+  params.startOpacity = 128;
+  params.beforeAction = before;
+  piece->setVisible(false);
+  GameEffect::setNodePositionOpacityScale__(piece, from, params.startOpacity, params.startScale);
+  return GameEffect::getMoveToScaleToFadeToActionWithNode(&params);
 }
 
 void shakeScreen(const std::array<pf::Vec2, 3>& offsets) {

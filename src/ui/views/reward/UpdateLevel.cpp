@@ -173,7 +173,14 @@ void UpdateLevel::addParticle__(const Sparks& sparks, float delay) {
       glow->setPosition(sparks.glowAt);
       getRootNode()->addChild(glow, sparks.glowZ, sparks.glowZ);
     }
-    auto pair = RewardEffects::sparkPair({.distance = sparks.distance, .emitMax = sparks.emitMax, .emitRadius = 100});
+    // Only the count and the radius differ from the spark effect's own settings.
+    auto pair = RewardEffects::sparkPair({.distance = sparks.distance,
+                                          .emitMax = sparks.emitMax,
+                                          .emitRadius = 100,
+                                          .emitLife = std::nullopt,
+                                          .lifeTime = std::nullopt,
+                                          .speed = std::nullopt,
+                                          .opacityVariance = std::nullopt});
     holder->addChild(pair);
     RewardEffects::shakeScreen(sparks.shake);
   });

@@ -40,18 +40,12 @@ constexpr float kWordsFrom = 150;
 constexpr float kLinesBeyond = 30;
 constexpr float kOneRowExtra = 10;
 constexpr float kShareApart = 175;
-constexpr float kDropScale = 2.5f;
-constexpr std::uint8_t kHalf = 128;
 constexpr int kLinesZ = 1, kRibbonZ = 3, kGlowZ = 4, kWordsZ = 5, kSparksZ = 6, kPictureZ = 7, kButtonZ = 20;
 
 using Offsets = std::array<pf::Vec2, 3>;
 constexpr Offsets kFirstShake{pf::Vec2(-1.6f, 1), pf::Vec2(1, 1), pf::Vec2(0, 0)};
 constexpr Offsets kSecondShake{pf::Vec2(1.6f, 1), pf::Vec2(-1, -0.5f), pf::Vec2(0, 0)};
 constexpr Offsets kThirdShake{pf::Vec2(1, -0.5f), pf::Vec2(-0.5f, 1), pf::Vec2(0, 0)};
-
-pf::FiniteTimeActionPtr dropIn(float time) {
-  return pf::Spawn::create({pf::ScaleTo::create(time, 1), pf::FadeTo::create(time, 255)});
-}
 
 bool shareOn() {
   OnlineParamManager* params = gParamsManager();
@@ -140,16 +134,15 @@ void TitleCompleteAlertLayer::at(float time, std::function<void()> step) {
 
 void TitleCompleteAlertLayer::addBanner() {
   const pf::Vec2 banner(root_->getContentSize().width / 2, layout_.bannerY);
-  auto ribbon = hiddenSprite(pf::Sprite::create(ImageResConfig::GAIN_PIAODAI_BG_PNG));
-  ribbon->setPosition(banner - pf::Vec2(0, kRibbonBelowBanner));
-  ribbon->setOpacity(kHalf);
-  ribbon->setScale(kDropScale);
+  auto ribbon = pf::Sprite::create(ImageResConfig::GAIN_PIAODAI_BG_PNG);
+  const pf::Vec2 ribbonAt = banner - pf::Vec2(0, kRibbonBelowBanner);
   ribbon->setCascadeOpacityEnabled(true);
   root_->addChild(ribbon, kRibbonZ);
   auto crown = pf::Sprite::createWithSpriteFrameName("achievement_huangguan.png");
   crown->setPosition(ribbon->getContentSize().width / 2, ribbon->getContentSize().height / 2 + kCrownAboveRibbon);
   ribbon->addChild(crown, -1);
-  ribbon->runAction(pf::Sequence::create({pf::DelayTime::create(0.1f), pf::Show::create(), pf::DelayTime::create(0.01f), dropIn(0.04f)}));
+  ribbon->runAction(RewardEffects::titleDropIn(ribbon, ribbonAt, ribbonAt, 0.04f,
+      pf::Sequence::create({pf::DelayTime::create(0.1f), pf::Show::create(), pf::DelayTime::create(0.01f)})));
 
   auto glow = hiddenSprite(pf::Sprite::create(ImageResConfig::FONTS_GROW_JPG));
   glow->setBlendMode(pf::BlendMode::Additive);
@@ -161,13 +154,10 @@ void TitleCompleteAlertLayer::addBanner() {
     RewardEffects::shakeScreen(kSecondShake);
   });
 
-  auto words = hiddenSprite(pf::Sprite::createWithSpriteFrameName("achievement_fonts_chenhao.png"));
-  words->setPosition(banner + pf::Vec2(0, kWordsFrom));
-  words->setOpacity(kHalf);
-  words->setScale(kDropScale);
+  auto words = pf::Sprite::createWithSpriteFrameName("achievement_fonts_chenhao.png");
   root_->addChild(words, kWordsZ);
-  words->runAction(pf::Sequence::create({pf::DelayTime::create(0.45f), pf::Show::create(),
-                                         pf::Spawn::create({pf::MoveTo::create(0.1f, banner), dropIn(0.1f)})}));
+  words->runAction(RewardEffects::titleDropIn(words, banner + pf::Vec2(0, kWordsFrom), banner, 0.1f,
+                                              pf::Sequence::create({pf::DelayTime::create(0.45f), pf::Show::create()})));
   at(0.6f, [this, banner] {
     addSparks(banner, kBannerSparkSpeed);
     RewardEffects::shakeScreen(kThirdShake);

@@ -122,6 +122,26 @@ TEST_F(ActivitySignLayerTest, TheSeventhDaysItemsOpenTheCardAndHelpOpensItsDialo
   EXPECT_EQ(dialogIds().back(), AlertId::kSignInfo);
 }
 
+// Every day's reward icon is drawn at 0.69 of its 120 points, as on the newbie calendar.
+TEST_F(ActivitySignLayerTest, TheRewardIconsAreDrawnAtTheCalendarsScale) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  setSign({.signType = 0, .todayIsSigned = false, .todaySignDay = 3});
+  auto page = signPage(kSignId);
+  ASSERT_NE(page, nullptr);
+  for (const auto& cell : page->getCells()) {
+    ASSERT_FALSE(cell->getIcons().empty());
+    for (const auto& icon : cell->getIcons()) {
+      const pf::Vec2 low = icon->convertToWorldSpace(pf::Vec2());
+      const pf::Vec2 high = icon->convertToWorldSpace(pf::Vec2(SignItemNode::kSize, SignItemNode::kSize));
+      const pf::Vec2 cellLow = cell->convertToWorldSpace(pf::Vec2());
+      const pf::Vec2 cellHigh = cell->convertToWorldSpace(pf::Vec2(100, 100));
+      const float cellScale = (cellHigh.x - cellLow.x) / 100;
+      EXPECT_NEAR((high.x - low.x) / cellScale, 82.8f, 0.01f);
+      EXPECT_NEAR((high.y - low.y) / cellScale, 82.8f, 0.01f);
+    }
+  }
+}
+
 // The confirm button stands below the day cells on both pages and covers none of them.
 TEST_F(ActivitySignLayerTest, TheConfirmButtonCoversNoDayCell) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());

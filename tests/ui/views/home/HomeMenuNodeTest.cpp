@@ -426,7 +426,7 @@ TEST_F(HomeMenuNodeTest, TheActivityPointPrefersGoldThenTheBubbleThenTheTitle) {
     FakeActivityManager::bubble = c.bubble;
     sendMsg("responseActivityList", pf::Table());
     const RedPointNode& point = *menu().getActivityRedPoint();
-    const RedPointNode& bubble = *menu().getActivityBubble();
+    const BubbleNode& bubble = *menu().getActivityBubble();
     EXPECT_EQ(point.isVisible(), c.point != nullptr) << c.what;
     EXPECT_EQ(bubble.isVisible(), c.bubbled != nullptr) << c.what;
     if (c.point) {
@@ -434,6 +434,11 @@ TEST_F(HomeMenuNodeTest, TheActivityPointPrefersGoldThenTheBubbleThenTheTitle) {
     }
     if (c.bubbled) {
       EXPECT_EQ(bubble.getLabel()->getString(), c.bubbled) << c.what;
+      // A speech bubble, not a badge: 32 high, the text 10 in from its left end, its tail there.
+      EXPECT_FLOAT_EQ(bubble.getContentSize().height, 32) << c.what;
+      EXPECT_EQ(bubble.getAnchorPoint(), BubbleNode::kLeftMiddle) << c.what;
+      EXPECT_FLOAT_EQ(bubble.getLabel()->getPositionX(), 10) << c.what;
+      if (c.unread) testsupport::screenshot("home_activity_bubble");
     }
   }
 }

@@ -60,9 +60,15 @@ TEST_F(PaySuccessAlertLayerTest, APackageShowsAllItsLinesAndRainsGoldOnlyWhenItH
     EXPECT_EQ(dialog->getGridView()->getCellNumber(), static_cast<int>(c.items.size())) << c.name;
     EXPECT_EQ(dialog->getItemIcon(), nullptr) << c.name << ": no single item";
     EXPECT_EQ(dialog->getGoldDrop() != nullptr, c.rains) << c.name;
-    if (dialog->getGoldDrop()) {
-      EXPECT_EQ(dialog->getGoldDrop()->getParent(), dialog.get()) << "over the whole dialog layer";
-      EXPECT_EQ(dialog->getGoldDrop()->getContentSize().width, pf::Director::getInstance().getVisibleSize().width);
+    if (const auto& drop = dialog->getGoldDrop()) {
+      EXPECT_EQ(drop->getParent(), dialog.get()) << "over the whole dialog layer";
+      EXPECT_EQ(drop->getContentSize().width, pf::Director::getInstance().getVisibleSize().width);
+      // Every coin has started 0.6 s in and none has ended before 1.5 s: all of them are falling.
+      for (int frame = 0; frame < 42; ++frame) step(1.0f / 60);
+      EXPECT_EQ(drop->getChildrenCount(), 5u) << "five columns";
+      std::size_t coins = 0;
+      for (const auto& column : drop->getChildren()) coins += column->getChildrenCount();
+      EXPECT_EQ(coins, 100u) << "the dialog rains 100 coins";
     }
     dialog->hide(false);
     step(0.1f);

@@ -86,6 +86,14 @@ TEST_F(GoodsBuyAlertLayerTest, AShortfallOffersTheDiamondGoodsForTheDifferenceAn
   EXPECT_NE(clicks.back().find("购买钻石"), std::string::npos) << clicks.back();
 }
 
+TEST_F(GoodsBuyAlertLayerTest, WithoutGoodsNothingOpensAndNoOfferIsCounted) {
+  const std::size_t before = events(kLEPayAlertShowed).size();
+  EXPECT_EQ(PayAlertOpeners(alerts()).showGoodsBuyAlert(nullptr, "商城"), nullptr);
+  run(0.3f);
+  EXPECT_EQ(topDialog(), nullptr);
+  EXPECT_EQ(events(kLEPayAlertShowed).size(), before);
+}
+
 TEST_F(GoodsBuyAlertLayerTest, TheNameOfAGoodsWithoutAQualityColourReadsOnTheCreamFrame) {
   auto dialog = openBuy(500);
   ASSERT_NE(dialog, nullptr);

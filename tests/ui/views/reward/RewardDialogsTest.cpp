@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "ui/views/reward/RewardAlertOpeners.h"
 #include "ui/views/reward/RewardViews.h"
 #include "ui/views/reward/UpdateLevel.h"
+#include "ui/uikit/SparkEffect.h"
 #include "platform/files/FileUtils.h"
 #include "support/DrawnScreen.h"
 #include "support/ScreenFixture.h"
@@ -171,6 +175,49 @@ TEST_F(RewardDialogsTest, TheLevelUpClosesItselfAndAMissingAtlasMakesNone) {
   play(0.1f);
   settle();
   EXPECT_FALSE(alerts().getAlertLayerWithId(AlertId::kLevelUp)) << "closed at 2.52 s";
+}
+
+// The award dialog's bursts are short and fade fast; the level-up's keep the spark effect's own
+// life (0.4 s a spark) and fade, and differ only in their count and radius.
+TEST_F(RewardDialogsTest, TheLevelUpSparksLiveTheirFullLifeWhileTheAwardSparksDieYoung) {
+  struct Case {
+    const char* what;
+    std::function<AlertLayerBasePtr()> open;
+    float sparkLife;
+    float fadePerSecond;
+  };
+  const Case cases[] = {
+      {"award", [] { return openers().showGainAwardAlert({{"items", items({{101, 100}})}}); }, 0.3f, 1},
+      {"level up", [] { return openers().showLevelUp(9, 10); }, 0.4f, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AlertLayerBasePtr dialog = c.open();
+    ASSERT_NE(dialog, nullptr);
+    float longest = 0;
+    std::optional<float> fade;
+    for (int frame = 0; frame < 60; ++frame) {
+      step(1.0f / 60);
+      std::vector<const SparkEffect*> effects;
+      std::function<void(const pf::Node&)> collect = [&](const pf::Node& node) {
+        if (const auto* sparks = dynamic_cast<const SparkEffect*>(&node)) effects.push_back(sparks);
+        for (const auto& child : node.getChildren()) collect(*child);
+      };
+      collect(*dialog);
+      for (const SparkEffect* effect : effects) {
+        for (const SparkEffect::Spark& spark : effect->getSparks()) {
+          longest = std::max(longest, spark.lifeTime);
+          const float age = c.sparkLife - spark.lifeTime;
+          if (age > 0.1f && !fade) fade = (255 - spark.opacity) / age;
+        }
+      }
+    }
+    EXPECT_NEAR(longest, c.sparkLife, 1e-3f) << "a new spark's life";
+    ASSERT_TRUE(fade.has_value()) << "sparks flew";
+    EXPECT_NEAR(*fade, c.fadePerSecond, 0.05f) << "opacity lost per second";
+    alerts().popAllAlertLayer(false);
+    settle();
+  }
 }
 
 TEST_F(RewardDialogsTest, TheStarterGiftCentresOneItemScrollsSixAndPaysOnce) {

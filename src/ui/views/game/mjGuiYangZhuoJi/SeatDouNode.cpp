@@ -1,15 +1,15 @@
 #include "ui/views/game/mjGuiYangZhuoJi/SeatDouNode.h"
 
 #include "rules/mahjongLogic/MjAction.h"
+#include "ui/uikit/KitAtlas.h"
 #include "platform/render/Label.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpriteFrameCache.h"
 
 namespace mj {
 
 SeatDouNode::SeatDouNode() {
-  pf::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kAtlas);
+  KitAtlas::addPlist(kAtlas);  // kept by the screen's controller, as every table atlas
   innerNode_ = pf::Node::create();
   addChild(innerNode_);
 }

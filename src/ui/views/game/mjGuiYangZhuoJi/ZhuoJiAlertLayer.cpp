@@ -1,7 +1,6 @@
 #include "ui/views/game/mjGuiYangZhuoJi/ZhuoJiAlertLayer.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "services/configs/ColorConfig.h"
 #include "services/configs/IdConfig.h"
@@ -99,14 +98,14 @@ void ZhuoJiAlertLayer::initLayout(const pf::Table& params) {
   const int flipped = params.is_object() ? params.value("zhuoJiCard", 0) : 0;
   if (flipped <= 0) return;
   std::map<int, int> counts;
-  // The round sends the counts as a list by seat direction; a table keyed by direction reads alike.
+  // The round sends the counts as a list indexed by direction; a record keyed by direction reads the same.
   if (const auto arr = params.find("zhuoJiArr"); arr != params.end() && arr->is_array()) {
-    for (std::size_t side = 0; side < arr->size(); ++side) {
-      if ((*arr)[side].is_number_integer()) counts[static_cast<int>(side)] = (*arr)[side].get<int>();
+    for (std::size_t direction = 0; direction < arr->size(); ++direction) {
+      if ((*arr)[direction].is_number_integer()) counts[static_cast<int>(direction)] = (*arr)[direction].get<int>();
     }
   } else if (arr != params.end() && arr->is_object()) {
     for (const auto& [key, value] : arr->items()) {
-      if (value.is_number_integer()) counts[std::atoi(key.c_str())] = value.get<int>();
+      if (value.is_number_integer()) counts[std::stoi(key)] = value.get<int>();
     }
   }
   runAction(pf::Sequence::create({pf::DelayTime::create(kShowAnimDelay),

@@ -147,6 +147,7 @@ void OutCardsNodeBase::resetData(const OutDataArr& outs, const CardDataArr& wins
   const int d = static_cast<int>(outs.size()), w = static_cast<int>(wins.size());
   getResetInfoList(d, w, breakpoint);
   nextOutCardNode_ = lastOutCardNode_ = lastWinCardNode_ = nullptr;
+  shownOutCount_ = 0;
   for (std::size_t i = 0; i < infoList_.size() && i < cardNodeArr_.size(); ++i) {
     const SlotRecord& record = infoList_[i];
     const CardNodePtr& view = cardNodeArr_[i];
@@ -154,6 +155,7 @@ void OutCardsNodeBase::resetData(const OutDataArr& outs, const CardDataArr& wins
     bool mark = false;
     if (record.outIndex) {
       tile = outs[*record.outIndex - 1]->getCardData();
+      // The last discard takes the win mark in whichever slot the fill order put it.
       mark = isBeWin && *record.outIndex == d;
     } else if (record.winIndex) {
       tile = wins[*record.winIndex - 1];
@@ -162,7 +164,10 @@ void OutCardsNodeBase::resetData(const OutDataArr& outs, const CardDataArr& wins
     view->setCardData(tile);
     view->setShowHuMark(tile && mark);
     if (!tile && !nextOutCardNode_) nextOutCardNode_ = view;
-    if (tile && record.outIndex) lastOutCardNode_ = view;
+    if (tile && record.outIndex) {
+      lastOutCardNode_ = view;
+      ++shownOutCount_;
+    }
     if (record.winIndex && *record.winIndex == w) lastWinCardNode_ = view;
   }
   setEnableBothHandMode(true);
@@ -185,6 +190,18 @@ void OutCardsNodeBase::showOutFlag(const CardDataPtr& tile) {
 }
 
 void OutCardsNodeBase::hideOutFlag() { outFlag_->setVisible(false); }
+
+bool OutCardsNodeBase::takeBackLastOut(const CardData& tile) {
+  const CardNodePtr view = lastOutCardNode_;
+  if (!view || !view->getCardData() || view->getCardData()->getId() != tile.getId()) return false;
+  view->setCardData(nullptr);
+  view->setShowHuMark(false);
+  hideOutFlag();
+  nextOutCardNode_ = view;
+  lastOutCardNode_ = nullptr;
+  --shownOutCount_;
+  return true;
+}
 
 void OutCardsNodeBase::clear() {
   hideOutFlag();

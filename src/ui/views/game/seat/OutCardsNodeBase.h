@@ -52,6 +52,11 @@ class OutCardsNodeBase : public NodeBase {
   const CardNodePtr& getLastOutCardNode() const { return lastOutCardNode_; }
   void setLastOutCardNode(const CardNodePtr& view) { lastOutCardNode_ = view; }
   const CardNodePtr& getLastWinCardNode() const { return lastWinCardNode_; }
+  // How many shown discards the last reset laid.
+  int getShownOutCount() const { return shownOutCount_; }
+  // When the latest-discard slot shows `tile`, empties it and makes it the next slot (the flag
+  // hides), so that a throw of that discard lands there; false, changing nothing, otherwise.
+  bool takeBackLastOut(const CardData& tile);
   bool getEnableBothHandMode() const { return enableBothHandMode_; }
   void setEnableBothHandMode(bool flag) { enableBothHandMode_ = flag; }
   const pf::NodePtr& getOutFlag() const { return outFlag_; }
@@ -113,6 +118,7 @@ class OutCardsNodeBase : public NodeBase {
   int direction_ = 0;
   std::vector<CardNodePtr> cardNodeArr_;
   CardNodePtr nextOutCardNode_, lastOutCardNode_, lastWinCardNode_;
+  int shownOutCount_ = 0;
   bool enableBothHandMode_ = false;
   pf::NodePtr outFlag_;
 };

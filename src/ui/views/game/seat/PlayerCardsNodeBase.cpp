@@ -163,7 +163,14 @@ void PlayerCardsNodeBase::playHandOutCardAnim(const CardDataPtr& tile, Done done
     printInfo("Warning: %s:playHandOutCardAnim cardData == nil", getViewName());
     return;
   }
+  takeBackReloadedDiscard(*tile);
   throwIntoNextSlot(tile, std::move(done), false);
+}
+
+bool PlayerCardsNodeBase::takeBackReloadedDiscard(const CardData& tile) {
+  if (!data_ || !outCardsNode_) return false;
+  if (static_cast<std::size_t>(outCardsNode_->getShownOutCount()) != data_->getShowOutDataArr().size()) return false;
+  return outCardsNode_->takeBackLastOut(tile);
 }
 
 void PlayerCardsNodeBase::throwIntoNextSlot(const CardDataPtr& tile, Done done, bool markLast) {

@@ -115,6 +115,10 @@ class PlayerCardsNodeBase : public NodeBase, public HandCardsNodeCallback {
   // The shared throw after the side's own checks: flies the tile into the next free slot. With
   // `markLast` the slot becomes the area's latest discard when the tile lands.
   void throwIntoNextSlot(const CardDataPtr& tile, Done done, bool markLast);
+  // For the throw of an applied discard: when a reload ran between the discard's application and
+  // its throw, the discard area shows the tile already (as many discards as the seat holds, the
+  // latest this tile); it is taken back out of its slot so that the throw lands it there, once.
+  bool takeBackReloadedDiscard(const CardData& tile);
   // Whether the round lets the hands be re-dressed: a round outside single play, playing or
   // choosing void suits.
   static bool isDressingRound();

@@ -108,6 +108,8 @@ void RealTimeSettleLayer::initLayout() {
   gridViewLayer_->setPosition(kWidth / 2, 100);
   root->addChild(gridViewLayer_, 1);
   reloadView();
+  // Opens as every dialog does: the body pops in over the dimming shade.
+  show();
 }
 
 void RealTimeSettleLayer::onEnterTransitionDidFinish() {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/utils/MsgManager.h"
@@ -30,7 +33,6 @@ namespace mj {
 namespace {
 
 using testsupport::ids;
-using testsupport::tileId;
 
 TEST(ZhuoJiAlertLayerTest, TheChickenIsTheNextTileOfTheFlippedOnesSuit) {
   struct Case {
@@ -61,20 +63,10 @@ class GuiYangZhuoJiSeatLayerTest : public tabletest::TableSceneFixture {
     }
     return nullptr;
   }
-  // The chicken event as the round sends it: a flipped 9 of characters, two chickens at the own
-  // seat and one at the right.
+  // A chicken event keyed by direction: a flipped 9 of characters, two chickens at the own seat
+  // and one at the right.
   static void catchChicken() {
-    sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", pf::Table::array({2, 1, 0, 0})}}));
-  }
-  // The own seat, banker, wins on its own draw; the right and top seats wait on seven pairs and
-  // the left on a run, all four ready.
-  static void winOnTheOwnDraw() {
-    tabletest::useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 6s 6s"),
-                              {ids("1t 1t 2t 2t 3t 3t 4t 4t 5t 5t 6t 6t 7t"),
-                               ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 7t"),
-                               ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s")});
-    ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
-    layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
+    sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", {{"0", 2}, {"1", 1}}}}));
   }
   // The fixture deal just sent (see useFixtureDeal) shown and dealt, with the robots held still.
   static void dealFixtureHands() {
@@ -125,7 +117,7 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TheDialogRunsItsSequenceAndTheEndScreensWaitF
 // The flipped tile and every seat's chicken tiles with their glows come from the art, whichever
 // side holds them.
 TEST_F(GuiYangZhuoJiSeatLayerTest, TheCatchDrawsNoMissingPicture) {
-  const pf::Table everySide = {{"0", 2}, {"1", 1}, {"2", 3}, {"3", 4}};  // keyed by direction: read alike
+  const pf::Table everySide = {{"0", 2}, {"1", 1}, {"2", 3}, {"3", 4}};
   sendMsg(EVENT_ZHUO_JI, BusPayload(pf::Table{{"zhuoJiCard", 9}, {"zhuoJiArr", everySide}}));
   const auto dialog = openDialog<ZhuoJiAlertLayer>();
   ASSERT_NE(dialog, nullptr);
@@ -139,6 +131,9 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TheCatchDrawsNoMissingPicture) {
 TEST_F(GuiYangZhuoJiSeatLayerTest, TheOverlayHasABeanNodeAndAnEndWordAtEverySeat) {
   const auto overlay = std::dynamic_pointer_cast<GYZJSeatManagerPlayerLayer>(layer().getManagerPlayerLayer());
   ASSERT_NE(overlay, nullptr);
+  const auto& atlases = screen().getPlistArr();
+  EXPECT_NE(std::find(atlases.begin(), atlases.end(), "anims_mendou.plist"), atlases.end())
+      << "the bean pictures are loaded through the table screen's controller";
   for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
     ASSERT_NE(overlay->getDouNode(direction), nullptr) << direction;
     EXPECT_EQ(overlay->getDouNode(direction)->getShowDouNum(), 0) << "no kong yet";
@@ -246,7 +241,12 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, TappingAOneOfBamboosTipsWhatItCostsUnlessOnAu
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtTheEnd) {
   sendMsg(EVENT_STOP_GAMEAI);
-  ASSERT_NO_FATAL_FAILURE(winOnTheOwnDraw());
+  tabletest::useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 6s 6s"),
+                            {ids("1t 1t 2t 2t 3t 3t 4t 4t 5t 5t 6t 6t 7t"),
+                             ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 7t"),
+                             ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 5s")});
+  ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
+  layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
   const auto round = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(single().getSeatData());
   ASSERT_NE(round, nullptr);
   for (int i = 0; i < 40 && round->getZhuoJiCardId() == 0; ++i) step(0.05f);
@@ -283,23 +283,41 @@ TEST_F(GuiYangZhuoJiSeatLayerTest, ASelfDrawnWinTurnsUpTheChickenAndMarksItAtThe
   EXPECT_TRUE(face->getSpriteFrame());
 }
 
-// The round's own count reaches the dialog: with the 1 of characters turned up the chicken is the 2,
-// which the own seat and the left seat (both waiting) hold once each.
-TEST_F(GuiYangZhuoJiSeatLayerTest, TheCatchShowsTheChickensTheRoundCounted) {
+// The round's own chicken event, not a hand-made one: the chickens it counts at each seat are the
+// tiles the dialog lays out by that seat.
+TEST_F(GuiYangZhuoJiSeatLayerTest, TheChickensTheRoundCountsShowByTheirSeats) {
   sendMsg(EVENT_STOP_GAMEAI);
-  VKData()["debugZhuoJiCard"] = tileId("1w");
-  ASSERT_NO_FATAL_FAILURE(winOnTheOwnDraw());
-  std::shared_ptr<ZhuoJiAlertLayer> dialog;
-  for (int i = 0; i < 40 && !dialog; ++i) {
-    step(0.05f);
-    dialog = openDialog<ZhuoJiAlertLayer>();
+  VKData()["debugZhuoJiCard"] = 9;  // the 9 of characters turns up: the 1 of characters is the chicken
+  tabletest::useFixtureDeal(ids("1w 2w 3w 4w 5w 6w 7w 8w 9w 2s 3s 4s 6s 6s"),
+                            {ids("1t 1t 2t 2t 3t 3t 4t 4t 5t 5t 6t 6t 7t"),
+                             ids("7s 7s 8s 8s 9s 9s 8t 8t 9t 9t 5s 5s 7t"),
+                             ids("1t 2t 3t 4t 5t 6t 7t 8t 9t 2s 3s 4s 5s")});
+  ASSERT_NO_FATAL_FAILURE(dealFixtureHands());
+  pf::Table sent;
+  regMsg(this, [&sent](const std::string&, const BusPayload& payload) { sent = payload.data; }, EVENT_ZHUO_JI);
+  layer().actionMenuNodeDidSelectedAction(*layer().getActionMenuNode(), MjAction::kDrawWin);
+  for (int i = 0; i < 40 && sent.is_null(); ++i) step(0.05f);
+  unregAllMsg(this);
+  ASSERT_TRUE(sent.is_object()) << "the win turns up a chicken";
+  std::map<int, int> counted;
+  const pf::Table& counts = sent["zhuoJiArr"];
+  for (std::size_t direction = 0; direction < counts.size(); ++direction) {
+    if (counts[direction].get<int>() > 0) counted[static_cast<int>(direction)] = counts[direction].get<int>();
   }
+  ASSERT_EQ(counted, (std::map<int, int>{{kBottomIndex, 1}})) << "the own waiting hand holds one 1 of characters";
+
+  const auto dialog = openDialog<ZhuoJiAlertLayer>();
   ASSERT_NE(dialog, nullptr);
-  for (float t = 0; t < ZhuoJiAlertLayer::kShowAnimDelay + ZhuoJiAlertLayer::kShowCardsDelay + 0.1f; t += 0.1f) step(0.1f);
+  for (float t = 0; t < ZhuoJiAlertLayer::kShowAnimDelay + 0.05f; t += 0.05f) step(0.05f);
   ASSERT_NE(dialog->getMjNode(), nullptr);
-  EXPECT_EQ(dialog->getMjNode()->getChildrenCount(), 4u) << "a glow and a tile for each of two chickens";
-  testsupport::screenshot("guiyang_chicken_dialog_counted");
-  VKData().erase("debugZhuoJiCard");
+  ASSERT_EQ(dialog->getMjNode()->getChildrenCount(), 2u) << "a glow and a tile for the own seat's chicken";
+  const auto& row = ZhuoJiAlertLayer::pointMap().at(kBottomIndex);
+  for (const auto& child : dialog->getMjNode()->getChildren()) {
+    EXPECT_FLOAT_EQ(child->getPositionX(), row.x[1]);
+    EXPECT_FLOAT_EQ(child->getPositionY(), row.y[1]);
+  }
+  step(ZhuoJiAlertLayer::kShowCardsDelay);
+  testsupport::screenshot("guiyang_chicken_dialog_from_round");
 }
 
 TEST_F(GuiYangZhuoJiSeatLayerTest, AHandEndShowsTheChickenTintsKongArrowsBeanRowsAndEndWords) {

@@ -8,6 +8,7 @@
 #include "ui/views/bag/EquipInfoAlertLayer.h"
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/game/table/GameOnlineUiLayer.h"
+#include "ui/views/game/table/RealTimeSettleLayer.h"
 #include "ui/views/game/table/ModeTableFixture.h"
 #include "ui/views/game/table/SeatPlayerInfoAlertLayer.h"
 #include "table/seat/SeatPlayerData.h"
@@ -78,6 +79,35 @@ TEST_F(GameUiLayerButtonsTest, EachButtonOpensItsDialogAndTheSettlementListWaits
   tabletest::tap(*overlay().getQuestionButton());
   step(0.01f);
   EXPECT_TRUE(onlyOpen<RulesAlertLayer>());
+}
+
+// With a round on the table the settlement button opens the running-settlement list the way every
+// dialog opens: the body pops in from nothing while the shade darkens behind it.
+TEST_F(GameUiLayerButtonsTest, TheSettlementListOfARoundPopsInOverTheShade) {
+  ASSERT_NO_FATAL_FAILURE(openDealtTable(103, 1031, 0.01f));
+  // The void-suit picker holds every touch outside it: the player picks first.
+  ASSERT_NE(picker(), nullptr);
+  tabletest::tap(*picker()->getButtons().front());
+  step(0.1f);
+  ASSERT_EQ(picker(), nullptr);
+  ASSERT_NE(overlay().getJiesuanButton(), nullptr);
+  tabletest::tap(*overlay().getJiesuanButton());
+  step(0.01f);
+  std::shared_ptr<RealTimeSettleLayer> opened;
+  for (const auto& alert : open()) {
+    if (auto found = std::dynamic_pointer_cast<RealTimeSettleLayer>(alert)) opened = found;
+  }
+  ASSERT_NE(opened, nullptr);
+  const auto& list = *opened;
+  ASSERT_NE(list.getRootNode(), nullptr);
+  EXPECT_LT(list.getRootNode()->getScale(), 0.5f) << "the body is still popping in";
+  const auto& shade = list.getBlockLayer()->getColorLayer();
+  EXPECT_LT(shade->getOpacity(), AlertLayerBase::kBlockLayerOpacity / 2) << "the shade is still fading in";
+  step(AlertLayerBase::kShowTime);
+  step(0.01f);
+  EXPECT_FLOAT_EQ(list.getRootNode()->getScale(), 1);
+  EXPECT_EQ(shade->getOpacity(), AlertLayerBase::kBlockLayerOpacity);
+  testsupport::screenshot("running_settlement_list_opened");
 }
 
 TEST_F(GameUiLayerButtonsTest, AHeadTapOpensThePlayersCardBesideTheHeadAndAnEmptySeatNothing) {

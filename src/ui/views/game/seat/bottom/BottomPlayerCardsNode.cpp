@@ -229,7 +229,8 @@ void BottomPlayerCardsNode::playHandOutCardAnim(const CardDataPtr& tile, Done do
     return finish();
   }
   if (!taken && isOwnThrowApplied(*tile)) return finish();
-  if (!taken) {
+  // A discard played for the seat whose reload came first has left the row already.
+  if (!taken && !takeBackReloadedDiscard(*tile)) {
     auto* row = getBottomHandCardsNode();
     if (!row) {
       printInfo("Warning: BottomPlayerCardsNode:playHandOutCardAnim handCardsNode == nil");
