@@ -243,7 +243,10 @@ void GameControllerBase::reloadData() {
 void GameControllerBase::handleReload(const BusPayload&) { reloadData(); }
 
 void GameControllerBase::handleOnRestore(const BusPayload& msg) {
-  if (!leaveRefusedTable(msg)) handleReload(msg);
+  if (leaveRefusedTable(msg)) return;
+  const auto root = getTableRootLayer();
+  if (root && isOk(msg)) root->handleOnRestore();
+  else handleReload(msg);
 }
 
 bool GameControllerBase::leaveRefusedTable(const BusPayload& msg) {
