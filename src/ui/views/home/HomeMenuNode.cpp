@@ -59,6 +59,9 @@ HallCallback hallCallback(int hallId) {
 }
 
 constexpr float kLeftColumnX = 72;
+// The gift-pack entry's centre: this far right of the left edge and above the screen's middle.
+constexpr float kPackageEntryX = 151;
+constexpr float kPackageEntryRise = 181;
 constexpr float kLeftStep = 128;
 constexpr float kTopBarHeight = 56;
 constexpr float kModeGap = 6;
@@ -313,7 +316,7 @@ void HomeMenuNode::reloadPackageBtn(const pf::Table& data) {
 }
 
 pf::Vec2 HomeMenuNode::packageEntryPosition(const pf::Size& menuSize) {
-  return pf::Vec2(kLeftColumnX + 120, menuSize.height - kTopBarHeight - 110);
+  return pf::Vec2(kPackageEntryX, menuSize.height / 2 + kPackageEntryRise);
 }
 
 // Upper left, above the other controls; its taps and countdown go to the target of the menu.
