@@ -5,6 +5,7 @@
 
 #include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
+#include "services/configs/fromExcel/AchievementConfigs.h"
 #include "services/network/NetCode.h"
 
 namespace {
@@ -113,7 +114,10 @@ void LoopbackHall::fillWorld() {
   for (int gain = 1; gain <= 5; ++gain) {
     redEnvelopes_.addGain({.nickname = "雀友" + std::to_string(gain), .red = 100 * gain, .time = startTime_ + gain});
   }
-  profile_.setReward(102, pf::Table::array({{{"id", 101}, {"count", 2000}}, {{"id", 201}, {"count", 10}}}));
+  // An achievement's claim pays the reward its row shows in the client.
+  for (const pf::Table& row : mj::AchievementConfig().get().rows()) {
+    if (row.contains("items")) profile_.setReward(row["id"].get<int>(), row["items"]);
+  }
   fillMessages(messages_);
   activities_.setCode("MJ2027", pf::Table::array({{{"id", 101}, {"count", 5000}}}));
   activities_.setRefusedCode("MJ2026", mj::NetCode::USR::EXCHANGE_CODE_TIMEOUT);

@@ -67,8 +67,8 @@ std::optional<double> LoopbackHallPlayers::connectedAt(int uid) const {
   return std::nullopt;
 }
 
-// A player's own record carries his VIP standing, which the VIP point push changes; another
-// player's record is his too.
+// A player's own record carries his VIP standing, which the VIP point push changes, and his
+// experience; another player's record is his too.
 void LoopbackHallPlayers::answerProfiles() {
   const auto profile = [this](const testsupport::LoopbackGameServer::Received& request) {
     const int asker = static_cast<int>(request.uid.value_or(0));
@@ -76,10 +76,12 @@ void LoopbackHallPlayers::answerProfiles() {
     if (!player) return pf::Table{{"code", 200}};
     const auto& vip = s_.vipTasks.playerOf(player->uid);
     // A player whose gold-table round runs is named its room, so that his client takes him back to it.
-    pf::Table answer{{"code", 200}, {"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
+    pf::Table answer{{"code", 200}, {"uid", player->uid},
                      {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
                      {"sex", kPlayerSex}, {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
                      {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
+    // His level, experience and streaks as the hall keeps them.
+    answer.update(s_.wallet.experience().fieldsOf(player->uid));
     // What the player saved (nickname, sex, worn title, ...) stays in his record, as on the real server.
     const pf::Table& saved = s_.profile.profileOf(player->uid);
     if (saved.is_object()) {
