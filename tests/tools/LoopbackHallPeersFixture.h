@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class LoopbackHallPeersFixture : public NetworkFixture {
  protected:
   void SetUp() override {
     NetworkFixture::SetUp();
-    hall = std::make_unique<LoopbackHall>(*server, [this] { return clock; });
+    hall = std::make_unique<LoopbackHall>(*server, [this] { return clock; }, startTime);
   }
   void TearDown() override {
     peers.clear();
@@ -43,6 +44,7 @@ class LoopbackHallPeersFixture : public NetworkFixture {
   }
 
   double clock = 0;
+  std::int64_t startTime = LoopbackHall::kStartTime;  // the server's time when the hall starts
   std::unique_ptr<LoopbackHall> hall;
   std::vector<std::unique_ptr<LoopbackPeer>> peers;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ class LoopbackHallPlayers {
     std::vector<int> friendUids;  // two friends and an applicant
     int firstGuest = 0;           // each player's three guests from here, ten apart per player
     double actDelay = 0;
+    // The server's time (seconds since the epoch): a new player's mails, chats and offers are
+    // dated by it.
+    std::function<std::int64_t()> serverTime;
   };
 
   LoopbackHallPlayers(Services services, Cast cast);
