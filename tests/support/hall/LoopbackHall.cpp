@@ -68,6 +68,7 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
       friends_(server),
       rooms_(server),
       wallet_(server, bag_, rooms_),
+      itemUse_(server, wallet_),
       goldHall_(server, wallet_, [this](int uid) { return players_.nicknameOfUid(uid); },
                 [](int) { return LoopbackHallPlayers::kPlayerSex; }),
       stranger_(rooms_, kStranger),

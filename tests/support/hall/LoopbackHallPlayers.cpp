@@ -13,6 +13,8 @@ namespace {
 constexpr long long kGold = 50000;
 constexpr long long kDiamonds = 500;
 constexpr int kHearts = 40;
+constexpr int kExperienceCard = 1002;  // 500经验卡
+constexpr int kFragmentChest = 7202;   // 中级碎片宝箱
 constexpr int kGuests = 3;
 constexpr int kGuestsApart = 10;
 constexpr int kWatch = 5;
@@ -122,6 +124,9 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
   // The store: goods priced in diamonds are paid from the player's bag.
   s_.bag.setCount(uid, mj::ItemId::kGold, kGold);
   s_.bag.setCount(uid, mj::ItemId::kDiamond, kDiamonds);
+  // Items to use from the bag: two experience cards and a fragment chest.
+  s_.bag.setCount(uid, kExperienceCard, 2);
+  s_.bag.setCount(uid, kFragmentChest, 1);
   s_.activities.setTreasure(uid, 3);
   s_.signIn.setState(uid, {.signType = 0, .todaySignDay = 3});
   // The daily tasks: two to claim, one under way, one claimed; a level-1 VIP whose gift waits.
