@@ -71,22 +71,36 @@ std::optional<double> LoopbackHallPlayers::connectedAt(int uid) const {
 
 // A player's own record carries his VIP standing, which the VIP point push changes; another
 // player's record is his too.
+pf::Table LoopbackHallPlayers::recordOf(int uid) const {
+  const Player* player = nullptr;
+  for (const Player& known : players_) {
+    if (known.uid == uid) player = &known;
+  }
+  if (!player) return pf::Table();
+  const auto& vip = s_.vipTasks.playerOf(player->uid);
+  // A player whose gold-table round runs is named its room, so that his client takes him back to it.
+  pf::Table record{{"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
+                   {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
+                   {"sex", kPlayerSex}, {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
+                   {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
+  // What the player saved (nickname, sex, worn title, ...) stays in his record, as on the real server.
+  const pf::Table& saved = s_.profile.profileOf(player->uid);
+  if (saved.is_object()) {
+    for (const auto& [field, value] : saved.items()) record[field] = value;
+  }
+  // His arena level, points and team: a client that comes back to a running match is taken to it,
+  // one in a team to his team.
+  if (arenaFieldsOf_) record.update(arenaFieldsOf_(player->uid));
+  if (record.contains("teamId") && record.value("roomId", 0) == 0) record["roomId"] = record["teamRoomId"];
+  return record;
+}
+
 void LoopbackHallPlayers::answerProfiles() {
   const auto profile = [this](const testsupport::LoopbackGameServer::Received& request) {
     const int asker = static_cast<int>(request.uid.value_or(0));
-    const Player* player = playerOf(request.record.value("uid", asker));
-    if (!player) return pf::Table{{"code", 200}};
-    const auto& vip = s_.vipTasks.playerOf(player->uid);
-    // A player whose gold-table round runs is named its room, so that his client takes him back to it.
-    pf::Table answer{{"code", 200}, {"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
-                     {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
-                     {"sex", kPlayerSex}, {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
-                     {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
-    // What the player saved (nickname, sex, worn title, ...) stays in his record, as on the real server.
-    const pf::Table& saved = s_.profile.profileOf(player->uid);
-    if (saved.is_object()) {
-      for (const auto& [field, value] : saved.items()) answer[field] = value;
-    }
+    pf::Table answer = recordOf(request.record.value("uid", asker));
+    if (!answer.is_object()) return pf::Table{{"code", 200}};
+    answer["code"] = 200;
     return answer;
   };
   s_.server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
