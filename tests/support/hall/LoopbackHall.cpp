@@ -70,7 +70,10 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
       wallet_(server, bag_, rooms_),
       itemUse_(server, wallet_),
       goldHall_(server, wallet_, [this](int uid) { return players_.nicknameOfUid(uid); },
-                [this](int uid) { return players_.recordOf(uid).value("sex", LoopbackHallPlayers::kPlayerSex); }),
+                [this](int uid) {
+                  const pf::Table record = players_.recordOf(uid);
+                  return record.is_object() ? record.value("sex", LoopbackHallPlayers::kPlayerSex) : LoopbackHallPlayers::kPlayerSex;
+                }),
       stranger_(rooms_, kStranger),
       hostTable_(rooms_, hostUids(), kActDelay),
       players_({server, messages_, relief_, signIn_, vipTasks_, packages_, redEnvelopes_, profile_, bag_, activities_, friends_,
