@@ -112,8 +112,8 @@ TEST_F(LoopbackHallArenaRecordTest, TheMembersPointsAndTheSeasonBoardAreThoseOfT
   EXPECT_EQ(record.value("arenaLv", -1), level.value("arenaLv", 0));
 }
 
-// The player's own record names his team and its room while the match runs, and the team once it
-// has ended; a level that points cross is the level the level change gives.
+// The player's own record names his team and its room while the match runs, and the team with
+// the points of the level change once it has ended.
 TEST_F(LoopbackHallArenaRecordTest, TheOwnRecordNamesTheTeamWhileTheMatchRuns) {
   const std::string teamId = joinTeam();
   match();

@@ -97,11 +97,14 @@ TEST_F(LoopbackHallItemUseTest, AnItemNotHeldOrNotUsableIsRefusedAndTheBagStaysA
   EXPECT_EQ(peer.pushes(mj::ON_USER_ITEMS).size(), pushed);
 }
 
-// Every player holds experience cards and a chest to try "使用" with.
+// Every player's bag holds two experience cards and a chest to try "使用" with.
 TEST_F(LoopbackHallItemUseTest, EveryPlayerHoldsItemsHeCanUse) {
   testsupport::LoopbackPeer& peer = connected();
-  EXPECT_EQ(use(peer, kExperienceCard).value("code", 0), 200);
-  EXPECT_EQ(use(peer, 7202).value("code", 0), 200);
+  EXPECT_EQ(count(peer, kExperienceCard), 2);
+  const pf::Table answer = use(peer, 7202);
+  ASSERT_EQ(answer.value("code", 0), 200);
+  EXPECT_EQ(count(peer, 7202), 0) << "his one chest is used";
+  EXPECT_EQ(answer["items"].size(), 1u) << "a fragment chest gives one kind of fragment: " << answer.dump();
 }
 
 }  // namespace
