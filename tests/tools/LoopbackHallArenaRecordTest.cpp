@@ -27,13 +27,7 @@ class LoopbackHallArenaRecordTest : public testsupport::LoopbackHallPeersFixture
     uid = static_cast<int>(peer->uid());
     ASSERT_EQ(uid, LoopbackHall::kFirstUid) << "the arena is the first player's";
   }
-  pf::Table ask(const char* name, const pf::Table& record) {
-    const std::size_t before = peer->answers(name).size();
-    peer->send(name, record);
-    EXPECT_TRUE(until([&] { return peer->answers(name).size() > before; })) << name;
-    const auto answers = peer->answers(name);
-    return answers.size() > before ? answers.back() : pf::Table();
-  }
+  pf::Table ask(const char* name, const pf::Table& record) { return LoopbackHallPeersFixture::ask(*peer, name, record); }
   // 幺鸡's invitation accepted, the team entered and 九筒 in it; the team's id.
   std::string joinTeam() {
     EXPECT_TRUE(until([&] { return !peer->pushes(mj::ON_ARENA_INVITE_TEAM).empty(); })) << "the invitation at 40 s";

@@ -25,10 +25,7 @@ class LoopbackHallItemUseTest : public testsupport::LoopbackHallPeersFixture {
     return peer;
   }
   pf::Table use(testsupport::LoopbackPeer& peer, int itemId) {
-    const std::size_t before = peer.answers(mj::REQUEST_BAG_USE_ITEM).size();
-    peer.send(mj::REQUEST_BAG_USE_ITEM, {{"uid", peer.uid()}, {"id", itemId}});
-    EXPECT_TRUE(until([&] { return peer.answers(mj::REQUEST_BAG_USE_ITEM).size() > before; }));
-    return peer.answers(mj::REQUEST_BAG_USE_ITEM).back();
+    return ask(peer, mj::REQUEST_BAG_USE_ITEM, {{"uid", peer.uid()}, {"id", itemId}});
   }
   long long count(const testsupport::LoopbackPeer& peer, int itemId) {
     return hall->wallet().count(static_cast<int>(peer.uid()), itemId);

@@ -42,6 +42,15 @@ class LoopbackHallPeersFixture : public NetworkFixture {
     return peer;
   }
 
+  // The answer to a request of the device; null when none came.
+  pf::Table ask(LoopbackPeer& peer, const std::string& name, const pf::Table& record) {
+    const std::size_t before = peer.answers(name).size();
+    peer.send(name, record);
+    EXPECT_TRUE(until([&] { return peer.answers(name).size() > before; })) << name;
+    const auto answers = peer.answers(name);
+    return answers.size() > before ? answers.back() : pf::Table();
+  }
+
   double clock = 0;
   std::unique_ptr<LoopbackHall> hall;
   std::vector<std::unique_ptr<LoopbackPeer>> peers;
