@@ -43,6 +43,15 @@ class LoopbackHallPeersFixture : public NetworkFixture {
     return peer;
   }
 
+  // The answer to a request of the device; null when none came.
+  pf::Table ask(LoopbackPeer& peer, const std::string& name, const pf::Table& record) {
+    const std::size_t before = peer.answers(name).size();
+    peer.send(name, record);
+    EXPECT_TRUE(until([&] { return peer.answers(name).size() > before; })) << name;
+    const auto answers = peer.answers(name);
+    return answers.size() > before ? answers.back() : pf::Table();
+  }
+
   double clock = 0;
   std::int64_t startTime = LoopbackHall::kStartTime;  // the server's time when the hall starts
   std::unique_ptr<LoopbackHall> hall;

@@ -70,17 +70,25 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock,
       friends_(server),
       rooms_(server),
       wallet_(server, bag_, rooms_),
+      itemUse_(server, wallet_),
       goldHall_(server, wallet_, [this](int uid) { return players_.nicknameOfUid(uid); },
-                [](int) { return LoopbackHallPlayers::kPlayerSex; }),
+                [this](int uid) {
+                  const pf::Table record = players_.recordOf(uid);
+                  return record.is_object() ? record.value("sex", LoopbackHallPlayers::kPlayerSex) : LoopbackHallPlayers::kPlayerSex;
+                }),
       stranger_(rooms_, kStranger),
       hostTable_(rooms_, hostUids(), kActDelay),
       players_({server, messages_, relief_, signIn_, vipTasks_, packages_, redEnvelopes_, profile_, bag_, activities_, friends_,
                 rooms_, wallet_, goldHall_},
                {kHosts, {kFriendUids[0], kFriendUids[1], kFriendUids[2]}, kGuests, kActDelay, [this] { return serverTime(); }}),
-      arenaTeam_(server, kFirstUid, LoopbackHallPlayers::kPlayerSex, [this](int uid, long long gold) {
+      arenaTeam_(server, kFirstUid, [this](int uid) { return players_.recordOf(uid); }, [this](int uid, long long gold) {
         wallet_.add(uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", gold}}}));
       }) {
   accounts_.setServerTime([this] { return serverTime(); });
+  players_.setArenaFieldsOf([this](int uid) { return arenaTeam_.profileFields(uid); });
+  ranks_.setArenaPointsOf([this](std::int64_t uid) {
+    return arenaTeam_.profileFields(static_cast<int>(uid)).value("arenaPoint", 0LL);
+  });
   goldHall_.setServerTime([this] { return serverTime(); });
   fillWorld();
   signIn_.setVipLevelOf([this](std::int64_t uid) { return vipTasks_.playerOf(uid).vipLevel; });

@@ -14,6 +14,7 @@
 #include "support/hall/LoopbackGameServer.h"
 #include "support/hall/LoopbackGoldHall.h"
 #include "support/hall/LoopbackHallPlayers.h"
+#include "support/hall/LoopbackItemUse.h"
 #include "support/hall/LoopbackMessages.h"
 #include "support/hall/LoopbackPackageOffers.h"
 #include "support/hall/LoopbackPackageTools.h"
@@ -92,6 +93,7 @@ class LoopbackHall {
   testsupport::LoopbackFriends friends_;
   testsupport::LoopbackPrivateRoomService rooms_;
   testsupport::LoopbackWallet wallet_;
+  testsupport::LoopbackItemUse itemUse_;
   testsupport::LoopbackGoldHall goldHall_;
   LoopbackStrangerHost stranger_;
   testsupport::ScriptedPrivatePlayers hostTable_;

@@ -13,6 +13,8 @@ namespace {
 constexpr long long kGold = 50000;
 constexpr long long kDiamonds = 500;
 constexpr int kHearts = 40;
+constexpr int kExperienceCard = 1002;  // 500经验卡
+constexpr int kFragmentChest = 7202;   // 中级碎片宝箱
 constexpr int kGuests = 3;
 constexpr int kGuestsApart = 10;
 constexpr int kWatch = 5;
@@ -69,24 +71,38 @@ std::optional<double> LoopbackHallPlayers::connectedAt(int uid) const {
 
 // A player's own record carries his VIP standing, which the VIP point push changes, and his
 // experience; another player's record is his too.
+pf::Table LoopbackHallPlayers::recordOf(int uid) const {
+  const Player* player = nullptr;
+  for (const Player& known : players_) {
+    if (known.uid == uid) player = &known;
+  }
+  if (!player) return pf::Table();
+  const auto& vip = s_.vipTasks.playerOf(player->uid);
+  // A player whose gold-table round runs is named its room, so that his client takes him back to it.
+  pf::Table record{{"uid", player->uid},
+                   {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
+                   {"sex", kPlayerSex}, {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
+                   {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
+  // His level, experience and streaks as the hall keeps them.
+  record.update(s_.wallet.experience().fieldsOf(player->uid));
+  // What the player saved (nickname, sex, worn title, ...) stays in his record, as on the real server.
+  const pf::Table& saved = s_.profile.profileOf(player->uid);
+  if (saved.is_object()) {
+    for (const auto& [field, value] : saved.items()) record[field] = value;
+  }
+  // His arena level, points and team: a client that comes back to a running match is taken to it,
+  // one in a team to his team.
+  if (arenaFieldsOf_) record.update(arenaFieldsOf_(player->uid));
+  if (record.contains("teamId") && record.value("roomId", 0) == 0) record["roomId"] = record["teamRoomId"];
+  return record;
+}
+
 void LoopbackHallPlayers::answerProfiles() {
   const auto profile = [this](const testsupport::LoopbackGameServer::Received& request) {
     const int asker = static_cast<int>(request.uid.value_or(0));
-    const Player* player = playerOf(request.record.value("uid", asker));
-    if (!player) return pf::Table{{"code", 200}};
-    const auto& vip = s_.vipTasks.playerOf(player->uid);
-    // A player whose gold-table round runs is named its room, so that his client takes him back to it.
-    pf::Table answer{{"code", 200}, {"uid", player->uid},
-                     {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
-                     {"sex", kPlayerSex}, {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
-                     {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
-    // His level, experience and streaks as the hall keeps them.
-    answer.update(s_.wallet.experience().fieldsOf(player->uid));
-    // What the player saved (nickname, sex, worn title, ...) stays in his record, as on the real server.
-    const pf::Table& saved = s_.profile.profileOf(player->uid);
-    if (saved.is_object()) {
-      for (const auto& [field, value] : saved.items()) answer[field] = value;
-    }
+    pf::Table answer = recordOf(request.record.value("uid", asker));
+    if (!answer.is_object()) return pf::Table{{"code", 200}};
+    answer["code"] = 200;
     return answer;
   };
   s_.server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
@@ -125,6 +141,9 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
   // The store: goods priced in diamonds are paid from the player's bag.
   s_.bag.setCount(uid, mj::ItemId::kGold, kGold);
   s_.bag.setCount(uid, mj::ItemId::kDiamond, kDiamonds);
+  // Items to use from the bag: two experience cards and a fragment chest.
+  s_.bag.setCount(uid, kExperienceCard, 2);
+  s_.bag.setCount(uid, kFragmentChest, 1);
   s_.activities.setTreasure(uid, 3);
   s_.signIn.setState(uid, {.signType = 0, .todaySignDay = 3});
   // The daily tasks: two to claim, one under way, one claimed; a level-1 VIP whose gift waits.

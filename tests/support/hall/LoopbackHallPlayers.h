@@ -78,6 +78,12 @@ class LoopbackHallPlayers {
   static std::string nicknameOf(std::size_t index);
   // The nickname of a player of the hall; empty for a uid the hall does not know.
   std::string nicknameOfUid(int uid) const;
+  // The player's one record, as every answer about him reads it (his profile, his arena rows, his
+  // seats): nickname, sex, gold, levels, his saved profile and his arena fields; null for a uid the
+  // hall does not know.
+  pf::Table recordOf(int uid) const;
+  // The arena fields of a player's record (level, points, team).
+  void setArenaFieldsOf(std::function<pf::Table(int uid)> fieldsOf) { arenaFieldsOf_ = std::move(fieldsOf); }
 
  private:
   struct Player {
@@ -101,5 +107,6 @@ class LoopbackHallPlayers {
 
   Services s_;
   Cast cast_;
+  std::function<pf::Table(int uid)> arenaFieldsOf_;
   std::vector<Player> players_;
 };
