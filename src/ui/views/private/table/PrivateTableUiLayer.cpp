@@ -30,7 +30,6 @@ constexpr float kRoomInfoBelowTop = 96;
 constexpr float kRecordBelowTop = 196;
 constexpr float kDeskTipAboveCentre = 70;
 constexpr float kDeskTipFontSize = 30;
-constexpr float kCentreButtonsBelowCentre = 80;
 constexpr float kApplyCardAboveBottom = 200;
 constexpr float kApplyCardFontSize = 30;
 constexpr float kChatLeft = 320;
@@ -130,8 +129,8 @@ VKButtonPtr PrivateTableUiLayer::addCentreButton(const char* text, std::function
   auto button = ButtonHelper::createButtonWithType(kNewYellowButton, text);
   if (!button) return nullptr;
   button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  button->setPosition(static_cast<float>(displayTable.cx),
-                      static_cast<float>(displayTable.cy) - kCentreButtonsBelowCentre);
+  // Where the start menu stands between hands at every table: under the room's caption.
+  button->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.bottom) + kStartMenuAboveBottom);
   button->setClickedListener([tapped = std::move(tapped)](VKButton& pressed, bool) { tapped(pressed); });
   button->setVisible(false);
   getMiddleLayer()->addChild(button, kButtonZ);
