@@ -14,7 +14,10 @@
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/game/settle/OnlineSettleCell.h"
 #include "ui/views/game/settle/SingleSettleCell.h"
+#include "ui/views/game/table/GameRankmatchInfoNode.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
+#include "ui/views/game/table/SeatEndAnimateNode.h"
+#include "ui/views/game/table/SeatPairGroupNode.h"
 #include "ui/views/hongbao/HongBaoViews.h"
 #include "ui/views/package/PackageViews.h"
 #include "ui/views/pay/PayViews.h"
@@ -67,6 +70,9 @@ void registerTableViews() {
   PrivateOnlookerChatAlertLayer::registerView();
   RealTimeSettleLayer::registerView();
   CurrentRecordAlertLayer::registerView();
+  SeatEndAnimateNode::registerView();
+  SeatPairGroupNode::registerView();
+  GameRankmatchInfoNode::registerView();
 }
 
 }  // namespace
@@ -137,6 +143,11 @@ const std::vector<std::string>& AppViews::getOpenedNames() {
     }
     for (const char* root : {"SceneRootLayer", "LoadingRootLayer", "ToastRootLayer"}) {
       opened.emplace_back(root);
+    }
+    // The table views the developer tools build by name.
+    for (const char* view : {SeatEndAnimateNode::kViewName, SeatPairGroupNode::kViewName,
+                             GameRankmatchInfoNode::kViewName}) {
+      opened.emplace_back(view);
     }
 #if !MJ_IS_RELEASE
     // The developer layer and the tools, which release builds leave out.

@@ -244,8 +244,8 @@ void TestGameLayer::onPublishLastAction(const SeatActionDataPtr& action) {
 
 void TestGameLayer::onPublishFlow() {
   sendMsg(EVENT_STOP_GAMEAI);
-  // No view factory name exists for the banner: it is made directly.
-  auto banner = SeatEndAnimateNode::create(std::string(ImageResConfig::TABLE_FONTS_LIUJU_PNG));
+  auto banner = std::static_pointer_cast<SeatEndAnimateNode>(
+      ViewRegistry::createView(SeatEndAnimateNode::kViewName, {pf::Table{{"image", ImageResConfig::TABLE_FONTS_LIUJU_PNG}}}));
   dropRound();
   std::weak_ptr<TestGameLayer> weak = self<TestGameLayer>();
   banner->setCallBack([weak](SeatEndAnimateNode&) { if (auto s = weak.lock()) s->reloadData(); });

@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 #include "services/configs/DisplayConfig.h"
 #include "devtools/TestCardText.h"
+#include "ui/uikit/ViewRegistry.h"
 #include "devtools/TestTableArt.h"
 
 namespace mj {
@@ -15,7 +16,7 @@ TestPairGroupNode::TestPairGroupNode() = default;
 void TestPairGroupNode::buildContent() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   TestTableArt::addTableBackground(*this, 1);
-  panel_ = SeatPairGroupNode::create();
+  panel_ = std::static_pointer_cast<SeatPairGroupNode>(ViewRegistry::createView(SeatPairGroupNode::kViewName));
   addChild(panel_, 2);
   std::weak_ptr<TestPairGroupNode> weak = std::static_pointer_cast<TestPairGroupNode>(shared_from_this());
   pairsRow_ = newInput(kPairsTitle, kInputWidth, kDefaultPairs, [weak](pf::EditBox&, const std::string& text) {

@@ -16,6 +16,7 @@
 #include "table/seat/mjGuoBiao/GuoBiaoSeatLocalSettlePlayerData.h"
 #include "table/seat/mjSiChuan/SiChuanSeatLocalSettleData.h"
 #include "table/seat/mjSiChuan/SiChuanSeatLocalSettlePlayerData.h"
+#include "ui/uikit/ViewRegistry.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/views/game/mjGuoBiao/DaZhongSettleLayer.h"
 #include "ui/views/game/mjSiChuan/XueLiuChengHeSettleLayer.h"
@@ -149,7 +150,8 @@ void TestSettleLayer::buildContent() {
 }
 
 void TestSettleLayer::playBanner(const char* image, const char* finishLine) {
-  auto banner = SeatEndAnimateNode::create(std::string(image));
+  auto banner = std::static_pointer_cast<SeatEndAnimateNode>(
+      ViewRegistry::createView(SeatEndAnimateNode::kViewName, {pf::Table{{"image", image}}}));
   const std::string line = finishLine;
   banner->setCallBack([line](SeatEndAnimateNode&) { print_app("%s", line.c_str()); });
   addChild(banner, kPreviewZ);

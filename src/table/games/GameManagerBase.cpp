@@ -256,11 +256,11 @@ std::optional<pf::Table> GameManagerBase::getLimitTimeTip(const std::optional<pf
       data[kLimitTimeTipKey].contains(type) && data[kLimitTimeTipKey][type].is_object()) {
     stored = &data[kLimitTimeTipKey][type];
   }
+  // A stored record is changed where it stands; one that starts over is a fresh record, which,
+  // like any fresh record, is stored only with a tip shown.
   pf::Table fresh = freshLimitRecord();
   pf::Table* record = stored ? stored : &fresh;
-  if (VKTime::getDeltaDay(now, pf::TableReader::fieldOr(*record, "lastPlayTime", 0LL)) > R) {
-    *record = freshLimitRecord();
-  }
+  if (VKTime::getDeltaDay(now, pf::TableReader::fieldOr(*record, "lastPlayTime", 0LL)) > R) record = &fresh;
   const long long gameId = seatData_->getGameId();
   if (gameId != pf::TableReader::fieldOr(*record, "gameId", 0LL)) (*record)["lastPlayTime"] = now;
   if (pf::TableReader::fieldOr(*record, "day", 0LL) > D) return std::nullopt;

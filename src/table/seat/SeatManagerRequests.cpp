@@ -16,6 +16,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/VKData.h"
+#include "services/utils/VKTime.h"
 #include "table/TableScreenHost.h"
 #include "table/games/gameArena/GameArenaManager.h"
 #include "table/network/request/seat/SeatRequests.h"
@@ -274,6 +275,9 @@ void SeatManager::responseRestore(int code, const pf::Table& data) {
         pf::Table table = seat;
         table["needDeal"] = false;  // the screens show the hand without dealing it
         round = variant->create(table);
+        // A table that names no time of its last action counts its turn from now, so that every
+        // reload goes on from the same moment; a weak game replays from its start instead.
+        if (round && !round->getLastTime() && !round->getIsWeakGame()) round->setLastTime(VKTime::GetCurrentTime());
       }
     }
     // A table given back that cannot be played either is not asked for once more: the screens

@@ -33,16 +33,17 @@ SeatWeakGameStore::SeatWeakGameStore(std::string path)
 SeatWeakGameStore::~SeatWeakGameStore() = default;
 
 void SeatWeakGameStore::load() {
+  // A missing, damaged or empty file is replaced by an empty one.
   const std::optional<pf::Table> loaded = state_->load();
   if (!loaded) {
     if (state_->getLastLoadError() && *state_->getLastLoadError() != GameState::ERROR_STATE_FILE_NOT_FOUND) {
       print_manager("SeatWeakGameStore: damaged weak game file discarded, error %d", *state_->getLastLoadError());
-      save();  // an empty file takes the damaged one's place
     }
+    save();
     return;
   }
-  if (!loaded->is_object()) {
-    print_manager("SeatWeakGameStore: weak game file without entries discarded");
+  if (!loaded->is_object() || loaded->empty()) {
+    if (!loaded->is_object()) print_manager("SeatWeakGameStore: weak game file without entries discarded");
     save();
     return;
   }

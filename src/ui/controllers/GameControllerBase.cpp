@@ -243,7 +243,10 @@ void GameControllerBase::reloadData() {
 void GameControllerBase::handleReload(const BusPayload&) { reloadData(); }
 
 void GameControllerBase::handleOnRestore(const BusPayload& msg) {
-  if (!leaveRefusedTable(msg)) handleReload(msg);
+  if (leaveRefusedTable(msg)) return;
+  const auto root = getTableRootLayer();
+  if (root && isOk(msg)) root->handleOnRestore();
+  else handleReload(msg);
 }
 
 bool GameControllerBase::leaveRefusedTable(const BusPayload& msg) {
@@ -448,20 +451,21 @@ bool GameControllerBase::offerModeRelief() {
 
 void GameControllerBase::checkGoldEnough() {
   const auto manager = getGameManager();
-  if (!manager || getIsPlayingRound()) return;
+  // A round still played, even one the own seat is out of, is no time to move rooms.
+  if (!manager || manager->getIsPlaying()) return;
   const RoomData* room = manager->getRoomData();
   if (!room || room->statusWithGold(manager->getSelfGold().value_or(0)) != -1) return;
   offerModeRelief();
 }
 
 void GameControllerBase::didCancelPay(const std::shared_ptr<const GoodsData>& goods, bool midRound) {
-  const bool playing = getIsPlayingRound();
+  const auto manager = getGameManager();
+  const bool playing = manager && manager->getIsPlaying();
   if (playing) {
     if (auto root = getTableRootLayer()) root->checkChargeStatus();
   }
   countBrokeRefusal(goods.get());
   if (midRound || playing) return;
-  const auto manager = getGameManager();
   const RoomData* room = manager ? manager->getRoomData() : nullptr;
   if (!room) {
     print_app("GameControllerBase:didCancelPay no room");

@@ -35,9 +35,9 @@ void SearchController::initEventListener() {
   ControllerBase::initEventListener();
   regMsg(this, [this](const std::string&, const BusPayload&) { reloadView(); }, EVENT_PUBLISH_START);
   regMsg(this, [this](const std::string&, const BusPayload& msg) {
+    // Only an answer that gives a table back moves the search on; any other ends it.
     const pf::Table& answer = msg.data;
-    const bool empty = !answer.is_object() || !answer.contains("msg") || answer["msg"].is_null() ||
-                       !answer.contains("data") || answer["data"].is_null();
+    const bool empty = !answer.is_object() || !answer.contains("data") || answer["data"].is_null();
     if (empty) {
       if (AppContext* application = app()) application->enterScene("HomeScene");
       return;

@@ -11,6 +11,7 @@
 #include "table/seat/SeatManagerFixture.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/VKData.h"
+#include "services/utils/VKTime.h"
 
 namespace mj::test {
 namespace {
@@ -125,6 +126,30 @@ TEST_F(GameManagerBaseTest, ALimitedTimeTipShowsOnceAndALessImportantOneYieldsTo
   }
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false, false})) << "a one-row list shows its tip once";
   EXPECT_EQ(VKData()["gameTypeLimitTimeTipDayTimes"]["2"]["lastId"], 7);
+}
+
+// A record of a game type not played for more than the reset days starts over as a fresh record,
+// which is stored only with a tip shown: a tip refused for the one on screen leaves the old record
+// in place, and the next tip of the game starts the count of its tips from the beginning.
+TEST_F(GameManagerBaseTest, ARecordThatStartsOverIsStoredOnlyWithATipShown) {
+  auto online = gMgr().getGameOnlineManager();
+  pf::Table table = seatTable({kOwnUid, 1000002, 1000003, 1000004}, {}, kOwnUid, gameStart());
+  table["room"] = {{"hall", 202}, {"room", 2022}, {"base", 2000}, {"gameType", 2}};
+  table["gameId"] = 100;
+  online->setSeatData(SeatData::create(table));
+  online->setTableTipConfig(pf::Table::array({tip(7, 2, 2), tip(8, 2, 2), tip(9, 2, 2), tip(10, 2, 2)}));
+  const long long longAgo = VKTime::GetCurrentTime() - 10 * 86400;
+  const pf::Table old = {{"day", 1},     {"dayTimes", 1},          {"gameId", 100}, {"lastId", 7},
+                         {"times", 1}, {"lastPlayTime", longAgo}, {"time", longAgo}};
+  VKData()["gameTypeLimitTimeTipDayTimes"]["2"] = old;
+  EXPECT_EQ(online->getLimitTimeTip(tip(1, 3, 1)), std::nullopt) << "the trigger tip on screen is more important";
+  EXPECT_EQ(VKData()["gameTypeLimitTimeTipDayTimes"]["2"], old);
+
+  std::vector<long long> shown;
+  for (int i = 0; i < 6; ++i) {
+    if (const auto next = online->getLimitTimeTip(std::nullopt)) shown.push_back(next->value("id", 0LL));
+  }
+  EXPECT_EQ(shown, (std::vector<long long>{7, 8, 9, 10})) << "one more than the tips per game, from the first";
 }
 
 TEST_F(GameManagerBaseTest, TheShippedTriggerTipsAnswerOnlyInTheirHalls) {

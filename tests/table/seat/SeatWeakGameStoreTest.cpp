@@ -50,6 +50,18 @@ TEST_F(SeatWeakGameStoreTest, ASavedGameComesBackWhole) {
   EXPECT_EQ(*reloaded.getWeakGame(), running());
 }
 
+TEST_F(SeatWeakGameStoreTest, AMissingFileIsWrittenEmptyATenthOfASecondLater) {
+  SeatWeakGameStore store(path());
+  EXPECT_FALSE(store.getWeakGame());
+  auto& scheduler = pf::Director::getInstance().getScheduler();
+  scheduler.update(0.05f);
+  EXPECT_FALSE(std::filesystem::exists(path()));
+  scheduler.update(0.06f);
+  ASSERT_TRUE(std::filesystem::exists(path()));
+  auto state = GameState::create(StateFileConfig::kDataXXTEAKey(), path(), StateFileConfig::kDataSecretKey());
+  EXPECT_EQ(state->load(), pf::Table::object());
+}
+
 TEST_F(SeatWeakGameStoreTest, DamagedOrIncompleteGamesAreDiscardedWithALogLine) {
   struct Case {
     const char* name;

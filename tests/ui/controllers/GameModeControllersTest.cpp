@@ -30,7 +30,9 @@
 #include "services/utils/LocalDataKeys.h"
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatManager.h"
+#include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatData.h"
+#include "table/seat/SeatPlayerCardsData.h"
 #include "ui/views/LoadingRootLayer.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -94,6 +96,38 @@ TEST_F(GameModeControllersTest, ARefusedBloodBattleOfferMidRoundChangesNoRoom) {
   enterOnline(2014, 10000);
   screen().findComponent<PayProtocal>()->didCancelPay(refused(), true);
   EXPECT_EQ(roomNow(), 2014);
+}
+
+// A player who has given up while the others play on is still at a round being played: neither
+// the entry check nor a refused offer moves him, offers relief or takes him off the table.
+TEST_F(GameModeControllersTest, ARoundPlayedOnAfterTheOwnSeatGaveUpKeepsThePlayerWhereHeIs) {
+  struct Case {
+    long long beans;
+    int reliefLeft;
+    const char* what;
+  };
+  const Case cases[] = {{5000, 0, "a lower room would fit"},
+                        {500, 0, "no room fits, no relief left"},
+                        {500, 1, "no room fits, relief left"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    leaveTable();
+    ASSERT_NO_FATAL_FAILURE(openDealtTable(106, 1062, 0.1f));
+    const auto round = single().getSeatData();
+    ASSERT_TRUE(round && round->getIsPlaying());
+    round->getPlayerCardsDataWithUid(kSelfRobotId)->setChargeStatus(ChargeStatus::kGiveUp);
+    ASSERT_FALSE(round->getIsPlayingWithUid(kSelfRobotId));
+    setSingleRelief(c.reliefLeft);
+    gMgr().getUserManager()->setBean(c.beans);
+    closeDialogs();
+    screen().checkGoldEnough();
+    screen().findComponent<PayProtocal>()->didCancelPay(refused(), false);
+    settle();
+    EXPECT_EQ(runningScene().getSceneName(), "GameSingleScene");
+    EXPECT_EQ(roomNow(), 1062);
+    EXPECT_FALSE(showsDownRoomBanner());
+    EXPECT_EQ(countOf(AlertId::kBeanRelief), 0);
+  }
 }
 
 TEST_F(GameModeControllersTest, WithNoRoomFittingReliefComesFirstElseThePlayerLeavesTheTable) {

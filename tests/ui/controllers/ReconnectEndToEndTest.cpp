@@ -326,6 +326,55 @@ TEST_F(PrivateReconnectTest, AfterARestartOnTheSamePortsTheClientLogsInByItselfO
 
 // A gold table of the local hall's world, room 2023 with three other players, the player the
 // banker.
+// The device's clock runs with the loopback clock, so that a turn counts down.
+class PrivateReconnectClockTest : public PrivateReconnectTest {
+ protected:
+  void SetUp() override {
+    PrivateReconnectTest::SetUp();
+    VKTime::setDeviceClock([] { return kDeviceTime + static_cast<std::int64_t>(virtualNow()); });
+  }
+};
+
+// The connection goes at the own turn; the private hall's table given back names no time of its
+// last action, and the turn counts down from the restore. On the first turn of a game no deal is
+// left to start the count; on a later one, a redraw of the table (a chat line, a profile push)
+// goes on counting rather than starting the turn again.
+TEST_F(PrivateReconnectClockTest, ARestoredTurnCountsDownFromTheRestoreAndARedrawKeepsTheCount) {
+  const struct {
+    const char* what;
+    bool firstTurn;
+  } cases[] = {{"the own first turn of the game", true}, {"a later own turn", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(startCase(&c == cases));
+    if (!c.firstTurn) {
+      ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+    }
+    const SeatCenterNode& compass = *OwnSeatPlay::seatLayer().getCenterNode();
+    const std::size_t enters = sentNamed(REQUEST_PRIVATE_ENTER_ROOM);
+    const std::size_t restores = restoresAnswered();
+    cut(Cut::kReset);
+    ASSERT_TRUE(framesUntil([&] { return backAtTheTable(enters, restores); }, 64 * 5)) << "back within 5 s";
+    const int turn = round()->getTickTime();
+    ASSERT_GT(turn, 8) << "the turn outlasts the checks";
+    const double back = virtualNow();
+    // What is left of a turn that started at the restore, within the clock's whole second.
+    const auto expectCounting = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const int gone = static_cast<int>(virtualNow() - back);
+      ASSERT_TRUE(compass.getShownSeconds().has_value()) << "the compass shows the seconds";
+      EXPECT_LE(*compass.getShownSeconds(), turn - gone + 1);
+      EXPECT_GE(*compass.getShownSeconds(), turn - gone - 1);
+    };
+    frames(3, 0.25f);
+    expectCounting("3 s after the restore");
+    if (c.firstTurn) testsupport::screenshot("private_table_first_turn_restored_counting");
+    table()->reloadData();
+    frames(4.6, 0.25f);
+    expectCounting("7.6 s after the restore, redrawn meanwhile");
+  }
+}
+
 class GoldReconnectTest : public ReconnectFixture<HallClientFixture> {
  protected:
   void SetUp() override {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "services/ManagerRegistry.h"
@@ -12,6 +13,7 @@
 #include "rules/mahjongLogic/MjGameType.h"
 #include "services/utils/MsgManager.h"
 #include "ui/controllers/HomeController.h"
+#include "table/seat/SeatData.h"
 #include "table/seat/SeatManager.h"
 #include "table/seat/SeatVariantRegistry.h"
 #include "ui/scenes/SceneFixture.h"
@@ -57,17 +59,19 @@ class SearchControllerTest : public fixture::SceneFixture {
   }
   SearchController& search() { return *std::dynamic_pointer_cast<SearchController>(runningScene().getController()); }
   SearchRootLayer& root() { return *search().getSearchRootLayer(); }
-  // A round of the game type with the own player and the others, in list order.
-  static void seat(int gameType, const std::vector<int>& uids) {
+  // The table of a round with the own player and the others, in list order.
+  static pf::Table roundTable(const std::vector<int>& uids) {
     pf::Table players = pf::Table::array(), cards = pf::Table::array();
     for (int uid : uids) {
       players.push_back({{"uid", uid}, {"isRobot", false}, {"online", true}, {"nickname", "玩家" + std::to_string(uid)}});
       cards.push_back({{"uid", uid}, {"ready", true}});
     }
-    auto round = SeatVariantRegistry::createSeatData(
-        gameType, {{"bid", uids[0]}, {"status", 1}, {"gameId", 9}, {"room", {{"hall", 202}, {"room", 2021}}}, {"players", players},
-                   {"playerCards", cards}});
-    gMgr().getSeatManager()->setSeatData(round);
+    return {{"bid", uids[0]}, {"status", 1}, {"gameId", 9}, {"room", {{"hall", 202}, {"room", 2021}}}, {"players", players},
+            {"playerCards", cards}};
+  }
+  // A round of the game type with the own player and the others, in list order.
+  static void seat(int gameType, const std::vector<int>& uids) {
+    gMgr().getSeatManager()->setSeatData(SeatVariantRegistry::createSeatData(gameType, roundTable(uids)));
   }
   std::vector<bool> shownHeads() {
     std::vector<bool> shown;
@@ -220,6 +224,38 @@ TEST_F(SearchControllerTest, NoStartWithinFifteenSecondsSendsThePlayerHomeAndSto
   EXPECT_TRUE(gMgr().getSeatManager()->isSearchFailed());
   EXPECT_FALSE(layer->isSearching());
   EXPECT_FALSE(layer->isSoundPlaying());
+}
+
+// A restore answer that gives back a table keeps the player on his way to it: a running round
+// takes him to the table at once, one that has just ended is shown with its players first. An
+// answer without a table sends him home.
+TEST_F(SearchControllerTest, ARestoreAnswerWithATableGoesOnToItAndOneWithoutSendsThePlayerHome) {
+  struct Case {
+    const char* what;
+    std::optional<int> status;  // of the round given back; none: no table
+    const char* sceneAfter;
+  };
+  const Case cases[] = {{"a running table given back", kSeatLack, "GameOnlineScene"},
+                        {"a table given back whose round has just ended", kSeatEnd, "GameOnlineScene"},
+                        {"no table given back", std::nullopt, "HomeScene"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gMgr().getSeatManager()->setSeatData(nullptr);
+    enterSearch();
+    std::shared_ptr<SeatData> round;
+    if (c.status) {
+      // The seat driver's restore: the round model goes in, then its answer is announced.
+      pf::Table table = roundTable({kOwn, 1000002});
+      table["status"] = *c.status;
+      round = SeatVariantRegistry::createSeatData(kGuoBiaoErRenGame, table);
+      gMgr().getSeatManager()->startRestoreSeatData(round);
+    }
+    sendMsg(EVENT_RESPONSE_RESTORE,
+            BusPayload(pf::Table{{"code", 200}, {"data", round ? round->toTable() : pf::Table()}}, round));
+    for (int i = 0; i < 40; ++i) step(0.1f);
+    settle();
+    EXPECT_EQ(runningScene().getSceneName(), c.sceneAfter);
+  }
 }
 
 TEST_F(SearchControllerTest, ConnectionFailuresGoHomeWithTheirCodes) {

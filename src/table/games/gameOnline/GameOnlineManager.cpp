@@ -232,9 +232,9 @@ std::optional<bool> GameOnlineManager::requestChat(int uid, const pf::Table& cha
     return std::nullopt;  // a record that cannot be written as JSON is not sent
   }
   const pf::Table data = {{"uid", uid}, {"content", content}};
+  // Who hears it is the round's own players, whatever a leave push has done to the room record.
   const auto& round = getSeatData();
-  const auto* players = getPlayerDataArr();
-  if (!round || round->getIsWeakGame() || !players || players->size() <= 1) {
+  if (!round || round->getIsWeakGame() || round->getPlayerDataArr().size() <= 1) {
     // Nobody at the table hears it through the server: it is shown here as if pushed.
     sendMsg(ON_SEAT_CHAT, pf::Table{{"data", data}});
     return true;

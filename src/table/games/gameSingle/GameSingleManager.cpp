@@ -110,7 +110,7 @@ bool GameSingleManager::changeGame() { return startRound("changeGame"); }
 void GameSingleManager::didExitScene(bool keepRoom) {
   const auto& round = getSeatData();
   if (round && round->getIsPlaying() && round->getIsPlayingWithUid(kSelfRobotId)) {
-    const RoomData* room = getRoomData();
+    const RoomData* room = round->getRoomData();  // the stake of the round walked away from
     const long long penalty = room ? kLeavePenaltyBases * room->getBase() : kLeavePenaltyWithoutRoom;
     gMgr().getUserManager()->addBean(-penalty);
   }

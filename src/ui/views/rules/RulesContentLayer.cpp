@@ -154,6 +154,8 @@ void RulesContentLayer::updateTab(int position, int gameType) {
   tabs_ = gMgr().getRuleManager()->getRuleContentTabDataArrById(gameType);
   strip_->setCellNumber(static_cast<int>(tabs_.size()));
   strip_->reloadView(std::nullopt, false);
+  // The rebuilt cells exist now: the chosen one stands over its neighbours until the new mark.
+  if (auto chosen = getCell(selectedPosition_)) chosen->setLocalZOrder(kChosenZ);
   std::weak_ptr<RulesContentLayer> self = std::static_pointer_cast<RulesContentLayer>(shared_from_this());
   runAction(pf::Sequence::create({pf::DelayTime::create(kMarkDelay), pf::CallFunc::create([self, position] {
                                     if (auto layer = self.lock()) layer->markCell(position);

@@ -231,15 +231,28 @@ TEST_F(GameOnlinePlayTest, ChatAloneOrAtAWeakGameIsShownAtOnceAndNeverReachesThe
   struct Case {
     const char* what;
     std::vector<int> uids;
+    bool oneLeftAfterTheRound;
     bool local;
   };
-  const Case cases[] = {{"alone", {}, true},
-                        {"a weak game", {kOwn, 11, 12, 13}, true},
-                        {"with other players", {kOwn, 1000002, 1000003, 1000004}, false}};
+  // The round's own players decide, not the room record that a leave push has reset: the others
+  // still sit at the table.
+  const Case cases[] = {{"alone", {}, false, true},
+                        {"a weak game", {kOwn, 11, 12, 13}, false, true},
+                        {"with other players", {kOwn, 1000002, 1000003, 1000004}, false, false},
+                        {"one of them left after the round", {kOwn, 1000002, 1000003, 1000004}, true, false}};
   for (const Case& c : cases) {
     bus.events.clear();
     enterRoom2021();
     if (!c.uids.empty()) seat->onPublishStart(startTable(c.uids));
+    if (c.oneLeftAfterTheRound) {
+      seat->getSeatData()->setStatus(kSeatEnd);
+      testsupport::BusRecorder arrived({ON_SEAT_LEAVE});
+      server->push(ON_SEAT_LEAVE, {{"uid", 1000003}});
+      ASSERT_TRUE(stepUntil([&] { return !arrived.events.empty(); }, 0.01f));
+      step(3.1f);
+      ASSERT_EQ(online->getPlayerDataArr()->size(), 1u) << "the room record holds the player alone";
+    }
+    bus.events.clear();
     const std::size_t before = sent(REQUEST_SEAT_CHAT);
     ASSERT_EQ(online->requestChat(kOwn, chat), true) << c.what;
     step(0.1f);
@@ -369,7 +382,9 @@ TEST_F(GameOnlinePlayTest, AGoldRefusalOfASeatRequestAsksOnceForTheOwnRecord) {
       step(0.25f);
       EXPECT_EQ(bus.names(), (std::vector<std::string>{EVENT_SEAT_ERROR, request.answerEvent}));
       ASSERT_EQ(sent(REQUEST_USER_INFO) - before, c.profiles);
-      if (c.profiles) EXPECT_EQ(server->receivedNamed(REQUEST_USER_INFO).back().record["uid"], kOwn);
+      if (c.profiles) {
+        EXPECT_EQ(server->receivedNamed(REQUEST_USER_INFO).back().record["uid"], kOwn);
+      }
     }
   }
 }

@@ -216,13 +216,19 @@ VKButtonPtr ChatAlertLayer::getFaceCell(const std::string& icon, float width, fl
 }
 
 void ChatAlertLayer::commonOnClicked() {
-  VKData()[kChatTabId] = ChatData::kChat;
+  storeTab(ChatData::kChat);
   showCommon();
 }
 
 void ChatAlertLayer::faceOnClicked() {
-  VKData()[kChatTabId] = ChatData::kFace;
+  storeTab(ChatData::kFace);
   showFace();
+}
+
+// The tab is a setting of the device: it is written to the local data, so a restart opens on it.
+void ChatAlertLayer::storeTab(int tab) {
+  VKData()[kChatTabId] = tab;
+  saveVKDataLater();
 }
 
 void ChatAlertLayer::showCommon() {

@@ -76,6 +76,7 @@ class ChatAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   pf::NodePtr createFacePanel();
   VKButtonPtr getCommonCell(int index, const std::string& text, float width, float height);
   VKButtonPtr getFaceCell(const std::string& icon, float width, float height);
+  void storeTab(int tab);
   void toast(const std::string& text);
   void toastById(int id);
 

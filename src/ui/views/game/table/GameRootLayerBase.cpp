@@ -8,6 +8,7 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EventConfig.h"
 #include "services/utils/NodeHelpers.h"
+#include "table/games/GameRoomData.h"
 #include "table/games/GameManagerBase.h"
 #include "services/models/package/PackageManager.h"
 #include "services/models/room/RoomManager.h"
@@ -122,6 +123,10 @@ std::shared_ptr<SeatData> GameRootLayerBase::getSeatData() const {
   return gameManager_ ? gameManager_->getSeatData() : nullptr;
 }
 
+std::shared_ptr<GameRoomData> GameRootLayerBase::getGameRoomData() const {
+  return gameManager_ ? gameManager_->getGameRoomData() : nullptr;
+}
+
 void GameRootLayerBase::reloadData() {
   if (isExited_ || isDealing_) return;
   const auto seat = getSeatData();
@@ -146,7 +151,7 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
   delayedReload_.cancel();
   ++immediateReloads_;
   if (auto cloth = std::dynamic_pointer_cast<GameBackgroundLayer>(getBackgroundLayer())) {
-    cloth->resetGameRoomData(gameManager_ ? gameManager_->getGameRoomData() : nullptr);
+    cloth->resetGameRoomData(getGameRoomData());
   }
   const auto gameType = gameManager_ ? gameManager_->getGameType() : std::nullopt;
   // Compared with the type the layer was made for: a variant without a layer of its own is served
@@ -168,6 +173,12 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
 
 void GameRootLayerBase::handleOnLastAction() {
   if (seatLayer_) seatLayer_->handleOnLastAction();
+}
+
+void GameRootLayerBase::handleOnRestore() {
+  reloadData();
+  // During a deal the deal's own end starts the turn.
+  if (!isExited_ && !isDealing_ && seatLayer_) seatLayer_->resumeActionTick();
 }
 
 void GameRootLayerBase::handleOnHost(int uid) {

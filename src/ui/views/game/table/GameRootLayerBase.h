@@ -11,6 +11,7 @@
 namespace mj {
 
 class GameManagerBase;
+class GameRoomData;
 class GameSettingLayer;
 class SeatPlayerInfoAlertLayer;
 class SeatPlayerData;
@@ -42,6 +43,8 @@ class GameRootLayerBase : public SceneRootLayer,
   const std::shared_ptr<GameSeatLayerBase>& getSeatLayer() const { return seatLayer_; }
   const std::shared_ptr<GameUiLayerBase>& getUiLayer() const { return uiLayer_; }
   std::shared_ptr<SeatData> getSeatData() const;
+  // The room and its seated players; none without a mode manager.
+  std::shared_ptr<GameRoomData> getGameRoomData() const;
   bool getIsDealing() const { return isDealing_; }
   bool getIsSettling() const { return isSettling_; }
   bool getIsExited() const { return isExited_; }
@@ -51,6 +54,8 @@ class GameRootLayerBase : public SceneRootLayer,
   void immediateReloadData(bool needDeal);
   void immediateReloadData() override { immediateReloadData(false); }
   void handleOnLastAction();
+  // A table given back by the server: redrawn, and its turn counts on although no deal started it.
+  void handleOnRestore();
   void handleOnHost(int uid);
   void handleOnNoHost(int uid);
   // Another player's ready mark, shown by the overlay.

@@ -360,6 +360,13 @@ void GameSeatLayerBase::startActionTick(int /*direction*/) {
   centerNode_->startTick(seatData->getTickTime(), seatData->getLastTime().value_or(VKTime::GetCurrentTime()));
 }
 
+void GameSeatLayerBase::resumeActionTick() {
+  const auto seatData = getSeatData();
+  const SeatActionDataPtr action = seatData ? seatData->getLastActionData() : nullptr;
+  if (!action || seatData->getNeedDeal() || seatData->getStatus() != kSeatPlaying) return;
+  resetActionTick(*seatData, *action);
+}
+
 void GameSeatLayerBase::stopActionTick() {
   if (centerNode_) centerNode_->stopTick();
 }

@@ -134,6 +134,9 @@ class GameSeatLayerBase : public LayerBase,
   virtual void handleOnLastAction();
   void startActionTick(int direction);
   void stopActionTick();
+  // The turn of a restored table runs as at the end of a deal: the compass does not start it from a
+  // reload while the last action is the game's start.
+  void resumeActionTick();
   void centerNodeDidActionTimeout(SeatCenterNode& compass) override;
   void didSelfActionTimeout();
 

@@ -85,14 +85,14 @@ void GameUiLayerBase::addTableChrome() {
 void GameUiLayerBase::addTableButtons() {
   const auto right = static_cast<float>(displayTable.right);
   const auto top = static_cast<float>(displayTable.top);
-  chatButton_ = ButtonHelper::createButtonWithType(kBiaoQianBtn, "");
-  if (chatButton_) {
-    chatButton_->setAnchorPoint(pf::Vec2(1, 0.5f));
-    chatButton_->setPosition(right, top - kChatBelowTop);
-    chatButton_->setClickedListener([this](VKButton& button, bool) {
+  biaoqiBtn_ = ButtonHelper::createButtonWithType(kBiaoQianBtn, "");
+  if (biaoqiBtn_) {
+    biaoqiBtn_->setAnchorPoint(pf::Vec2(1, 0.5f));
+    biaoqiBtn_->setPosition(right, top - kChatBelowTop);
+    biaoqiBtn_->setClickedListener([this](VKButton& button, bool) {
       if (auto root = target()) root->biaoqingOnClicked(button);
     });
-    topLayer_->addChild(chatButton_, 1);
+    topLayer_->addChild(biaoqiBtn_, 1);
   }
   questionButton_ = newQuestionMark();
   if (questionButton_) {

@@ -118,7 +118,7 @@ class GameUiLayerBase : public LayerBase,
   const std::shared_ptr<GameManagerPlayerLayer>& getPlayerLayer() const { return playerLayer_; }
   const std::shared_ptr<GameMoreMenu>& getMoreMenu() const { return moreMenu_; }
   const std::shared_ptr<GameTimeNode>& getTimeNode() const { return timeNode_; }
-  const VKButtonPtr& getChatButton() const { return chatButton_; }
+  const VKButtonPtr& getChatButton() const { return biaoqiBtn_; }
   const VKButtonPtr& getQuestionButton() const { return questionButton_; }
   // Only the Sichuan variants have the running-settlement button.
   const VKButtonPtr& getJiesuanButton() const { return jiesuanButton_; }
@@ -222,7 +222,7 @@ class GameUiLayerBase : public LayerBase,
   std::shared_ptr<GameManagerPlayerLayer> playerLayer_;
   std::shared_ptr<GameMoreMenu> moreMenu_;
   std::shared_ptr<GameTimeNode> timeNode_;
-  VKButtonPtr chatButton_, questionButton_, jiesuanButton_;
+  VKButtonPtr biaoqiBtn_, questionButton_, jiesuanButton_;
   bool isExited_ = false;
   bool startMenuBusy_ = false;
   int immediateReloads_ = 0;

@@ -6,6 +6,8 @@
 #include "services/utils/AudioManager.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
+#include "platform/base/TableReader.h"
+#include "ui/uikit/ViewRegistry.h"
 
 namespace mj {
 namespace {
@@ -24,6 +26,13 @@ std::shared_ptr<SeatEndAnimateNode> SeatEndAnimateNode::create(const std::option
   auto node = NodeBase::create<SeatEndAnimateNode>();
   node->play(image.value_or(ImageResConfig::TABLE_FONTS_PAIJUJIESHU_PNG));
   return node;
+}
+
+void SeatEndAnimateNode::registerView() {
+  ViewRegistry::registerView(kViewName, [](const ViewRegistry::Args& args) -> pf::NodePtr {
+    const pf::Table& image = args.empty() ? pf::Table() : pf::TableReader::field(args.front(), "image");
+    return create(image.is_string() ? std::optional<std::string>(image.get<std::string>()) : std::nullopt);
+  });
 }
 
 void SeatEndAnimateNode::play(const std::string& image) {

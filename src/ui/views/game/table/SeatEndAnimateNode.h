@@ -16,10 +16,13 @@ class SeatEndAnimateNode : public NodeBase {
  public:
   static constexpr float kTick = 1.0f / 24;
   static constexpr float kEndTime = 56 * kTick;
+  // The name the tools build it by, with {image} (the round-over words without one).
+  static constexpr const char* kViewName = "game.seat.SeatEndAnimateNode";
   using CallBack = std::function<void(SeatEndAnimateNode&)>;
 
   // The text image; the round-over words without one.
   static std::shared_ptr<SeatEndAnimateNode> create(const std::optional<std::string>& image = std::nullopt);
+  static void registerView();
 
   const CallBack& getCallBack() const { return callBack_; }
   void setCallBack(CallBack callBack) { callBack_ = std::move(callBack); }

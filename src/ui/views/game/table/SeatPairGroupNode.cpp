@@ -4,6 +4,7 @@
 #include "services/utils/NodeHelpers.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/KitAtlas.h"
+#include "ui/uikit/ViewRegistry.h"
 #include "ui/views/game/seat/bottom/BottomPairNode.h"
 #include "ui/views/game/table/SeatActionMenuNode.h"
 #include "platform/render/Scale9Sprite.h"
@@ -48,6 +49,10 @@ void place(const pf::NodePtr& node, const char* name, const pf::Vec2& anchor, co
 }  // namespace
 
 std::shared_ptr<SeatPairGroupNode> SeatPairGroupNode::create() { return NodeBase::create<SeatPairGroupNode>(); }
+
+void SeatPairGroupNode::registerView() {
+  ViewRegistry::registerView(kViewName, [](const ViewRegistry::Args&) -> pf::NodePtr { return create(); });
+}
 
 SeatPairGroupNode::SeatPairGroupNode() { initLayout(); }
 

@@ -28,7 +28,11 @@ class SeatPairGroupNode : public NodeBase {
   static constexpr const char* kChowFrame = "#table_action_mjgrow_chi.png";
   static constexpr const char* kKongFrame = "#table_action_mjgrow_gang.png";
 
+  // The name the tools build it by.
+  static constexpr const char* kViewName = "game.seat.SeatPairGroupNode";
+
   static std::shared_ptr<SeatPairGroupNode> create();
+  static void registerView();
   SeatPairGroupNode();
 
   bool getIsShown() const { return shown_; }

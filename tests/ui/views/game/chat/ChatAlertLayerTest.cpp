@@ -25,6 +25,7 @@
 #include "ui/scenes/SceneFixture.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/UserDefaultManager.h"
 #include "services/utils/VKData.h"
 #include "ui/views/ToastRootLayer.h"
 #include "ui/views/game/table/GameRootLayerBase.h"
@@ -170,6 +171,27 @@ TEST_F(ChatAlertLayerTest, FourteenFacesFillRowsOfFourAndTheTabIsRemembered) {
   auto again = open();
   EXPECT_TRUE(again->getFacePanel()->isVisible());
   EXPECT_FALSE(again->getCommonPanel()->isVisible());
+}
+
+// The tab is a local setting of the device: a restart of the app, which reads the local data back
+// from its file, opens the dialog on the tab chosen last.
+TEST_F(ChatAlertLayerTest, TheChosenTabIsWrittenToTheLocalDataAndARestartOpensOnIt) {
+  gMgr().getUserDefaultManager();  // the local data and its file, as the client starts with them
+  VKData()[kUid] = 8801;
+  const auto restartOpensFace = [this] {
+    advance(0.5f);
+    VKData().erase(kChatTabId);  // nothing kept in memory: only the file speaks
+    gMgr().getUserDefaultManager()->initGameState();
+    return open()->getFacePanel()->isVisible();
+  };
+  auto dialog = open();
+  dialog->faceOnClicked();
+  dialog->hide(false);
+  EXPECT_TRUE(restartOpensFace()) << "the faces, chosen last";
+  auto again = open();
+  again->commonOnClicked();
+  again->hide(false);
+  EXPECT_FALSE(restartOpensFace()) << "the phrases, chosen last";
 }
 
 TEST_F(ChatAlertLayerTest, MessagesShowAtTheSendersHeadUnlessChatIsOff) {

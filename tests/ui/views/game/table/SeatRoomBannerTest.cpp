@@ -5,9 +5,12 @@
 #include "ui/views/game/seat/SeatViewFixture.h"
 #include "ui/views/game/table/SeatDownRoomAnimteNode.h"
 #include "ui/views/game/table/SeatEndAnimateNode.h"
+#include "ui/views/game/table/SeatPairGroupNode.h"
 #include "ui/views/game/table/SeatTitleAnimateNode.h"
 #include "ui/views/game/table/SeatUpRoomAnimateNode.h"
 #include "platform/base/LogCapture.h"
+#include "services/configs/ImageResConfig.h"
+#include "ui/uikit/ViewRegistry.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/render/SpriteFrameCache.h"
 
@@ -123,6 +126,23 @@ TEST_F(SeatRoomBannerTest, TheRoundEndBannerCallsBackAt56TwentyFourthsAfterItsSt
   EXPECT_EQ(ended, banner.get()) << "2.36 s";
   EXPECT_TRUE(attachedWhenCalled) << "called back before it removes itself";
   EXPECT_EQ(banner->getParent(), nullptr);
+}
+
+// The developer tools build the round-end banner and the meld choice panel by their view names.
+TEST_F(SeatRoomBannerTest, TheToolsBuildTheRoundEndBannerAndTheMeldPanelByName) {
+  const auto textOf = [](const pf::NodePtr& node) {
+    auto banner = std::dynamic_pointer_cast<SeatEndAnimateNode>(node);
+    return banner && banner->getTextImage() ? banner->getTextImage()->getTexture() : nullptr;
+  };
+  const auto drawn = ViewRegistry::createView("game.seat.SeatEndAnimateNode",
+                                              {pf::Table{{"image", ImageResConfig::TABLE_FONTS_LIUJU_PNG}}});
+  ASSERT_NE(textOf(drawn), nullptr);
+  EXPECT_EQ(textOf(drawn), pf::Sprite::create(ImageResConfig::TABLE_FONTS_LIUJU_PNG)->getTexture());
+  const auto plain = ViewRegistry::createView("game.seat.SeatEndAnimateNode", {pf::Table::object()});
+  ASSERT_NE(textOf(plain), nullptr);
+  EXPECT_EQ(textOf(plain), pf::Sprite::create(ImageResConfig::TABLE_FONTS_PAIJUJIESHU_PNG)->getTexture())
+      << "without an image the round-over words";
+  EXPECT_NE(std::dynamic_pointer_cast<SeatPairGroupNode>(ViewRegistry::createView("game.seat.SeatPairGroupNode")), nullptr);
 }
 
 }  // namespace
