@@ -97,6 +97,13 @@ class RegengHostileFiles : public RegengFixture {
   void launch() {
     LaunchMain::getInstance().start([this] { appStartedAt = now(); });
   }
+  // A new process with no launcher log yet.
+  void relaunchWithoutLogs() {
+    relaunch();
+    server->poll(0);
+    LaunchLog::reset();
+    for (const auto& path : logFiles()) std::filesystem::remove(path);
+  }
 
   bool savedLog = false, savedLogFile = false;
   std::function<void(testsupport::LoopbackHttpServer&, int)> probe;
@@ -132,10 +139,7 @@ TEST_F(RegengHostileFiles, AStalledOversizedOrTooLargeFileEndsTheUpdateWithItsRe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    relaunch();
-    server->poll(0);
-    LaunchLog::reset();
-    for (const auto& path : logFiles()) std::filesystem::remove(path);
+    relaunchWithoutLogs();
     std::filesystem::remove_all(dir.path() / "regeng_temp");
     std::ofstream(dir.path() / "OldVersionStatus.txt") << "2";
     bridge->network = 0;
@@ -197,10 +201,7 @@ TEST_F(RegengHostileFiles, AListThatCannotBeReadFailsTheUpdateAndAGoodListOfTheS
   const std::string name = "res/hu/a.txt";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    relaunch();
-    server->poll(0);
-    LaunchLog::reset();
-    for (const auto& path : logFiles()) std::filesystem::remove(path);
+    relaunchWithoutLogs();
     LaunchLog::setDirectory(dir.str());
     kResVersion = 123;
     serve({{name, "new a"}});
