@@ -85,6 +85,25 @@ class GameOnlinePlayTest : public testsupport::NetworkFixture {
     return table;
   }
 
+  // The own seat wins nine gates on the last seat's characters 5, at a table of people each
+  // holding the gold given (none: the table names none); the round then waits for its settlement.
+  void winNineGates(std::optional<long long> gold) {
+    pf::Table table = Tables::seatTable({kOwn, 1000002, 1000003, 1000004},
+                                        {ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w"), kHandB, kHandC, kHandD}, kOwn,
+                                        {{"number", 4}, {"uid", 1000004}, {"action", MjAction::kDiscard},
+                                         {"cards", ids("5w")}, {"nextUids", {kOwn}}});
+    table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 10}, {"gameType", 2}};
+    if (gold) {
+      for (pf::Table& player : table["players"]) player["gold"] = *gold;
+    }
+    server->push(ON_SEAT_START, table);
+    ASSERT_TRUE(stepUntil([&] { return seat->getSeatData() != nullptr && !seat->getIsActioning(); }));
+    server->push(ON_SEAT_LAST_ACTION, {{"number", 5}, {"action", MjAction::kChowWin}, {"uid", kOwn}, {"fromUid", 1000004},
+                                       {"cards", ids("5w")},
+                                       {"huList", {{{"uid", kOwn}, {"allPoint", 88}, {"points", {1}}}}}});
+    ASSERT_TRUE(stepUntil([&] { return seat->getRoundEnd() && seat->getRoundEnd()->getIsEnded(); }));
+  }
+
   testsupport::TempDir dir;
   std::shared_ptr<SeatManager> seat;
   std::shared_ptr<GameOnlineManager> online;
@@ -108,18 +127,7 @@ TEST_F(GameOnlinePlayTest, TheRoundIsSettledBeforeTheSettlementIsAnnounced) {
       gMgr().initPublishListener();
     }
     EXPECT_EQ(getMsgManager()->getListenerCount(ON_SEAT_SETTLE), 1u);
-    // The own seat can win nine gates on the last seat's characters 5; the others are people.
-    pf::Table table = Tables::seatTable({kOwn, 1000002, 1000003, 1000004},
-                                        {ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w"), kHandB, kHandC, kHandD}, kOwn,
-                                        {{"number", 4}, {"uid", 1000004}, {"action", MjAction::kDiscard},
-                                         {"cards", ids("5w")}, {"nextUids", {kOwn}}});
-    table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 10}, {"gameType", 2}};
-    server->push(ON_SEAT_START, table);
-    ASSERT_TRUE(stepUntil([&] { return seat->getSeatData() != nullptr && !seat->getIsActioning(); }));
-    server->push(ON_SEAT_LAST_ACTION, {{"number", 5}, {"action", MjAction::kChowWin}, {"uid", kOwn}, {"fromUid", 1000004},
-                                       {"cards", ids("5w")},
-                                       {"huList", {{{"uid", kOwn}, {"allPoint", 88}, {"points", {1}}}}}});
-    ASSERT_TRUE(stepUntil([&] { return seat->getRoundEnd() && seat->getRoundEnd()->getIsEnded(); }));
+    ASSERT_NO_FATAL_FAILURE(winNineGates(std::nullopt));
     std::optional<bool> settledWhenAnnounced;
     regMsg(this, [&](const std::string&, const BusPayload&) {
       settledWhenAnnounced = seat->getRoundEnd() && seat->getRoundEnd()->getIsDidSettle();
@@ -330,18 +338,7 @@ TEST_F(GameOnlinePlayTest, ASettleRowNoBalanceCanHoldIsRefusedAndTheSeatKeepsIts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    pf::Table table = Tables::seatTable({kOwn, 1000002, 1000003, 1000004},
-                                        {ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w"), kHandB, kHandC, kHandD}, kOwn,
-                                        {{"number", 4}, {"uid", 1000004}, {"action", MjAction::kDiscard},
-                                         {"cards", ids("5w")}, {"nextUids", {kOwn}}});
-    table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 10}, {"gameType", 2}};
-    for (pf::Table& player : table["players"]) player["gold"] = 5000;
-    server->push(ON_SEAT_START, table);
-    ASSERT_TRUE(stepUntil([&] { return seat->getSeatData() != nullptr && !seat->getIsActioning(); }));
-    server->push(ON_SEAT_LAST_ACTION, {{"number", 5}, {"action", MjAction::kChowWin}, {"uid", kOwn}, {"fromUid", 1000004},
-                                       {"cards", ids("5w")},
-                                       {"huList", {{{"uid", kOwn}, {"allPoint", 88}, {"points", {1}}}}}});
-    ASSERT_TRUE(stepUntil([&] { return seat->getRoundEnd() && seat->getRoundEnd()->getIsEnded(); }));
+    ASSERT_NO_FATAL_FAILURE(winNineGates(5000));
     const auto round = seat->getSeatData();
     const long long before = round->getGoldWithUid(kOwn);
     pf::Table row = c.row;
