@@ -57,13 +57,17 @@ bool isRun(std::vector<int> ids) {
   return true;
 }
 
+// A peng or kong comes in its stored form, its one tile id once, or with the id repeated for each
+// of its tiles; a chow always holds its three ids.
+bool isSetOf(const std::vector<int>& ids, std::size_t copies) { return ids.size() == 1 || isSet(ids, copies); }
+
 bool isMeldShape(const PairData& meld) {
   switch (meld.getAction()) {
     case MjPairType::kChow: return isRun(meld.getCards());
-    case MjPairType::kPeng: return isSet(meld.getCards(), 3);
+    case MjPairType::kPeng: return isSetOf(meld.getCards(), 3);
     case MjPairType::kChowGang:
     case MjPairType::kMingGang:
-    case MjPairType::kAnGang: return isSet(meld.getCards(), 4);
+    case MjPairType::kAnGang: return isSetOf(meld.getCards(), 4);
     default: return true;
   }
 }
@@ -83,9 +87,7 @@ void countKnownTiles(const Cards& cards, std::map<int, int>& counts) {
     for (const auto& tile : *hand) ++counts[tile->getId()];
   }
   for (const auto& meld : cards.getPairDataArr()) {
-    const std::vector<int>& ids = meld->getCards();
-    const bool claimed = meld->getAction() != MjPairType::kAnGang && !ids.empty();
-    for (std::size_t i = claimed ? 1 : 0; i < ids.size(); ++i) ++counts[ids[i]];
+    for (const auto& tile : meld->getAllSelfCardData()) ++counts[tile->getId()];
   }
   if (const auto& outs = cards.getOutDataArr()) {
     for (const auto& out : *outs) {

@@ -341,6 +341,12 @@ TEST_F(SeatRestoreRequestTest, ASoundDealIsPlayedAsDealt) {
          table["playerCards"][3].erase("outList");
          return table;
        }},
+      {"melds in their stored form, a set's one id once", [] {
+         pf::Table table = dealWithMelds(304);
+         table["playerCards"][0]["pairList"][1]["cards"] = ids("3s");
+         table["playerCards"][0]["pairList"][2]["cards"] = ids("9s");
+         return table;
+       }},
       {"only the own hand shown", [] {
          pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates}, kOwn, Tables::gameStart());
          table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 1}};
@@ -411,7 +417,8 @@ TEST_F(SeatRestoreRequestTest, AWrongDealIsRefusedWithItsReasonAndTheTableAskedF
        "the own hand of uid 1000001 is not dealt"},
       {"the own hand table left out", false, [](pf::Table& table) { table["playerCards"].erase(0); },
        "the own hand of uid 1000001 is not dealt"},
-      {"a peng of one tile", true, withOwnMeld(MjPairType::kPeng, "3s"), "a meld of uid 1000001 is no meld"},
+      {"a peng of two tiles", true, withOwnMeld(MjPairType::kPeng, "3s 3s"), "a meld of uid 1000001 is no meld"},
+      {"a kong of two tiles", true, withOwnMeld(MjPairType::kAnGang, "3s 3s"), "a meld of uid 1000001 is no meld"},
       {"a peng of 1-5-9", true, withOwnMeld(MjPairType::kPeng, "1s 5s 9s"), "a meld of uid 1000001 is no meld"},
       {"a peng of four tiles", true, withOwnMeld(MjPairType::kPeng, "3s 3s 3s 3s"), "a meld of uid 1000001 is no meld"},
       {"a kong of three tiles", true, withOwnMeld(MjPairType::kMingGang, "3s 3s 3s"), "a meld of uid 1000001 is no meld"},
