@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class LoopbackHallPeersFixture : public NetworkFixture {
  protected:
   void SetUp() override {
     NetworkFixture::SetUp();
-    hall = std::make_unique<LoopbackHall>(*server, [this] { return clock; });
+    hall = std::make_unique<LoopbackHall>(*server, [this] { return clock; }, startTime);
   }
   void TearDown() override {
     peers.clear();
@@ -42,7 +43,17 @@ class LoopbackHallPeersFixture : public NetworkFixture {
     return peer;
   }
 
+  // The answer to a request of the device; null when none came.
+  pf::Table ask(LoopbackPeer& peer, const std::string& name, const pf::Table& record) {
+    const std::size_t before = peer.answers(name).size();
+    peer.send(name, record);
+    EXPECT_TRUE(until([&] { return peer.answers(name).size() > before; })) << name;
+    const auto answers = peer.answers(name);
+    return answers.size() > before ? answers.back() : pf::Table();
+  }
+
   double clock = 0;
+  std::int64_t startTime = LoopbackHall::kStartTime;  // the server's time when the hall starts
   std::unique_ptr<LoopbackHall> hall;
   std::vector<std::unique_ptr<LoopbackPeer>> peers;
 };
