@@ -13,6 +13,7 @@
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/pay/PayAlertParts.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
+#include "services/utils/Utils.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/models/goods/GoodsManager.h"
 #include "table/seat/SeatManager.h"
@@ -173,15 +174,7 @@ TEST_F(QuickRechargeAlertLayerTest, ItReportsItselfShownItsButtonsAndTwelveSecon
 
 // Without a picker the statistics name the recommended pay type as the list of pay types shown.
 TEST_F(QuickRechargeAlertLayerTest, WithoutAPickerTheShownPayTypesAreTheRecommendedOne) {
-  const auto fieldsOf = [](const std::string& label) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t at; (at = label.find(';', start)) != std::string::npos; start = at + 1) {
-      fields.push_back(label.substr(start, at - start));
-    }
-    fields.push_back(label.substr(start));
-    return fields;
-  };
+  const auto fieldsOf = [](const std::string& label) { return Utils::split(label, ';'); };
   offers_->recommended = 4;
   struct Case {
     const char* name;
