@@ -239,11 +239,14 @@ class PrivateTableController : public GameControllerBase,
   void handleResponseHeartInfo(const BusPayload& msg);
   void handlePublishUserItems(const BusPayload& msg);
   void handlePublishUserGold(const BusPayload& msg);
+  void handleResponsePayback(const BusPayload& msg);
   void handlePublishPrivateInviteRoom(const BusPayload& msg);
 
   std::optional<int> roomStatus_;
   bool startAnimFlag_ = false;
   bool currentRecordFlag_ = false;
+  // The debt as it was when its payback was asked for: the gold push may clear it before the answer.
+  long long paybackOwe_ = 0;
   // ==== voice clips (PrivateTableControllerVoice.cpp) and hand viewing (...HandView.cpp) ====
  public:
   // A recording ends by itself after this long; a sent one pauses the next press this long.
