@@ -111,6 +111,9 @@ class PrivateTableController : public GameControllerBase,
   void backOnClicked() override;
   // Seated in a running game the leave warning asks first; otherwise the player leaves.
   void exitScene() override;
+  // A series whose table cannot be played is left without the leave warning: staying would keep
+  // the player at a table with no game and no ready button.
+  void leaveUnplayableTable() override { doRequestExitRoom(); }
   void roomPlayerInfoOnClicked(pf::Node& sender) override;
   void roomPlayerInfoOnClickedClose(PrivateRoomPlayerInfoListView& list) override;
   void listViewHeadNodeOnClicked(PrivateCardFriendCell& cell) override;
