@@ -93,6 +93,7 @@ TEST_F(RecyclePackTest, AGrantedExchangeWithoutItemsStillOffersTheConfirmButton)
   frames(1.2);
   ASSERT_NE(award->getConfirmBtn(), nullptr) << "no way out of the dimmed screen";
   EXPECT_TRUE(award->getConfirmBtn()->isVisible());
+  testsupport::screenshot("award_without_items");
   tapOn(*award->getConfirmBtn(), 0.5);
   EXPECT_EQ(open<GainAwardAlertLayer>(), nullptr);
 }
