@@ -39,6 +39,10 @@ bool AudioDevice::open(int mixChannels, std::string& error) {
   id_ = 0;
   for (std::uint32_t id = 1; id <= kMostDevices && id_ == 0; ++id)
     if (after[id] && !before[id]) id_ = id;
+  // A device that failed at its first write is stopped already and shows nowhere: it is the lowest
+  // number that was free, the one SDL gives a new device, and its stopped state reads as lost.
+  for (std::uint32_t id = 1; id <= kMostDevices && id_ == 0; ++id)
+    if (!before[id]) id_ = id;
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   Mix_AllocateChannels(mixChannels);
   Uint16 sampleFormat = 0;

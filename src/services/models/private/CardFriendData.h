@@ -38,8 +38,9 @@ class CardFriendData : public DataBase {
   void setGold(long long value) { gold_ = value; }
   int getSex() const { return sex_; }
   void setSex(int value) { sex_ = value; }
-  const std::string& getTitle() const { return title_; }
-  void setTitle(std::string value) { title_ = std::move(value); }
+  // The id of the title the player wears; 0 for none.
+  int getTitle() const { return title_; }
+  void setTitle(int value) { title_ = value; }
   const std::string& getCity() const { return city_; }
   void setCity(std::string value) { city_ = std::move(value); }
 
@@ -62,7 +63,7 @@ class CardFriendData : public DataBase {
   int vipPoint_ = 0;
   long long gold_ = 0;
   int sex_ = 0;
-  std::string title_;
+  int title_ = 0;
   std::string city_;
   HeadImage head_;
 };

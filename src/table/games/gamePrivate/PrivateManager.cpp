@@ -6,6 +6,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/configs/IdConfig.h"
+#include "services/models/achievement/AchievementManager.h"
 #include "services/models/room/RoomManager.h"
 #include "services/network/NetCode.h"
 #include "services/network/PublishBase.h"
@@ -354,7 +355,10 @@ void PrivateManager::responseEnterRoom(RequestBase& answer, const pf::Table&) {
       addPlayerData(player);
       // The gold shown is what the player may spend: the reported gold less what he owes.
       player->setGold(player->getGold() - player->getOwe());
-      if (player->getUid() == self) setShowUid(player->getOnlookUid());
+      if (player->getUid() == self) {
+        setShowUid(player->getOnlookUid());
+        setPrivateUserData(player);
+      }
       for (int refused : player->getRejectlist().value_or(std::vector<int>{})) {
         if (refused == self) addUidToRejectList(self, player->getUid());
       }
@@ -376,6 +380,14 @@ void PrivateManager::responseEnterRoom(RequestBase& answer, const pf::Table&) {
     handleError(answer.getCode());
   }
   sendMsg("onResponseEnterRoom", answerPayload(answer.getCode(), data));
+}
+
+void PrivateManager::setPrivateUserData(PrivatePlayerDataPtr record) {
+  privateUserData_ = std::move(record);
+  if (!privateUserData_) return;
+  const int title = privateUserData_->getTitle();
+  const std::optional<int> titleId = title > 0 ? std::optional<int>(title) : std::nullopt;
+  gMgr().getAchievementManager()->updateUserTitleId(titleId);
 }
 
 SendResult PrivateManager::requestExitRoom() {

@@ -55,6 +55,10 @@ class PrivateManager : public GameManagerBase {
   std::optional<PrivateRoomStatus> getRoomStatus() const { return roomStatus_; }
   void setRoomStatus(std::optional<PrivateRoomStatus> status) { roomStatus_ = status; }
   const PrivatePlayerDataPtr& getExitPlayerData() const { return exitPlayerData_; }
+  // The player's own record in the room last entered; its title is the one he wears, so the
+  // achievement in use follows it as it follows the profile's.
+  const PrivatePlayerDataPtr& getPrivateUserData() const { return privateUserData_; }
+  void setPrivateUserData(PrivatePlayerDataPtr record);
   void setExitPlayerData(PrivatePlayerDataPtr player) { exitPlayerData_ = std::move(player); }
   const std::optional<Players>& getSortPlayersData() const { return sortPlayersData_; }
   // The four desk seats in direction order, as the last rotation drew them.
@@ -224,6 +228,7 @@ class PrivateManager : public GameManagerBase {
   int fullPlayerNumber_ = kDeskSize;
   std::optional<PrivateRoomStatus> roomStatus_;
   PrivatePlayerDataPtr exitPlayerData_;
+  PrivatePlayerDataPtr privateUserData_;
   std::optional<Players> sortPlayersData_;
   Players seatPlayers_;
   int hostDirection_ = 0;

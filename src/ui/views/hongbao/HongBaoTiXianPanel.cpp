@@ -29,8 +29,9 @@ int randomInterval() {
   return std::uniform_int_distribution<int>(1, 5)(engine);
 }
 
+// The records and the guide come up at once, without the dialogs' scale-in.
 void openDialog(const char* name) {
-  if (AlertRootLayer* alerts = HongBaoViewSupport::alerts()) alerts->openView(name, {std::nullopt, pf::Table::object(), nullptr}, false);
+  if (AlertRootLayer* alerts = HongBaoViewSupport::alerts()) alerts->openView(name, {std::nullopt, pf::Table::object(), nullptr});
 }
 
 }  // namespace

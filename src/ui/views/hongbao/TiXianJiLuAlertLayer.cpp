@@ -85,7 +85,6 @@ void TiXianJiLuAlertLayer::initLayout() {
   list_->setCellNumber(static_cast<int>(rows_.size()));
   list_->setAutoEnableScroll(true);
   list_->reloadView(rows_.empty() ? std::nullopt : std::optional<int>(static_cast<int>(rows_.size())), false);
-  show();
 }
 
 pf::NodePtr TiXianJiLuAlertLayer::gridCellAtIndex(GridViewLayer&, int index) {

@@ -62,7 +62,6 @@ void TiXianLiuChengAlertLayer::initLayout() {
   close->setClickedListener([this](VKButton&, bool) { this->close(); });
   root->addChild(close, 5);
   if (!pf::TableReader::fieldOr(VKData(), kGuidedKey, false)) addHint(*root);
-  show();
 }
 
 void TiXianLiuChengAlertLayer::addPages(pf::Node& root) {

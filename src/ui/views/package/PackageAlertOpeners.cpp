@@ -145,10 +145,14 @@ AlertLayerBasePtr PackageAlertOpeners::showBrokePackageAlert(std::int64_t endTim
                             "联机破产礼包", endTimestamp, automatic, false);
 }
 
-AlertLayerBasePtr PackageAlertOpeners::showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic) {
-  const pf::Table row = gMgr().getPackageManager()->getDownRoomPackageAlertConfig(goods.getId());
+AlertLayerBasePtr PackageAlertOpeners::showDownRoomPackageAlert(const pf::Table& row, std::int64_t endTimestamp,
+                                                                bool automatic) {
   return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kDownRoomPackage, row, PackageIdConfig::kJiangChang,
-                            "联机降场礼包", 0, automatic, false);
+                            "联机降场礼包", endTimestamp, automatic, false);
+}
+
+AlertLayerBasePtr PackageAlertOpeners::showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic) {
+  return showDownRoomPackageAlert(gMgr().getPackageManager()->getDownRoomPackageAlertConfig(goods.getId()), 0, automatic);
 }
 
 AlertLayerBasePtr PackageAlertOpeners::showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic) {
@@ -192,9 +196,7 @@ AlertLayerBasePtr PackageAlertOpeners::showPackageAlertById(const pf::Table& ent
       const pf::Table gids = entry.value("gids", pf::Table::array());
       const std::optional<int> gid =
           gids.is_array() && !gids.empty() ? pf::TableReader::fieldAs<int>(gids.front(), "gid") : std::nullopt;
-      return openGeneralPackage("GeneralPackageAlertLayer", AlertId::kDownRoomPackage,
-                                packages->getStorageDownRoomPackageConfig(gid), PackageIdConfig::kJiangChang,
-                                "联机降场礼包", end, automatic, false);
+      return showDownRoomPackageAlert(packages->getStorageDownRoomPackageConfig(gid), end, automatic);
     }
     case PackageIdConfig::kJuBaoPen: {
       pf::Table bowl = packages->getJuBaoPenInfo();

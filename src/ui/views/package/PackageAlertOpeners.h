@@ -37,6 +37,8 @@ class PackageAlertOpeners {
   // The bankruptcy and five-days packages on their rows; none without the row or its goods, and the
   // five-days one none once its goods were bought.
   AlertLayerBasePtr showBrokePackageAlert(std::int64_t endTimestamp, bool automatic);
+  // The down-room package of a row of its table; none without the row or its goods.
+  AlertLayerBasePtr showDownRoomPackageAlert(const pf::Table& row, std::int64_t endTimestamp, bool automatic);
   // The down-room package whose row names the goods as its plain counterpart; none without such a row.
   AlertLayerBasePtr showDownRoomPackageAlertWithGoodsData(const GoodsData& goods, bool automatic);
   AlertLayerBasePtr showFiveDaysPackageAlert(std::int64_t endTimestamp, bool automatic);

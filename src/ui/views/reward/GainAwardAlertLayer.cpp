@@ -73,7 +73,8 @@ void GainAwardAlertLayer::registerView() {
 GainAwardAlertLayer::GainAwardAlertLayer(const AlertViewArgs& args) : AlertLayerBase(args.params) {
   setId(args.id);
   const pf::Table& awards = pf::TableReader::field(args.params, "awards");
-  if (awards.is_object()) data_ = AwardData::create(awards);
+  awardGiven_ = awards.is_object();
+  if (awardGiven_) data_ = AwardData::create(awards);
 }
 
 void GainAwardAlertLayer::show(bool, float) {}
@@ -87,9 +88,11 @@ void GainAwardAlertLayer::build() {
   root_->setContentSize(screen);
   addChild(root_, 1);
   setRootNode(root_);
-  if (!data_) return;
-  const ItemDataArr& normal = data_->getItemDataArr();
-  const ItemDataArr& vip = data_->getVipItemDataArr();
+  if (!awardGiven_) return;
+  // An award without items still plays its title and offers the button that closes it.
+  static const ItemDataArr kNoItems;
+  const ItemDataArr& normal = data_ ? data_->getItemDataArr() : kNoItems;
+  const ItemDataArr& vip = data_ ? data_->getVipItemDataArr() : kNoItems;
   layout_ = GainAwardLayout::make(static_cast<int>(normal.size()), static_cast<int>(vip.size()), screen);
   titleLine_ = pf::Vec2(screen.width / 2, layout_.titleY);
   setShowing(true);
@@ -158,6 +161,7 @@ void GainAwardAlertLayer::addBlock() {
 }
 
 void GainAwardAlertLayer::addNote() {
+  if (!data_) return;
   bool real = false, huafei = false;
   for (const auto& item : data_->getItemDataArr()) {
     const auto row = gMgr().getItemManager()->getItemConfigDataWithId(item->getId());

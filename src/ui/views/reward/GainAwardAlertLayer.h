@@ -62,6 +62,7 @@ class GainAwardAlertLayer : public AlertLayerBase {
   void showBlock();
 
   AwardDataPtr data_;
+  bool awardGiven_ = false;
   VKButtonPtr confirmBtn_;
   GainAwardLayout layout_;
   pf::NodePtr root_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/configs/EventConfig.h"
+#include "services/models/achievement/AchievementManager.h"
 #include "services/network/NetCode.h"
 #include "services/network/request/private/PrivateRequests.h"
 #include "table/games/gamePrivate/PrivateRoomFixture.h"
@@ -66,6 +67,30 @@ TEST_F(PrivateRoomEntryTest, TheEnterAnswerFillsTheRoomAfterTheConfiguration) {
   EXPECT_EQ(rooms->getGameRoomId(), 4021);
   // No game of the series has been played: no record is asked for.
   EXPECT_EQ(sent(REQUEST_PRIVATE_RECORD_DETAIL), 0u);
+}
+
+// The own record of the room names the title the player wears: the achievement in use follows it;
+// a record without one changes nothing.
+TEST_F(PrivateRoomEntryTest, TheOwnRoomRecordMarksTheTitleInUse) {
+  const struct {
+    pf::Table title;
+    int used;
+  } cases[] = {{104, 104}, {101, 101}, {pf::Table(), 102}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title.dump());
+    gMgr().getAchievementManager()->updateUserTitleId(102);
+    pf::Table answer = enterAnswer(static_cast<int>(PrivateRoomStatus::kWait), 0);
+    if (!c.title.is_null()) answer["room"]["playerList"][4]["title"] = c.title;
+    server->setAnswer(REQUEST_PRIVATE_ENTER_ROOM, answer);
+    enterRoom(kHost);
+    ASSERT_NE(rooms->getPrivateUserData(), nullptr);
+    EXPECT_EQ(rooms->getPrivateUserData()->getUid(), kOwn);
+    std::vector<int> used;
+    for (const auto& record : gMgr().getAchievementManager()->getAllAchievementData()) {
+      if (record->getIsUsed()) used.push_back(record->getId());
+    }
+    EXPECT_EQ(used, std::vector<int>{c.used});
+  }
 }
 
 TEST_F(PrivateRoomEntryTest, EnteringDuringASeriesAsksForTheRecordOfItsCurrentGame) {

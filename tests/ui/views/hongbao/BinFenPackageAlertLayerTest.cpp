@@ -11,6 +11,7 @@
 #include "ui/views/hongbao/BinFenPackageAlertLayer.h"
 #include "ui/views/hongbao/HongBaoDialogFixture.h"
 #include "ui/views/hongbao/HongBaoInfoNode.h"
+#include "ui/views/reward/GainAwardAlertLayer.h"
 
 namespace mj::fixture {
 namespace {
@@ -71,6 +72,30 @@ TEST_F(RecyclePackTest, BuyingExchangesTheBalanceClosesAtOnceAndTheStripShowsWha
   EXPECT_EQ(envelopes->accountOf(kOwn).red, 0);
   const auto ids = dialogIds();
   EXPECT_NE(std::find(ids.begin(), ids.end(), AlertId::kGainAward), ids.end()) << "the award dialog shows the items";
+}
+
+// An exchange the server grants without naming its items still ends in an award dialog the player
+// can leave: its title plays and its confirm button comes, and confirming closes it.
+TEST_F(RecyclePackTest, AGrantedExchangeWithoutItemsStillOffersTheConfirmButton) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  setBalance(450);
+  server->setAnswerer("red_recycle", [](const testsupport::LoopbackGameServer::Received&) {
+    return pf::Table{{"code", 200}, {"red", 0}};
+  });
+  auto dialog = openDialog();
+  ASSERT_NE(dialog, nullptr);
+  tapOn(*dialog->getInfoNode()->getBuyButton(), 0.5);
+  auto pack = open<BinFenPackageAlertLayer>();
+  ASSERT_NE(pack, nullptr);
+  tapOn(*pack->getBuyButton(), 0.05);
+  ASSERT_TRUE(framesUntil([this] { return open<GainAwardAlertLayer>() != nullptr; }));
+  auto award = open<GainAwardAlertLayer>();
+  frames(1.2);
+  ASSERT_NE(award->getConfirmBtn(), nullptr) << "no way out of the dimmed screen";
+  EXPECT_TRUE(award->getConfirmBtn()->isVisible());
+  testsupport::screenshot("award_without_items");
+  tapOn(*award->getConfirmBtn(), 0.5);
+  EXPECT_EQ(open<GainAwardAlertLayer>(), nullptr);
 }
 
 }  // namespace

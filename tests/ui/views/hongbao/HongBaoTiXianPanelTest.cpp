@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,37 @@ TEST_F(WithdrawTabTest, TheGuideHintsAtSwipingOnlyUntilThePlayerTurnsAPage) {
   tapOn(*panel->getGuideButton(), 0.5);
   ASSERT_NE(open<TiXianLiuChengAlertLayer>(), nullptr);
   EXPECT_EQ(open<TiXianLiuChengAlertLayer>()->getHint(), nullptr) << "no hint once a page was turned";
+}
+
+// The records and the guide stand at full size the moment their button is pressed: neither
+// plays the dialogs' scale-in.
+TEST_F(WithdrawTabTest, TheRecordsAndTheGuideComeUpWithoutAShowAnimation) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  VKData()[TiXianLiuChengAlertLayer::kGuidedKey] = true;
+  auto dialog = openDialog(pf::Table{{"tid", 3}});
+  ASSERT_NE(dialog, nullptr);
+  auto panel = std::dynamic_pointer_cast<HongBaoTiXianPanel>(dialog->panelOf(3));
+  ASSERT_NE(panel, nullptr);
+  struct Case {
+    const char* name;
+    VKButtonPtr button;
+    std::function<AlertLayerBasePtr()> opened;
+  };
+  const Case cases[] = {
+      {"records", panel->getRecordButton(), [this] { return AlertLayerBasePtr(open<TiXianJiLuAlertLayer>()); }},
+      {"guide", panel->getGuideButton(), [this] { return AlertLayerBasePtr(open<TiXianLiuChengAlertLayer>()); }},
+  };
+  for (const Case& c : cases) {
+    c.button->getClickedListener()(*c.button, false);
+    const AlertLayerBasePtr shown = c.opened();
+    ASSERT_NE(shown, nullptr) << c.name;
+    ASSERT_NE(shown->getRootNode(), nullptr) << c.name;
+    frame(1.0f / 60);
+    EXPECT_FLOAT_EQ(shown->getRootNode()->getScale(), 1.f) << c.name;
+    EXPECT_TRUE(shown->getRootNode()->isVisible()) << c.name;
+    shown->close();
+    frames(0.5);
+  }
 }
 
 TEST_F(WithdrawTabTest, ANicknameCannotFormMarkup) {

@@ -167,5 +167,23 @@ TEST_F(PrivateSearchAlertLayerTest, AnOutsideTouchTheCloseButtonAndTheBackKeyClo
   }
 }
 
+// Only a touch outside the content closes: the frame's own border and blank places keep it.
+TEST_F(PrivateSearchAlertLayerTest, ATouchOnTheContentAwayFromItsControlsKeepsTheDialog) {
+  for (const auto& list : {std::optional<CardFriendManager::CardFriendList>(friends()),
+                           std::optional<CardFriendManager::CardFriendList>()}) {
+    SCOPED_TRACE(list ? "friends" : "no friend");
+    auto search = open(list);
+    const pf::Node& content = *search->getRootNode();
+    const pf::Size size = content.getContentSize();
+    for (const pf::Vec2& inside : {pf::Vec2(8, 8), pf::Vec2(size.width - 8, 8), pf::Vec2(8, size.height / 2)}) {
+      tapAt(content, inside);
+      step(0.05f);
+    }
+    EXPECT_TRUE(isOpen(search));
+    search->close();
+    step(0.2f);
+  }
+}
+
 }  // namespace
 }  // namespace mj

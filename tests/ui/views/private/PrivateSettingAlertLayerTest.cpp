@@ -221,6 +221,45 @@ TEST_F(PrivateSettingAlertLayerTest, ClosingWithChangesOffersTheSaveAndOtherwise
   }
 }
 
+// The private frame holds its dialog's content: a tap on it away from its controls is no tap
+// outside, for the settings (untouched or edited) and for the rules.
+TEST_F(PrivateSettingAlertLayerTest, ATapOnThePrivateFrameAwayFromItsControlsKeepsTheDialog) {
+  using Open = std::function<std::pair<AlertLayerBasePtr, const PrivateFrameNode*>()>;
+  const auto settings = [this](bool edited) -> Open {
+    return [this, edited] {
+      auto dialog = open(true);
+      if (edited) tap(*page<PrivateGameInfoLayer>(*dialog, 1)->getAutoPayButton());
+      return std::make_pair(AlertLayerBasePtr(dialog), static_cast<const PrivateFrameNode*>(dialog->getFrameNode().get()));
+    };
+  };
+  const Open rules = [this] {
+    auto dialog = std::dynamic_pointer_cast<PrivateGameRuleAlertLayer>(alerts().showGameRuleAlertLayer());
+    settle(0.4f);
+    return std::make_pair(AlertLayerBasePtr(dialog), static_cast<const PrivateFrameNode*>(dialog->getFrameNode().get()));
+  };
+  const struct {
+    const char* what;
+    Open open;
+  } cases[] = {{"settings, untouched", settings(false)}, {"settings, edited", settings(true)}, {"rules", rules}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_->saveOffers = 0;
+    const auto [dialog, frame] = c.open();
+    ASSERT_NE(frame, nullptr);
+    const pf::Size size = frame->getContentSize();
+    // The frame's border at its lower corners and its left side.
+    for (const pf::Vec2& inside : {pf::Vec2(8, 8), pf::Vec2(size.width - 8, 8), pf::Vec2(8, size.height / 2)}) {
+      tapAt(*frame, inside);
+      settle(0.05f);
+    }
+    EXPECT_TRUE(isOpen(dialog));
+    EXPECT_EQ(host_->saveOffers, 0);
+    if (auto open = std::dynamic_pointer_cast<PrivateSettingAlertLayer>(dialog)) open->setEnabledSave(false);
+    dialog->close();
+    settle(0.3f);
+  }
+}
+
 // What the save sends: the new record always, the permission only as the host changed it.
 TEST_F(PrivateSettingAlertLayerTest, TheNewRecordAndWhetherAPermissionChanged) {
   using Edit = std::function<void(PrivateSettingAlertLayer&)>;
