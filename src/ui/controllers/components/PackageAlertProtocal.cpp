@@ -82,7 +82,6 @@ void PackageAlertProtocal::fuDaiOnOpenAgainClicked(AlertLayerBase& dialog, VKBut
 }
 
 void PackageAlertProtocal::fuDaiOnGetPackageClicked(AlertLayerBase& dialog, VKButton*) {
-  if (!AlertLayerProtocal::goodsOf(dialog)) return;  // a draw whose goods left the store buys nothing
   record(dialog, "幸运福袋", "立即获得");
   purchase(dialog, kXingYunFuDai, "幸运福袋");
 }
@@ -128,7 +127,6 @@ void PackageAlertProtocal::hongFuBaoXiangOnOpenAgainClicked(AlertLayerBase& dial
 }
 
 void PackageAlertProtocal::hongFuBaoXiangOnGetPackageClicked(AlertLayerBase& dialog, VKButton*) {
-  if (!AlertLayerProtocal::goodsOf(dialog)) return;  // a draw whose goods left the store buys nothing
   record(dialog, "洪福宝箱", "立即获得");
   purchase(dialog, kHongFuBaoXiang, "洪福宝箱");
 }

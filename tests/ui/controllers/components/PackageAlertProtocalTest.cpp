@@ -170,39 +170,6 @@ TEST_F(PackageAlertProtocalTest, OpeningWithoutAnOfferRecordSendsNothing) {
   EXPECT_TRUE(goods_->deltas.empty());
 }
 
-// A drawn bag or chest whose goods the store no longer holds has nothing to buy: the press is
-// neither paid nor counted as a purchase click.
-TEST_F(PackageAlertProtocalTest, ABagOrChestWithoutGoodsBuysAndCountsNothing) {
-  using Buy = void (PackageAlertProtocal::*)(AlertLayerBase&, VKButton*);
-  using Opener = AlertLayerBasePtr (PackageAlertOpeners::*)(const pf::Table&, const std::shared_ptr<const GoodsData>&);
-  struct Case {
-    const char* offer;
-    Opener opener;
-    Buy buy;
-    bool withGoods;
-  } cases[] = {
-      {"幸运福袋", &PackageAlertOpeners::showFuDaiPackageAlertLayer, &PackageAlertProtocal::fuDaiOnGetPackageClicked, false},
-      {"洪福宝箱", &PackageAlertOpeners::showHongFuBaoXiangPackageAlertLayer,
-       &PackageAlertProtocal::hongFuBaoXiangOnGetPackageClicked, false},
-      {"幸运福袋", &PackageAlertOpeners::showFuDaiPackageAlertLayer, &PackageAlertProtocal::fuDaiOnGetPackageClicked, true},
-      {"洪福宝箱", &PackageAlertOpeners::showHongFuBaoXiangPackageAlertLayer,
-       &PackageAlertProtocal::hongFuBaoXiangOnGetPackageClicked, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.offer) + (c.withGoods ? " with goods" : " without goods"));
-    pays_->paid.clear();
-    PackageAlertOpeners opened = openers();
-    auto dialog = (opened.*c.opener)({{"alertInfo", {{"id", 4}}}}, c.withGoods ? goodsPriced(410, 6) : nullptr);
-    ASSERT_NE(as<FuDaiPackageAlertLayer>(dialog), nullptr);
-    const int clicksBefore = clicksOf(c.offer, "立即获得");
-    (packageComponent_.*c.buy)(*dialog, nullptr);
-    EXPECT_EQ(pays_->paid.size(), c.withGoods ? 1u : 0u);
-    EXPECT_EQ(clicksOf(c.offer, "立即获得") - clicksBefore, c.withGoods ? 1 : 0);
-    controller().getAlertRootLayer()->popAllAlertLayer(true);
-    step(0.2f);
-  }
-}
-
 // The carnival and limited offers refuse a purchase once their end has passed, and a refused
 // press is not counted as a purchase click; the luck-change offer has no end.
 TEST_F(PackageAlertProtocalTest, AnEndedOfferIsNotBought) {
