@@ -54,8 +54,11 @@ void LoopbackArenaTeamScript::step(double seconds, double connectedAt) {
 }
 
 std::vector<int> LoopbackArenaTeamScript::tables() const {
-  std::vector<int> order;
-  if (const auto* team = arena_.teamOf(player_)) order = team->members;
+  // The match's team: the player's own with the team-mates it was given.
+  std::vector<int> order = match_.teamWith(player_);
+  if (order.empty()) {
+    if (const auto* team = arena_.teamOf(player_)) order = team->members;
+  }
   return order;
 }
 
