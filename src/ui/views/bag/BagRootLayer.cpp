@@ -23,6 +23,8 @@ constexpr float kBottom = 30;
 constexpr float kGridLeft = 470;
 constexpr float kTabRight = 28;
 constexpr float kStoreY = 48;
+// The room between the store button and the grid's top: five tabs; more scroll in it.
+constexpr float kTabColumnHeight = 460;
 constexpr float kStoreScale = 1.06f;
 constexpr float kStoreFontSize = 28;
 constexpr int kContentZ = 2;
@@ -53,7 +55,7 @@ void BagRootLayer::setBagController(const ViewTargetPtr& controller) {
   itemListView_->setTarget(controller);
   itemListView_->setPosition(left + kGridLeft, kBottom);
   addChild(itemListView_, kContentZ);
-  tabMenuNode_ = std::make_shared<BagTabMenuNode>(gMgr().getBagManager()->getBagTabDataArr());
+  tabMenuNode_ = BagTabMenuNode::create(gMgr().getBagManager()->getBagTabDataArr(), kTabColumnHeight);
   tabMenuNode_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   const pf::Size tabs = tabMenuNode_->getContentSize();
   tabMenuNode_->setPosition(left + kDesignWidth - kTabRight - tabs.width, kBottom + kGridSize.height - tabs.height);

@@ -10,18 +10,38 @@ constexpr int kSelectedZ = 2;
 
 }  // namespace
 
-// Five tabs always fit the column, so it is laid out once and never scrolls.
-BagTabMenuNode::BagTabMenuNode(const BagManager::BagTabDataArr& tabs) : dataSource_(tabs) {
-  const float height = BagTabCell::kHeight * static_cast<float>(tabs.size());
-  setContentSize(pf::Size(BagTabCell::kWidth, height));
-  for (std::size_t i = 0; i < tabs.size(); ++i) {
-    auto cell = BagTabCell::create();
-    cell->resetData(tabs[i]);
-    cell->setPosition(BagTabCell::kWidth / 2, height - BagTabCell::kHeight * (static_cast<float>(i) + 0.5f));
-    cell->setClickedListener([this](VKButton& button, bool) { cellOnClicked(static_cast<BagTabCell&>(button)); });
-    addChild(cell, kCellZ);
-    cells_.push_back(std::move(cell));
-  }
+BagTabMenuNodePtr BagTabMenuNode::create(const BagManager::BagTabDataArr& tabs, float height) {
+  auto menu = std::make_shared<BagTabMenuNode>(tabs);
+  menu->layOut(height);
+  return menu;
+}
+
+// One column without spacing, filled top down; the grid scrolls only when the tabs are taller
+// than the column.
+void BagTabMenuNode::layOut(float height) {
+  const pf::Size size(BagTabCell::kWidth, height);
+  setContentSize(size);
+  grid_ = std::make_shared<GridViewLayer>();
+  grid_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
+  grid_->setColumn(1);
+  grid_->setCellNumber(static_cast<int>(dataSource_.size()));
+  grid_->setCellSize(pf::Size(BagTabCell::kWidth, BagTabCell::kHeight));
+  grid_->setIsFillTopDown(true);
+  grid_->setOnceUpdateCellCount(-1);
+  grid_->setAutoEnableScroll(true);
+  grid_->setSize(size);
+  addChild(grid_);
+  grid_->reloadView(std::nullopt, false);
+}
+
+pf::NodePtr BagTabMenuNode::gridCellAtIndex(GridViewLayer&, int index) {
+  if (index < 1 || index > static_cast<int>(dataSource_.size())) return nullptr;
+  auto cell = BagTabCell::create();
+  cell->resetData(dataSource_[static_cast<std::size_t>(index - 1)]);
+  cell->setClickedListener([this](VKButton& button, bool) { cellOnClicked(static_cast<BagTabCell&>(button)); });
+  cells_.push_back(cell);
+  if (cell->getData() && cell->getData()->getTId() == selectedTabId_) select(cell);
+  return cell;
 }
 
 void BagTabMenuNode::setSelectedTabId(int tabId) {

@@ -85,7 +85,8 @@ void MergeFragmentLayer::addFragment(pf::Node& root) {
   }
 }
 
-// A stream of blue sparks flowing towards the product, shown through the arrow-shaped mask.
+// A stream of blue sparks flowing towards the product, shown through the arrow-shaped mask. They
+// blend by their alpha: added light would wash them out to white on the dialog's light ground.
 void MergeFragmentLayer::addStream(pf::Node& root) {
   auto mask = pf::Sprite::create(ImageResConfig::BAG_DEBRIS_FRAME_MARK_PNG);
   auto clip = pf::ClippingNode::create(mask);
@@ -99,7 +100,7 @@ void MergeFragmentLayer::addStream(pf::Node& root) {
       {"startParticleSize", 14},   {"startParticleSizeVariance", 6}, {"finishParticleSize", 4},
       {"startColorRed", 0.5},      {"startColorGreen", 0.8},         {"startColorBlue", 1.0},
       {"startColorAlpha", 1.0},    {"finishColorRed", 0.2},          {"finishColorGreen", 0.5},
-      {"finishColorBlue", 1.0},    {"finishColorAlpha", 0.0},        {"blendFuncDestination", 1},
+      {"finishColorBlue", 1.0},    {"finishColorAlpha", 0.0},        {"blendFuncDestination", 771},
       {"textureFileName", ImageResConfig::PARTICLE_BLUE_PNG}});
   stream->setPosition(-80, 0);
   clip->addChild(stream);

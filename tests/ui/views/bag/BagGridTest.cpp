@@ -11,6 +11,10 @@
 #include "services/network/DownloadManager.h"
 #include "support/hall/LoopbackHttpServer.h"
 #include "support/PollUntil.h"
+#include "support/ScreenBox.h"
+#include "support/TempDir.h"
+
+#include "services/configs/fromExcel/ItemTableConfig.h"
 
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/EquipPartIdConfig.h"
@@ -121,6 +125,51 @@ TEST_F(BagGridTest, ATapOpensTheDetailUnlessADialogIsOpen) {
   grid().bagItemCellOnClicked(*cellOf(3001));
   frames(0.1);
   EXPECT_EQ(dialogIds(), before);
+}
+
+// The tab column keeps to the room between the grid's top and the store button: the shipped five
+// tabs fill it and stay put, a table that brings seven scrolls in it and its last tab still works.
+TEST_F(BagGridTest, TheTabColumnScrollsOnlyWhenTheTabsDoNotFit) {
+  extraRows.push_back({{"id", 7990}, {"type", 72}, {"qa", 2}, {"name", "宝箱"}, {"ver", 1}, {"enableUse", true}});
+  script->setCount(kOwn, 7990, 1);
+  ASSERT_NO_FATAL_FAILURE(logInAt(5));
+  const std::vector<std::string> paths = pf::FileUtils::getInstance().getSearchPaths();
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "config");
+  pf::Table seven = pf::Table::parse(pf::FileUtils::getInstance().getStringFromFile("config/BagTabConfig.json"));
+  seven.push_back({{"tid", 6}, {"seq", 6}, {"name", "宝  箱"}, {"image", "#btn_tab_icon_xhp.png"}, {"typeList", {72}}});
+  seven.push_back({{"tid", 7}, {"seq", 7}, {"name", "礼  包"}, {"image", "#btn_tab_icon_xhp.png"}, {"typeList", {72}}});
+  std::ofstream(dir.path() / "config/BagTabConfig.json") << seven.dump();
+  struct Case {
+    std::size_t tabs;
+    bool scrolls;
+  };
+  for (const Case c : {Case{5, false}, Case{7, true}}) {
+    SCOPED_TRACE(c.tabs);
+    if (c.tabs == 7) pf::FileUtils::getInstance().addSearchPath(dir.path().string() + "/", true);
+    BagTabConfig().reload();
+    gMgr().getBagManager()->reloadConfig();
+    ASSERT_NO_FATAL_FAILURE(enterBag());
+    const BagTabMenuNode& menu = *root().getTabMenuNode();
+    ASSERT_EQ(menu.getDataSource().size(), c.tabs);
+    const pf::Rect column = testsupport::screenBox(menu);
+    const pf::Rect store = testsupport::screenBox(*root().getStoreButton());
+    const pf::Rect items = testsupport::screenBox(*root().getItemListView());
+    EXPECT_GE(column.getMinY(), store.getMaxY()) << "the column stands above the store button";
+    EXPECT_LE(column.getMaxY(), items.getMaxY()) << "and no higher than the grid";
+    EXPECT_EQ(menu.getGridView()->isScrollEnabled(), c.scrolls);
+    const BagTabCellPtr last = menu.getCells().back();
+    menu.getGridView()->setContentOffset(pf::Vec2(0, 0));  // scrolled to the bottom
+    frames(0.1);
+    const pf::Rect shown = testsupport::screenBox(*last);
+    EXPECT_GE(shown.getMinY(), column.getMinY() - 1) << "the last tab scrolls into the column";
+    tapOn(*last);
+    EXPECT_EQ(root().getSelectedTabId(), last->getData()->getTId());
+  }
+  testsupport::screenshot("bag_tab_column_seven");
+  pf::FileUtils::getInstance().setSearchPaths(paths);
+  BagTabConfig().reload();
+  gMgr().getBagManager()->reloadConfig();
 }
 
 // The cells' icons come from the image server: a served picture shows in the cell, and a missing

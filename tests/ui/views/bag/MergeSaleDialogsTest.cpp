@@ -4,6 +4,7 @@
 
 #include "services/configs/ToastIdConfig.h"
 #include "services/configs/fromExcel/ToastConfig.h"
+#include "support/ScreenBox.h"
 #include "ui/views/bag/BagScreenFixture.h"
 #include "ui/views/bag/MergeFragmentLayer.h"
 #include "ui/views/bag/SaleItemLayer.h"
@@ -100,6 +101,27 @@ TEST_F(MergeSaleDialogsTest, AMergeNeedsTheRulesCountAndSendsExactlyIt) {
   const pf::Table sent = server->receivedNamed(REQUEST_BAG_MERGE_FRAGMENT).back().record;
   EXPECT_EQ(sent["fragment"], (pf::Table{{"id", 5005}, {"count", 40}}));
   EXPECT_EQ(sent["merge"], (pf::Table{{"id", 3005}, {"count", 30}}));
+}
+
+// The sparks flow from the fragment to the product where the player can see them: blue on the
+// dialog's light ground, not washed out to white.
+TEST_F(MergeSaleDialogsTest, TheMergeStreamShowsBlueBetweenFragmentAndProduct) {
+  script->setCount(kOwn, 5005, 45);
+  ASSERT_NO_FATAL_FAILURE(logInAt(5));
+  ASSERT_NO_FATAL_FAILURE(enterBag());
+  auto merge = push<MergeFragmentLayer>(5005, 45);
+  frames(1.0);
+  const pf::Image shot = testsupport::screenshot("bag_merge_dialog_stream");
+  const pf::Rect product = testsupport::screenBox(*merge->getProductNode());
+  const int centreY = static_cast<int>(product.getMidY());
+  int blue = 0;
+  for (int x = static_cast<int>(product.getMidX()) - 230; x < static_cast<int>(product.getMidX()) - 80; ++x) {
+    for (int y = centreY - 20; y < centreY + 20; ++y) {
+      const auto p = shot.pixel(x, shot.height() - 1 - y);
+      blue += p.b > 150 && p.b > p.r + 40;
+    }
+  }
+  EXPECT_GT(blue, 30) << "blue pixels of the stream between the fragment and the product";
 }
 
 // A fragment without a rule shows its count alone and cannot be merged.
