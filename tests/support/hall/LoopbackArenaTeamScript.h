@@ -8,7 +8,8 @@
 #include "support/hall/LoopbackGameServer.h"
 
 // The arena team of 幺鸡 on the loopback hall: he invites the first player into his team in room
-// 5031 40 s after that player's first login, and 九筒 follows the player into the team 5 s later.
+// 5031 40 s after that player's first-login guide, once the player can answer it (the hall's
+// players tell), and 九筒 follows the player into the team 5 s later.
 // A match is found at once against three teams of scripted opponents; the three tables play by
 // themselves on a timetable from the match on: the player's table at 12 s, a running payment at a
 // team-mate's table at 20 s, that table at 45 s and the last one at 75 s, and the final
@@ -24,8 +25,10 @@ class LoopbackArenaTeamScript {
   // result, his red envelope); the player is of `playerSex`.
   LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player, int playerSex,
                           std::function<void(int uid, long long gold)> paid);
-  // Runs the timetable at `seconds`; `connectedAt` is the player's first login.
-  void step(double seconds, double connectedAt);
+  // Runs the timetable at `seconds`; `guidesDoneAt` is when the player was past his first-login
+  // guide (none before) and `canAnswer` whether an invitation may reach him now. True when the
+  // invitation went out in this step.
+  bool step(double seconds, std::optional<double> guidesDoneAt, bool canAnswer);
 
  private:
   enum Stage { kWaiting, kMatched, kOwnPlayed, kPaid, kFirstMatePlayed, kAllPlayed, kEnded };
