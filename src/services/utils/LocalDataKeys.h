@@ -146,7 +146,6 @@ inline constexpr const char* kShowDiscardLevelToast = "ShowDiscardLevelToast";
 inline constexpr const char* kShowDrawLevelToast = "showDrawLevelToast";
 inline constexpr const char* kTestGuoBiaoWinPoint = "testGuoBiaoWinPoint";
 inline constexpr const char* kTestSiChuanWinPoint = "testSiChuanWinPoint";
-inline constexpr const char* kTestGuiYangZhuoJiWinPoint = "TestGuiYangZhuoJiWinPoint";
 inline constexpr const char* kTestUuid = "TestUuid";
 inline constexpr const char* kIsUsePackageTestConfig = "IsUsePackageTestConfig";
 

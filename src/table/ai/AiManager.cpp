@@ -143,6 +143,8 @@ void AiManager::stopGameAi(const BusPayload&) {
   print_ai("AiManager:stopGameAi");
   enableGameAi_ = false;
   endStep();
+  // Answers already scheduled go too: a stopped AI plays no seat.
+  cancelWillActions();
   timeHandle_.cancel();
   delayActionHandle_.cancel();
   resetHandle_.cancel();
@@ -272,7 +274,7 @@ void AiManager::scheduleAnswers() {
     SeatActionDataPtr drawer = step.drawerAction;
     scheduler().scheduleOnce(
         [this, drawer, number] {
-          if (driver_) driver_->requestAction(drawer, number);
+          if (driver_ && enableGameAi_) driver_->requestAction(drawer, number);
         },
         kDrawerDelay, this);
   }
@@ -306,7 +308,7 @@ void AiManager::lack() {
     scheduler().scheduleOnce(
         [this, seat, suit] {
           willLackMap_.erase(seat);
-          if (driver_) driver_->requestLack(seat, suit);
+          if (driver_ && enableGameAi_) driver_->requestLack(seat, suit);
         },
         delay, this);
   }
@@ -328,7 +330,7 @@ void AiManager::confirmLose() {
         [this, uid, noted, giveUp] {
           willConfirmLoseMap_.erase(uid);
           auto now = seatData();
-          if (!now || !driver_) return;
+          if (!now || !driver_ || !enableGameAi_) return;
           const bool local = now->getIsSingle() || now->getIsWeakGame();
           if (!local && now->getSelfUid() != now->getHelpRobotUid()) return;
           long long gold = noted;

@@ -5,7 +5,6 @@
 
 #include "table/seat/SeatData.h"
 #include "table/ai/AiKParamsManager.h"
-#include "rules/mahjongLogic/MjPairType.h"
 
 namespace mj {
 

@@ -244,10 +244,13 @@ TEST_F(AiSchedulerTest, ARoundDroppedWhileTheAiActionIsAppliedIsFreed) {
 TEST_F(AiSchedulerTest, StartThenStopCancelsEverything) {
   struct Case {
     const char* what;
-    double before;  // time between start and stop
+    double before;  // time between start and stop; below 0: until the answers are scheduled
     bool restartFirst;
   };
-  for (const Case& c0 : std::vector<Case>{{"at once", 0, false}, {"a restart pending", 0, true}, {"a little later", 0.03, false}}) {
+  for (const Case& c0 : std::vector<Case>{{"at once", 0, false},
+                                          {"a restart pending", 0, true},
+                                          {"a little later", 0.03, false},
+                                          {"the draw and the peng scheduled", -1, false}}) {
     SetUp();
     makeTable(Scene::kPengWindow, true);
     ai().startGameAi();
@@ -256,7 +259,11 @@ TEST_F(AiSchedulerTest, StartThenStopCancelsEverything) {
       ai().startGameAi();
       ai().startGameAi();  // already on: takes effect a second later
     }
-    run(c0.before);
+    if (c0.before < 0) {
+      runUntilScheduled();
+    } else {
+      run(c0.before);
+    }
     ai().stopGameAi();
     EXPECT_FALSE(ai().hasTimeHandle()) << c0.what;
     run(20);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "table/seat/ChargeStatusConfig.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "rules/mahjongLogic/MjDiscardStatus.h"
-#include "rules/mahjongLogic/MjPairType.h"
 #include "rules/mjSiChuan/SiChuanMjHandData.h"
 #include "platform/base/Random.h"
 

@@ -11,6 +11,7 @@
 #include "ui/views/LoginFailReceiver.h"
 #include "platform/base/TableReader.h"
 #include "ui/views/login/ConnectionAlertOpeners.h"
+#include "ui/uikit/AlertRootLayer.h"
 
 namespace mj {
 namespace {
@@ -63,9 +64,11 @@ void ConnectProtocal::autoConnectAgain() {
     if (!result.message.empty()) showConnectFailed(result.message);
     return;
   }
-  // A retry under an open network-error dialog replaces the dialog with the indicator.
+  // A retry under an open network-error dialog replaces the dialog with the indicator. Only the
+  // network-error dialogs close: what was pushed under them meanwhile (a settlement, an award, an
+  // offer) is still for the player to see.
   if (!isNetworkErrorShown()) return;
-  if (const AlertRootLayerPtr alerts = current().getAlertRootLayer()) alerts->popAllAlertLayer();
+  if (const AlertRootLayerPtr alerts = current().getAlertRootLayer()) closeNetworkErrors(*alerts);
   if (login->getIsLogining()) showConnecting();
 }
 
@@ -134,6 +137,15 @@ void ConnectProtocal::showConnectFailedToast() {
 
 void ConnectProtocal::hideLoading() {
   if (const auto loading = current().getLoadingRootLayer()) loading->hideLoading();
+}
+
+void ConnectProtocal::closeNetworkErrors(AlertRootLayer& alerts) {
+  for (const int id : {AlertId::kNetworkError, AlertId::kNetworkErrorNoSingle, AlertId::kNetworkErrorNoHome}) {
+    // Each close leaves the stack at once; the bound keeps a dialog that refuses to close from looping.
+    for (std::size_t left = alerts.getAlertArr().size(); left > 0 && alerts.getAlertLayerWithId(id); --left) {
+      alerts.removeAlertLayerWithId(id);
+    }
+  }
 }
 
 bool ConnectProtocal::isNetworkErrorShown() const {

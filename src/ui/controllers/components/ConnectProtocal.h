@@ -6,6 +6,8 @@
 
 namespace mj {
 
+class AlertRootLayer;
+
 // The connection to the server, seen from a screen: the login check before server actions, the
 // automatic retries within the login manager's reconnect budget, the connecting indicator and the
 // fallbacks, the network-error dialog or, on the home screen without any network, a toast. It keeps
@@ -45,6 +47,7 @@ class ConnectProtocal : public ControllerComponent {
   void showConnectFailedToast();
   void hideLoading();
   bool isNetworkErrorShown() const;
+  static void closeNetworkErrors(AlertRootLayer& alerts);
   ControllerBase& current() const;
 };
 

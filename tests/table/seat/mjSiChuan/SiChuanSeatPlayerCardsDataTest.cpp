@@ -138,5 +138,33 @@ TEST_F(SiChuanSeatPlayerCardsDataTest, RobotCountsLeaveTheVoidSuitOut) {
   EXPECT_TRUE(robot->isNeedConfirmLose());
 }
 
+// A robot weighing seven pairs and all pungs at 55 unseen tiles (where a Sichuan hall asks for 4
+// pairs, or at most 5 missing tiles) counts nothing of its void suit, dots.
+TEST_F(SiChuanSeatPlayerCardsDataTest, ARobotsSpecialHandsLeaveItsVoidSuitOut) {
+  const struct {
+    const char* what;
+    std::vector<int> tiles;
+    bool sevenPairs, allPungs;
+  } cases[] = {
+      {"two of four pairs are dots", ids("1w 1w 2w 2w 1t 1t 2t 2t 4w 6w 8w 3s 7s"), false, false},
+      {"the same pairs outside the void suit", ids("1w 1w 2w 2w 1s 1s 2s 2s 4w 6w 8w 3s 7s"), true, true},
+      {"the pungs are dots", ids("1t 1t 1t 2t 2t 2t 1w 1w 3w 5w 7w 9w 3s"), false, false},
+      {"the same pungs outside the void suit", ids("1s 1s 1s 2s 2s 2s 1w 1w 3w 5w 7w 9w 3s"), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<SiChuanSeat> seats = {{kSelf, 1000, ids("3w 3w 3w 4s 4s 4s 5s 5s 5s 6s 6s 6s 8s 9s"), kTongType},
+                                      {kRight, 1000, c.tiles, kTongType},
+                                      {kTop, 1000, ids("4t 4t 4t 5t 5t 5t 6t 6t 6t 7t 7t 7t 8t"), kTongType},
+                                      {kLeft, 1000, ids("9w 9w 9w 7s 7s 7s 8s 8s 8s 8t 8t 8t 9t"), kTongType}};
+    auto game = round(kSiChuanXueLiuGame, seats, kSelf, {{"action", A::kGameStart}, {"number", 1}}, kSeatPlaying, 103);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getRemainCount(), 55u);
+    AiSeatHand robot(game->getPlayerCardsDataWithUid(kRight));
+    EXPECT_EQ(robot.ai_isDoQiduizi(*game), c.sevenPairs);
+    EXPECT_EQ(robot.ai_isDoPengpenghu(*game), c.allPungs);
+  }
+}
+
 }  // namespace
 }  // namespace mj::test

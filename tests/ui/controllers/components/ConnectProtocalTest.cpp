@@ -261,11 +261,12 @@ TEST_F(ConnectProtocalTest, ANetworkChangeReplacesAnOpenNetworkErrorDialogWithTh
   server->stopListening();
   AlertRootLayer& alerts = *screen->getAlertRootLayer();
   ASSERT_NE(alerts.addAlertLayerWithConfig(AlertId::kNetworkError), nullptr);
+  // Opened while the network-error dialog is up, so it went under it: the retry leaves it open.
   ASSERT_NE(alerts.addAlertLayerWithConfig(AlertId::kExit1), nullptr);
   login().closeConnect();
   sendMsg(EVENT_NETWORK_STATUS_CHANGE, pf::Table{{"status", kNetworkStatusReachableViaWiFi}});
   step(1);
-  EXPECT_TRUE(dialogIds().empty());
+  EXPECT_EQ(dialogIds(), std::vector<int>{AlertId::kExit1});
   ASSERT_NE(indicator(), nullptr);
   EXPECT_TRUE(login().getIsLogining());
   EXPECT_EQ(login().getReconnectCount(), 1);
