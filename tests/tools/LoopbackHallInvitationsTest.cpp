@@ -18,12 +18,7 @@ constexpr const char* kTeamInvitation = "on_arena_invite_team";
 
 class LoopbackHallInvitationsTest : public testsupport::LoopbackHallPeersFixture {
  protected:
-  testsupport::LoopbackPeer& player(const std::string& device) {
-    testsupport::LoopbackPeer& peer = registered(device);
-    peer.connect();
-    EXPECT_TRUE(until([&] { return server->connectionOf(peer.uid()).has_value(); }));
-    return peer;
-  }
+  testsupport::LoopbackPeer& player(const std::string& device) { return connected(device); }
   // The statistics the client posts when the player leaves the guide: a finished guide among others.
   static void finishGuide(testsupport::LoopbackPeer& peer) {
     peer.post(mj::REQUEST_EVENT, {{"uid", peer.uid()},

@@ -42,6 +42,14 @@ class LoopbackHallPeersFixture : public NetworkFixture {
     return peer;
   }
 
+  // A device that registers and connects to the game socket.
+  LoopbackPeer& connected(const std::string& device) {
+    LoopbackPeer& peer = registered(device);
+    peer.connect();
+    EXPECT_TRUE(until([&] { return server->connectionOf(peer.uid()).has_value(); })) << device;
+    return peer;
+  }
+
   double clock = 0;
   std::unique_ptr<LoopbackHall> hall;
   std::vector<std::unique_ptr<LoopbackPeer>> peers;

@@ -94,7 +94,9 @@ void LoopbackHallPlayers::watchGuides(double seconds) {
   const auto& received = s_.server.received();
   for (; requestsRead_ < received.size(); ++requestsRead_) {
     const auto& request = received[requestsRead_];
-    if (request.name != mj::REQUEST_EVENT || !request.record.is_object()) continue;
+    // A client with many events waiting sends them counted by id, in the same shape.
+    const bool statistics = request.name == mj::REQUEST_EVENT || request.name == mj::REQUEST_EVENT_COUNT;
+    if (!statistics || !request.record.is_object()) continue;
     Player* player = playerOf(static_cast<int>(request.record.value("uid", std::int64_t{0})));
     if (!player || player->guidesDoneAt) continue;
     const pf::Table& events = request.record.value("events", pf::Table::array());
