@@ -55,7 +55,7 @@ class HallArenaEndToEndTest : public HallClientFixture {
     ASSERT_NO_FATAL_FAILURE(logIn());
     // A player who leaves the first-login guide by its link: the guide is done and the statistics
     // tell the hall, which then starts its invitations.
-    if (STManager* st = gVKSTMgr()) st->stLEGuideFinished(-1);
+    gVKSTMgr()->stLEGuideFinished(-1);
     gMgr().getGuideManager()->setMainlineGuideFinish();
     ASSERT_NO_FATAL_FAILURE(enterHome());
   }
