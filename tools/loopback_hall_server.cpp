@@ -199,7 +199,10 @@ int main(int argc, char** argv) {
   if (!listening) return 1;
   testsupport::LoopbackGameServer& server = *listening;
   const auto start = std::chrono::steady_clock::now();
-  LoopbackHall hall(server, [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); });
+  // The hall's clock starts at the machine's time of day: its chats, mails and standings are dated today.
+  const auto startTime = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  LoopbackHall hall(server, [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); },
+                    startTime);
   // Every file the hall writes is in the data folder, whose links no write follows.
   pf::FileUtils::getInstance().setWritablePath(std::filesystem::absolute(options.dataDir).string() + "/");
   // The players of the data folder's earlier runs come back; each new device gets a player of its own.

@@ -14,6 +14,7 @@
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/game/settle/OnlineSettleCell.h"
 #include "ui/views/game/settle/SingleSettleCell.h"
+#include "ui/views/game/table/GameRankmatchInfoNode.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
 #include "ui/views/game/table/SeatEndAnimateNode.h"
 #include "ui/views/game/table/SeatPairGroupNode.h"
@@ -71,6 +72,7 @@ void registerTableViews() {
   CurrentRecordAlertLayer::registerView();
   SeatEndAnimateNode::registerView();
   SeatPairGroupNode::registerView();
+  GameRankmatchInfoNode::registerView();
 }
 
 }  // namespace
@@ -143,7 +145,10 @@ const std::vector<std::string>& AppViews::getOpenedNames() {
       opened.emplace_back(root);
     }
     // The table views the developer tools build by name.
-    for (const char* view : {SeatEndAnimateNode::kViewName, SeatPairGroupNode::kViewName}) opened.emplace_back(view);
+    for (const char* view : {SeatEndAnimateNode::kViewName, SeatPairGroupNode::kViewName,
+                             GameRankmatchInfoNode::kViewName}) {
+      opened.emplace_back(view);
+    }
 #if !MJ_IS_RELEASE
     // The developer layer and the tools, which release builds leave out.
     for (const std::string& tool : DevTools::getOpenedNames()) opened.push_back(tool);

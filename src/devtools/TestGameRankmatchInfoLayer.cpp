@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "services/configs/ImageResConfig.h"
 #include "services/utils/VKTime.h"
+#include "ui/uikit/ViewRegistry.h"
 #include "ui/views/game/table/GameRankmatchInfoNode.h"
 
 namespace mj {
@@ -67,7 +68,8 @@ pf::NodePtr TestGameRankmatchInfoLayer::gridCellAtIndex(GridViewLayer&, int inde
   const pf::Table& record = cases()[static_cast<std::size_t>(index - 1)];
   auto cell = std::make_shared<pf::Node>();
   cell->setContentSize(pf::Size(screen.width, kCellHeight));
-  auto panel = std::make_shared<GameRankmatchInfoNode>();
+  auto panel = std::dynamic_pointer_cast<GameRankmatchInfoNode>(ViewRegistry::createView(GameRankmatchInfoNode::kViewName));
+  if (!panel) return cell;
   panel->setAnchorPoint(pf::Vec2(0, 0));
   panel->setPosition(0, 0);
   panel->setHallId(kHallId);

@@ -1,5 +1,6 @@
 // The local game runner: a single-play round dealt and played through text rows on the virtual
 // clock, with the robots on the round's other seats and no server.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@
 #include "ui/controllers/ScreenContents.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ViewRegistry.h"
+#include "app/AppViews.h"
 #include "ui/views/game/seat/TPSettleLayerBase.h"
 #include "ui/views/game/table/TableSceneFixture.h"
 #include "ui/views/game/table/GameRankmatchInfoNode.h"
@@ -293,6 +295,16 @@ TEST_F(TestGameLayerTest, TheRankMatchPreviewShowsTheChampionWithTimesFixedAtThe
   step(5);
   EXPECT_EQ(TestGameRankmatchInfoLayer::cases()[0]["startTimestamp"].get<std::int64_t>(), start)
       << "reopening shows the same case";
+}
+
+// The developer tools build the rank-match panel by its name, as the client's start-up registers it.
+TEST_F(TestGameLayerTest, TheRankMatchPanelIsBuiltByItsViewName) {
+  const auto& opened = AppViews::getOpenedNames();
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "game.online.GameRankmatchInfoNode"), opened.end());
+  ASSERT_TRUE(ViewRegistry::hasView("game.online.GameRankmatchInfoNode"));
+  auto panel = std::dynamic_pointer_cast<GameRankmatchInfoNode>(ViewRegistry::createView("game.online.GameRankmatchInfoNode"));
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->getContentSize(), pf::Size(190, 78));
 }
 
 }  // namespace

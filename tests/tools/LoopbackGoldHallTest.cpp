@@ -1,7 +1,8 @@
 // The local hall's gold tables as a device meets them over its own socket: the room rules of an
 // enter, the round dealt at once, its settlement with the new totals, the turn clock that plays a
 // seat whose owner is away, and the player forced out of a room his gold no longer reaches; and the
-// player's own record keeping what he saved of his profile.
+// player's own record keeping what he saved of his profile and the experience, level and streaks
+// that settlements and awards move.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +18,10 @@
 #include "support/LoopbackPeer.h"
 #include "support/NetworkFixture.h"
 #include "support/PollUntil.h"
+#include "services/configs/fromExcel/AchievementConfigs.h"
+#include "support/hall/LoopbackExperience.h"
 #include "support/hall/LoopbackHall.h"
+#include "support/ResourcePaths.h"
 
 namespace {
 
@@ -63,6 +67,14 @@ class LoopbackGoldHallTest : public testsupport::NetworkFixture {
     return answers.size() > before ? answers.back() : pf::Table();
   }
   int codeOf(const char* name, const pf::Table& record) { return ask(name, record).value("code", 0); }
+  // The player's record as the client asks for it after an experience line.
+  pf::Table record() { return ask(mj::REQUEST_USER_SELF_INFO, {{"uid", uid}}); }
+  // The record's level, experience within it, its bound, best and current streak.
+  static std::vector<long long> standingIn(const pf::Table& record) {
+    std::vector<long long> standing;
+    for (const char* field : {"lv", "exp", "maxExp", "wins", "curWins"}) standing.push_back(record.value(field, -1LL));
+    return standing;
+  }
   pf::Table seatRequest(int hallId, int room) const { return {{"ai", 0}, {"net", 0}, {"uid", uid}, {"hall", hallId}, {"room", room}}; }
   std::vector<pf::Table> pushes(const char* name) const { return peer->pushes(name); }
   const testsupport::LoopbackRoundReferee& referee() const { return *hall->goldHall().refereeOf(uid); }
@@ -157,7 +169,8 @@ TEST_F(LoopbackGoldHallTest, AWinIsSettledWithTheNewTotalAndTheTableDealsAgainOn
   }
   const pf::Table items = pushes(mj::ON_USER_ITEMS).back();
   EXPECT_EQ(items["uid"], uid);
-  EXPECT_EQ(items["items"], pf::Table::parse(R"([{"id": 101, "count": 62000, "add": 12000}])"));
+  EXPECT_EQ(items["items"], pf::Table::parse(R"([{"id": 101, "count": 62000, "add": 12000}, {"id": 1001, "add": 20}])"))
+      << "the gold and the experience the row names";
   EXPECT_EQ(gold(), kStartGold + 3 * kBase);
   EXPECT_EQ(pushes(mj::ON_USER_GOLD).size(), 4u) << "each seat's gold";
   EXPECT_TRUE(pushes(mj::ON_SEAT_FORCE_LEAVE).empty());
@@ -182,6 +195,81 @@ TEST_F(LoopbackGoldHallTest, AWinIsSettledWithTheNewTotalAndTheTableDealsAgainOn
   for (int other : hall->goldHall().othersOf(uid)) {
     EXPECT_EQ(std::count(others.begin(), others.end(), other), 0) << "a new table";
   }
+}
+
+// Every settlement's experience reaches the player's record, which the client asks for on the
+// experience line: the experience within the level, the best streak and the current one.
+TEST_F(LoopbackGoldHallTest, TheExperienceAndStreakOfEachSettlementMoveThePlayersRecord) {
+  using Exp = testsupport::LoopbackExperience;
+  ASSERT_EQ(standingIn(record()), (std::vector<long long>{Exp::kStartLevel, Exp::kStartExp, 1000, 0, 0})) << "level 5's bound";
+  ASSERT_EQ(codeOf(mj::REQUEST_SEAT_ENTER, seatRequest(202, 2023)), 200);
+  for (int won = 1; won <= 2; ++won) {
+    SCOPED_TRACE(won);
+    ASSERT_TRUE(until([&] { return pushes(mj::ON_SEAT_START).size() == static_cast<std::size_t>(won); }));
+    ASSERT_EQ(codeOf(mj::REQUEST_SEAT_ACTION, {{"uid", uid}, {"action", Act::kDrawWin}, {"cards", {tileId("5w")}}, {"number", 2}}),
+              200);
+    ASSERT_TRUE(until([&] { return pushes(mj::ON_SEAT_SETTLE).size() == static_cast<std::size_t>(won); }));
+    const long long exp = Exp::kStartExp + won * testsupport::LoopbackGoldHall::kWinExp;
+    EXPECT_EQ(standingIn(record()), (std::vector<long long>{Exp::kStartLevel, exp, 1000, won, won}));
+    ASSERT_EQ(codeOf(mj::REQUEST_SEAT_READY, seatRequest(202, 2023)), 200);
+  }
+  EXPECT_EQ(standingIn(ask(mj::REQUEST_USER_INFO, {{"uid", uid}})), standingIn(record())) << "another's view of him";
+}
+
+// An achievement's claim pays what the client's row shows, its experience included, which reaches
+// the record; enough experience raises the level.
+TEST_F(LoopbackGoldHallTest, AnAchievementPaysTheClientsRowAndItsExperienceReachesTheRecord) {
+  const pf::Table* row = mj::AchievementConfig().get().find(102);
+  ASSERT_NE(row, nullptr);
+  const long long diamonds = hall->wallet().count(uid, mj::ItemId::kDiamond);
+  const pf::Table answer = ask("user_get_achievement_award", {{"uid", uid}, {"id", 102}});
+  ASSERT_EQ(answer.value("code", 0), 200);
+  EXPECT_EQ(answer["items"], (*row)["items"]);
+  ASSERT_TRUE(until([&] { return !pushes(mj::ON_USER_ITEMS).empty(); }));
+  EXPECT_EQ(pushes(mj::ON_USER_ITEMS).back()["items"],
+            pf::Table::parse(R"([{"id": 101, "count": 52000, "add": 2000}, {"id": 201, "count": 510, "add": 10},
+                                 {"id": 1001, "add": 300}])"));
+  EXPECT_EQ(hall->wallet().count(uid, mj::ItemId::kDiamond), diamonds + 10);
+  EXPECT_EQ(standingIn(record()), (std::vector<long long>{5, 620, 1000, 0, 0}));
+  hall->wallet().add(uid, pf::Table::array({{{"id", mj::ItemId::kExp}, {"count", 500}}}));
+  EXPECT_EQ(standingIn(record()), (std::vector<long long>{6, 120, 1800, 0, 0})) << "past level 5's bound of 1000";
+}
+
+// Experience carries past each bound of the client's level table into the next level; the top
+// level's bar stays full.
+TEST(LoopbackExperienceTest, ExperienceRaisesTheLevelAsOftenAsItPassesTheBound) {
+  testsupport::useSourceResources();
+  struct Case {
+    std::vector<long long> gains;
+    int level;
+    long long exp;
+  };
+  const int top = testsupport::LoopbackExperience::topLevel();
+  const long long topBound = testsupport::LoopbackExperience::boundOf(top);
+  ASSERT_EQ(top, 60);
+  const Case cases[] = {
+      {{0}, 5, 320},
+      {{679}, 5, 999},           // one short of level 5's 1000
+      {{680}, 6, 0},             // exactly the bound
+      {{680 + 1800 + 5}, 7, 5},  // levels 5 and 6 passed at once
+      {{-300, 0}, 5, 320},       // nothing is taken away
+      {{1'000'000'000}, top, topBound},
+  };
+  for (const Case& c : cases) {
+    testsupport::LoopbackExperience experience;
+    for (long long gain : c.gains) experience.gain(1, gain);
+    const auto standing = experience.standingOf(1);
+    EXPECT_EQ(standing.level, c.level) << c.gains.front();
+    EXPECT_EQ(standing.exp, c.exp) << c.gains.front();
+  }
+}
+
+// A round not won clears the current streak; the best one stays.
+TEST(LoopbackExperienceTest, ALostRoundClearsTheStreakAndKeepsTheBest) {
+  testsupport::LoopbackExperience experience;
+  for (bool won : {true, true, false, true}) experience.roundEnded(1, won);
+  EXPECT_EQ(experience.standingOf(1).streak, 1);
+  EXPECT_EQ(experience.standingOf(1).bestStreak, 2);
 }
 
 // A seat whose owner lets the room's action time and the grace pass goes on auto-play and is

@@ -19,13 +19,6 @@ constexpr const char* kTeamInvitation = "on_arena_invite_team";
 class LoopbackHallInvitationsTest : public testsupport::LoopbackHallPeersFixture {
  protected:
   testsupport::LoopbackPeer& player(const std::string& device) { return connected(device); }
-  // The statistics the client posts when the player leaves the guide: a finished guide among others.
-  static void finishGuide(testsupport::LoopbackPeer& peer) {
-    peer.post(mj::REQUEST_EVENT, {{"uid", peer.uid()},
-                                  {"events", pf::Table::array({{{"id", 7}, {"label", "x"}, {"seq", 1}, {"time", 1}},
-                                                               {{"id", mj::kLEGuideFinished}, {"label", "50000;-1;nil"},
-                                                                {"seq", 2}, {"time", 1}}})}});
-  }
   // Runs the hall until `seconds` of its clock; when a push of that name first reached the peer.
   void runUntil(double seconds, testsupport::LoopbackPeer& peer) {
     until([&] {

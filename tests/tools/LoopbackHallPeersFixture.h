@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "services/configs/VKEventKeyConfig.h"
+#include "services/network/ProtoConfig.h"
 #include "support/LoopbackPeer.h"
 #include "support/NetworkFixture.h"
 #include "support/PollUntil.h"
@@ -17,7 +20,7 @@ class LoopbackHallPeersFixture : public NetworkFixture {
  protected:
   void SetUp() override {
     NetworkFixture::SetUp();
-    hall = std::make_unique<LoopbackHall>(*server, [this] { return clock; });
+    hall = std::make_unique<LoopbackHall>(*server, [this] { return clock; }, startTime);
   }
   void TearDown() override {
     peers.clear();
@@ -50,7 +53,26 @@ class LoopbackHallPeersFixture : public NetworkFixture {
     return peer;
   }
 
+  // The statistics a client posts when its player leaves the first-login guide: a finished guide
+  // among other events.
+  static void finishGuide(LoopbackPeer& peer) {
+    peer.post(mj::REQUEST_EVENT, {{"uid", peer.uid()},
+                                  {"events", pf::Table::array({{{"id", 7}, {"label", "x"}, {"seq", 1}, {"time", 1}},
+                                                               {{"id", mj::kLEGuideFinished}, {"label", "50000;-1;nil"},
+                                                                {"seq", 2}, {"time", 1}}})}});
+  }
+
+  // The answer to a request of the device; null when none came.
+  pf::Table ask(LoopbackPeer& peer, const std::string& name, const pf::Table& record) {
+    const std::size_t before = peer.answers(name).size();
+    peer.send(name, record);
+    EXPECT_TRUE(until([&] { return peer.answers(name).size() > before; })) << name;
+    const auto answers = peer.answers(name);
+    return answers.size() > before ? answers.back() : pf::Table();
+  }
+
   double clock = 0;
+  std::int64_t startTime = LoopbackHall::kStartTime;  // the server's time when the hall starts
   std::unique_ptr<LoopbackHall> hall;
   std::vector<std::unique_ptr<LoopbackPeer>> peers;
 };

@@ -288,6 +288,14 @@ void SeatManager::responseRestore(int code, const pf::Table& data) {
       sendMsg(EVENT_RESPONSE_RESTORE, refused);
       return;
     }
+    // The server settled the round before it answered, so it has no table to give back: the round's
+    // end that its settlement began (or its last actions, still being applied) plays out rather
+    // than being cleared from under the screens.
+    const bool settled = seatData_ && (seatData_->getStatus() == kSeatEnd || (roundEnd_ && roundEnd_->hasServerMessage()));
+    if (!round && settled) {
+      sendMsg(EVENT_RESPONSE_RESTORE, restorePayload(code, nullptr));
+      return;
+    }
     startRestoreSeatData(round);
   } else {
     handleError(code, data);

@@ -53,9 +53,10 @@ class SeatRoundEnd {
   const std::optional<std::vector<int>>& getBeClearUids() const;
   bool getIsNeedShowSettleLayer() const { return needShowSettleLayer_; }
   void setIsNeedShowSettleLayer(bool flag) { needShowSettleLayer_ = flag; }
+  // The server's settlement of the round has come (online, private or arena, by the round's mode).
+  bool hasServerMessage() const;
 
  private:
-  bool hasServerMessage() const;
   // Keeps the mode's message and tries to complete.
   template <class Message>
   bool keepMessage(std::shared_ptr<Message> message, std::shared_ptr<Message>& slot);

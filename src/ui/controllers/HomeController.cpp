@@ -444,13 +444,13 @@ void HomeController::homeMenuDidClickedNews(HomeMenuNode& menu, VKButton&) {
 
 void HomeController::messageAlertDidClickedAward(MessageAlertLayer&, MessageCell& cell) {
   const pf::Table& uid = VKData().value(kUid, pf::Table());
-  if (!cell.getMessageData()) return;
+  if (!cell.getData()) return;
   gMgr().getMessageManager()->requestMessageAward(uid.is_number_integer() ? uid.get<std::int64_t>() : 0,
-                                                  cell.getMessageData()->getId());
+                                                  cell.getData()->getId());
 }
 
 void HomeController::messageAlertDidClickedDelete(MessageAlertLayer&, MessageCell& cell) {
-  ControllerBase::messageAlertDidClickedDelete(cell.getMessageData());
+  ControllerBase::messageAlertDidClickedDelete(cell.getData());
 }
 
 void HomeController::profileDidClickedSetting(NodeBase&) {

@@ -89,9 +89,11 @@ void LoopbackArenaMatchScript::setArenaAround(Arena arena, const std::vector<Pla
   setArena(arena, teams);
 }
 
+int LoopbackArenaMatchScript::sexOf(const Player& player) { return player.sex.value_or(player.uid % 2); }
+
 pf::Table LoopbackArenaMatchScript::playerTable(const Member& member) const {
   return {{"uid", member.player.uid},          {"nickname", member.player.nickname},
-          {"icon", ""},                        {"sex", member.player.sex.value_or(member.player.uid % 2)},
+          {"icon", ""},                        {"sex", sexOf(member.player)},
           {"gold", member.player.gold},        {"arenaPoint", member.player.arenaPoint},
           {"gameId", gameIdOf(member.table)},  {"isRobot", member.player.isRobot}};
 }
@@ -178,6 +180,12 @@ LoopbackRoundReferee& LoopbackArenaMatchScript::referee(int table) {
   hooks.nickname = [this](int uid) {
     const auto found = members_.find(uid);
     return found != members_.end() ? found->second.player.nickname : std::string();
+  };
+  // A seat is of the sex the match record gave its player: the table and its settlement cards
+  // draw the person the match screen and the standings showed.
+  hooks.profile = [this](int uid) {
+    const auto found = members_.find(uid);
+    return found != members_.end() ? pf::Table{{"sex", sexOf(found->second.player)}} : pf::Table::object();
   };
   hooks.isRobot = [this](int uid) {
     const auto found = members_.find(uid);

@@ -112,6 +112,7 @@ class LoopbackArenaMatchScript {
   long long gameIdOf(int table) const { return arena_.id * 10 + table; }
   std::vector<int> seatsOf(int table) const;
   pf::Table playerTable(const Member& member) const;
+  static int sexOf(const Player& player);
   // The referee's gold changes at the table with the running settlements the script paid there.
   std::map<int, long long> withScriptedPayments(int table, std::map<int, long long> deltas) const;
   void pushToMembers(const std::string& name, const pf::Table& record);

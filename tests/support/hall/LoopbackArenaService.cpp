@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/configs/fromExcel/ArenaConfig.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
 #include "services/utils/VKTime.h"
@@ -79,6 +80,12 @@ pf::Table LoopbackArenaService::playerTable(int uid) const {
   pf::Table table{{"uid", uid},         {"nickname", p.nickname}, {"gold", p.gold},
                   {"sex", p.sex},       {"arenaLv", p.arenaLv},   {"arenaPoint", p.arenaPoint},
                   {"online", p.online}, {"ready", p.ready},       {"isRobot", p.robot}};
+  const pf::Table kept = recordOf_ ? recordOf_(uid) : pf::Table();
+  if (kept.is_object()) {
+    for (const char* column : {"nickname", "sex", "gold"}) {
+      if (kept.contains(column)) table[column] = kept[column];
+    }
+  }
   if (const Team* team = teamOf(uid)) {
     table["teamId"] = team->teamId;
     table["teamRoomId"] = team->roomId;
@@ -194,13 +201,13 @@ pf::Table LoopbackArenaService::inviteTeam(int sender, const pf::Table& request)
   const int touid = field(request, "touid");
   if (!team || touid <= 0) return code(mj::NetCode::ARENA::TEAM_NOT_EXISTS);
   invites_[sender].insert(touid);
-  const Player& from = player(sender);
+  const pf::Table from = playerTable(sender);
   pushToPlayer(touid, mj::ON_ARENA_INVITE_TEAM,
                {{"fromuid", sender},
                 {"teamId", team->teamId},
                 {"roomId", team->roomId},
-                {"nickname", from.nickname},
-                {"sex", from.sex},
+                {"nickname", from["nickname"]},
+                {"sex", from["sex"]},
                 {"icon", ""}});
   return code(kOk);
 }
@@ -296,7 +303,30 @@ void LoopbackArenaService::pushLevelChange(int uid, int arenaLv, long long arena
 
 void LoopbackArenaService::addArenaPoints(int uid, long long points) {
   const Player& p = player(uid);
-  pushLevelChange(uid, p.arenaLv, std::max(0LL, p.arenaPoint + points), p.rank, p.defeat);
+  const long long after = std::max(0LL, p.arenaPoint + points);
+  pushLevelChange(uid, levelOfPoints(after), after, p.rank, p.defeat);
+}
+
+int LoopbackArenaService::levelOfPoints(long long points) {
+  int level = 1;
+  for (const pf::Table& row : mj::ArenaConfig().get().rows()) {
+    if (points >= TableReader::fieldOr(row, "minPoint", 0LL)) level = std::max(level, TableReader::wholeOr(row, "level", 1));
+  }
+  return level;
+}
+
+pf::Table LoopbackArenaService::profileFields(int uid) const {
+  // A player the arena has not met stands where its level answer puts him.
+  const auto found = players_.find(uid);
+  const Player p = found == players_.end() ? Player() : found->second;
+  pf::Table fields{{"arenaLv", p.arenaLv}, {"arenaPoint", p.arenaPoint}};
+  if (const Team* team = teamOf(uid)) {
+    fields["teamId"] = team->teamId;
+    fields["teamRoomId"] = team->roomId;
+    // A team that matches or plays is where the player's client takes him back.
+    if (team->status != kInit) fields["roomId"] = team->roomId;
+  }
+  return fields;
 }
 
 // ---- matching ----

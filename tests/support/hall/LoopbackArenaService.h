@@ -45,6 +45,9 @@ class LoopbackArenaService {
   void addPlayer(int uid, const std::string& nickname, long long gold = 50000, bool robot = false);
   // kFemale (0) or kMale (1); a player is male until told. His team rows and invitations carry it.
   void setSex(int uid, int sex);
+  // The record a hall keeps of its players: his nickname, sex and gold are read from it at every
+  // answer and push (a field it lacks, or a player it does not know, keeps what the arena holds).
+  void setRecordOf(std::function<pf::Table(int uid)> recordOf) { recordOf_ = std::move(recordOf); }
   void setLevel(int uid, int arenaLv, long long arenaPoint, int rank = 0, int defeat = 0);
   void setOnline(int uid, bool online);
   // The player's record as the arena messages carry it (the team fields included).
@@ -72,8 +75,14 @@ class LoopbackArenaService {
   int invite(int inviter, int touid);
   int sendTeamMessage(int uid, const std::string& content);
   void pushLevelChange(int uid, int arenaLv, long long arenaPoint, int rank = 0, int defeat = 0);
-  // The points an arena gave or took: the player's new points, pushed to him as a level change.
+  // The points an arena gave or took: the player's new points and the level they reach in the
+  // client's arena table, pushed to him as a level change.
   void addArenaPoints(int uid, long long points);
+  // The level of the client's arena table that the points reach (1 below its first row).
+  static int levelOfPoints(long long points);
+  // The arena fields of the player's own record: his level and points, while he is in a team its
+  // id and room, and while that team matches or plays its room as the player's room.
+  pf::Table profileFields(int uid) const;
 
   // ---- matching ----
   void setMatchHandler(MatchHandler handler) { matchHandler_ = std::move(handler); }
@@ -125,6 +134,7 @@ class LoopbackArenaService {
   std::map<int, std::set<int>> invites_;  // inviter -> invitees
   std::map<std::string, int> failNext_;
   MatchHandler matchHandler_;
+  std::function<pf::Table(int uid)> recordOf_;
   long long now_ = 0;
   int nextTeam_ = 1;
 };

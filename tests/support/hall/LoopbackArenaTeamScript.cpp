@@ -17,18 +17,20 @@ constexpr double kFinalAfterLast = 3;
 
 }  // namespace
 
-LoopbackArenaTeamScript::LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player, int playerSex,
+LoopbackArenaTeamScript::LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player,
+                                                 std::function<pf::Table(int uid)> recordOf,
                                                  std::function<void(int uid, long long gold)> paid)
     : arena_(server), match_(server), player_(player) {
   match_.setOnGold(std::move(paid));
-  arena_.addPlayer(player_, "雀神", 50000);
-  arena_.setSex(player_, playerSex);
+  arena_.setRecordOf(std::move(recordOf));
+  arena_.addPlayer(player_, "", 0);
   arena_.setLevel(player_, 2, 1050, 128, 85);
   arena_.addPlayer(kHost, "幺鸡", 40000);
   arena_.setSex(kHost, mj::kMale);
   arena_.setLevel(kHost, 3, 1120);
   arena_.addPlayer(kMate, "九筒", 36000);
   arena_.setSex(kMate, mj::kFemale);
+  arena_.setLevel(kMate, 2, 1010);
   for (int uid : {player_, kHost, kMate}) arena_.setReady(uid, true);
   match_.plugInto(arena_, {1, kRoom, 1000, 500});
 }

@@ -22,9 +22,12 @@ class LoopbackArenaTeamScript {
   static constexpr int kRoom = 5031;
 
   // `paid` is told each change of a member's gold the arena makes (the entry gold, his table's
-  // result, his red envelope); the player is of `playerSex`.
-  LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player, int playerSex,
-                          std::function<void(int uid, long long gold)> paid);
+  // result, his red envelope); `recordOf` gives the hall's record of a player (his nickname, sex
+  // and gold), which every arena answer reads.
+  LoopbackArenaTeamScript(testsupport::LoopbackGameServer& server, int player,
+                          std::function<pf::Table(int uid)> recordOf, std::function<void(int uid, long long gold)> paid);
+  // The arena fields of a player's own record (level, points, team).
+  pf::Table profileFields(int uid) const { return arena_.profileFields(uid); }
   // Runs the timetable at `seconds`; `guidesDoneAt` is when the player was past his first-login
   // guide (none before) and `canAnswer` whether an invitation may reach him now. True when the
   // invitation went out in this step.

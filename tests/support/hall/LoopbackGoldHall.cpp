@@ -139,9 +139,15 @@ std::string LoopbackGoldHall::nicknameOf(int uid) const {
   return kOtherNames[static_cast<std::size_t>(uid - kFirstOther) % std::size(kOtherNames)];
 }
 
+pf::Table LoopbackGoldHall::expEarned(long long delta) {
+  return {{"id", mj::ItemId::kExp}, {"count", delta > 0 ? kWinExp : kRoundExp}};
+}
+
 pf::Table LoopbackGoldHall::profileOf(int uid) const {
   const auto streak = streaks_.find(uid);
-  pf::Table profile = {{"curWins", streak == streaks_.end() ? 0 : streak->second}};
+  const int current = uid < kFirstOther ? wallet_.experience().standingOf(uid).streak
+                                        : (streak == streaks_.end() ? 0 : streak->second);
+  pf::Table profile = {{"curWins", current}};
   if (uid >= kFirstOther) {
     profile["sex"] = (uid - kFirstOther) % 2 == 0 ? mj::kMale : mj::kFemale;
   } else if (sex_) {
@@ -249,18 +255,23 @@ void LoopbackGoldHall::settle(Table& table, const std::map<int, long long>& delt
   for (const auto& [seated, delta] : deltas) {
     const long long after = std::max(0LL, goldOf(seated) + delta);
     if (seated != table.uid) othersGold_[seated] = after;
-    const pf::Table items = pf::Table::array({{{"id", mj::ItemId::kExp}, {"count", delta > 0 ? kWinExp : kRoundExp}}});
     rows.push_back({{"uid", seated}, {"status", statusOf(delta)}, {"winStatus", statusOf(delta)}, {"gold", after},
-                    {"deltaGold", delta}, {"items", items}});
-    streaks_[seated] = delta > 0 ? streaks_[seated] + 1 : 0;
+                    {"deltaGold", delta}, {"items", pf::Table::array({expEarned(delta)})}});
+    if (seated == table.uid) {
+      wallet_.experience().roundEnded(seated, delta > 0);
+    } else {
+      streaks_[seated] = delta > 0 ? streaks_[seated] + 1 : 0;
+    }
   }
   tell(table, mj::ON_SEAT_SETTLE, {{"gameId", table.referee->getGameId()}, {"roomId", table.room}, {"settles", rows}});
   for (const auto& [seated, delta] : deltas) {
     if (seated == table.uid) continue;
     tell(table, mj::ON_USER_GOLD, {{"uid", seated}, {"gold", othersGold_[seated]}, {"owe", 0}});
   }
+  // The player's gold and the experience his settlement row names, in one push.
   const auto own = deltas.find(table.uid);
-  wallet_.add(table.uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", own == deltas.end() ? 0 : own->second}}}));
+  const long long ownDelta = own == deltas.end() ? 0 : own->second;
+  wallet_.add(table.uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", ownDelta}}, expEarned(ownDelta)}));
   const long long gold = wallet_.count(table.uid, mj::ItemId::kGold);
   tell(table, mj::ON_USER_GOLD,
        {{"uid", table.uid}, {"gold", gold}, {"owe", 0}, {"diamond", wallet_.count(table.uid, mj::ItemId::kDiamond)}});

@@ -21,7 +21,8 @@ namespace testsupport {
 // kGrace more) or left the table; a dropped connection keeps the round, which a restore gives
 // back. Every win pays the room's base from each loser (a concealed kong a third of it). The end
 // of a round is told with the settlement (each seat's gold, gold change and the experience it
-// earned: kWinExp for a win, kRoundExp else), each seat's gold and the player's new total. The
+// earned: kWinExp for a win, kRoundExp else), each seat's gold and the player's new total with the
+// experience earned, which moves his level and streaks as the hall keeps them. The
 // table's player records carry each seat's sex and current winning streak, which a win adds to
 // and any other end of a round clears.
 //
@@ -101,6 +102,8 @@ class LoopbackGoldHall {
   void leaveTable(int uid);
   std::string nicknameOf(int uid) const;
   pf::Table profileOf(int uid) const;
+  // The experience line a settlement gives for a gold change: kWinExp for a win, kRoundExp else.
+  static pf::Table expEarned(long long delta);
 
   pf::Table enter(int sender, const pf::Table& request);
   pf::Table ready(int sender, const pf::Table& request);
@@ -118,7 +121,7 @@ class LoopbackGoldHall {
   std::function<std::string(int)> nickname_;
   std::function<int(int)> sex_;
   std::function<std::int64_t()> serverTime_;
-  std::map<int, int> streaks_;  // current winning streak, by player and other
+  std::map<int, int> streaks_;  // current winning streak of the others; the players' is their experience's
   std::map<int, std::unique_ptr<Table>> tables_;  // by player
   std::vector<std::unique_ptr<Table>> playedOut_;  // left for another table while a round ran
   std::map<int, long long> othersGold_;

@@ -5,6 +5,7 @@
 
 #include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
+#include "services/configs/fromExcel/AchievementConfigs.h"
 #include "services/network/NetCode.h"
 
 namespace {
@@ -19,18 +20,18 @@ const char* const kHostNames[] = {"东家", "白板", "红中"};
 const int kHostSexes[] = {mj::kMale, mj::kFemale, mj::kMale};
 
 // The login answers name the server as the gate; the account is each device's own.
-pf::Table gateOf(const testsupport::LoopbackGameServer& server) {
-  return {{"sysTime", LoopbackHall::kStartTime}, {"ip", "127.0.0.1"}, {"port", server.tcpPort()},
+pf::Table gateOf(const testsupport::LoopbackGameServer& server, std::int64_t startTime) {
+  return {{"sysTime", startTime}, {"ip", "127.0.0.1"}, {"port", server.tcpPort()},
           {"http", server.httpPort()},          {"isGuest", true},   {"registerTime", 1500000000}};
 }
 
 // Three days of gold for coming back and a pack of goods 526, which opens once by itself.
-pf::Table returningOffer() {
+pf::Table returningOffer(std::int64_t startTime) {
   pf::Table days = pf::Table::array();
   for (int day = 1; day <= 3; ++day) {
     days.push_back({{"id", day}, {"didAward", day == 1 ? 1 : 0}, {"items", pf::Table::array({{{"id", 101}, {"count", 5000 * (day + 1)}}})}});
   }
-  return {{"today", 1}, {"endTimestamp", LoopbackHall::kStartTime + 3 * 86400}, {"awardList", days},
+  return {{"today", 1}, {"endTimestamp", startTime + 3 * 86400}, {"awardList", days},
           {"chargeInfo", pf::Table::array({{{"gid", 526}, {"didBuy", 0}}})}};
 }
 
@@ -47,9 +48,10 @@ std::vector<int> hostUids() { return {kHosts, kHosts + 1, kHosts + 2}; }
 
 }  // namespace
 
-LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
+LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock, std::int64_t startTime)
     : clock_(std::move(clock)),
-      accounts_(server, gateOf(server), kFirstUid),
+      startTime_(startTime),
+      accounts_(server, gateOf(server, startTime), kFirstUid),
       packages_(server, [this] { return serverTime(); }),
       relief_(server),
       redEnvelopes_(server),
@@ -68,17 +70,25 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock)
       friends_(server),
       rooms_(server),
       wallet_(server, bag_, rooms_),
+      itemUse_(server, wallet_),
       goldHall_(server, wallet_, [this](int uid) { return players_.nicknameOfUid(uid); },
-                [](int) { return LoopbackHallPlayers::kPlayerSex; }),
+                [this](int uid) {
+                  const pf::Table record = players_.recordOf(uid);
+                  return record.is_object() ? record.value("sex", LoopbackHallPlayers::kPlayerSex) : LoopbackHallPlayers::kPlayerSex;
+                }),
       stranger_(rooms_, kStranger),
       hostTable_(rooms_, hostUids(), kActDelay),
       players_({server, messages_, relief_, signIn_, vipTasks_, packages_, redEnvelopes_, profile_, bag_, activities_, friends_,
                 rooms_, wallet_, goldHall_},
-               {kHosts, {kFriendUids[0], kFriendUids[1], kFriendUids[2]}, kGuests, kActDelay}),
-      arenaTeam_(server, kFirstUid, LoopbackHallPlayers::kPlayerSex, [this](int uid, long long gold) {
+               {kHosts, {kFriendUids[0], kFriendUids[1], kFriendUids[2]}, kGuests, kActDelay, [this] { return serverTime(); }}),
+      arenaTeam_(server, kFirstUid, [this](int uid) { return players_.recordOf(uid); }, [this](int uid, long long gold) {
         wallet_.add(uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", gold}}}));
       }) {
   accounts_.setServerTime([this] { return serverTime(); });
+  players_.setArenaFieldsOf([this](int uid) { return arenaTeam_.profileFields(uid); });
+  ranks_.setArenaPointsOf([this](std::int64_t uid) {
+    return arenaTeam_.profileFields(static_cast<int>(uid)).value("arenaPoint", 0LL);
+  });
   goldHall_.setServerTime([this] { return serverTime(); });
   fillWorld();
   signIn_.setVipLevelOf([this](std::int64_t uid) { return vipTasks_.playerOf(uid).vipLevel; });
@@ -101,26 +111,29 @@ void LoopbackHall::fillWorld() {
   // lucky bag fires 3 s after the package conditions; a returning-player offer of three days
   // opens once by itself.
   packages_.setProfile({{"totalPay", 1200}, {"countPayTimes", 1}, {"countPayDays", 1}, {"lastPay", 12},
-                        {"activiteDays", 10}, {"dateLastPay", kStartTime - 4 * 86400}});
+                        {"activiteDays", 10}, {"dateLastPay", startTime_ - 4 * 86400}});
   packages_.setRefusals(10, 1);
   packages_.setWheelTurns(1);
-  packages_.setReturning(returningOffer());
+  packages_.setReturning(returningOffer(startTime_));
   relief_.setOnPaid([this](std::int64_t uid, std::int64_t gold) {
     wallet_.add(static_cast<int>(uid), pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", gold}}}));
   });
   // Red envelopes: each player's account comes with his world; a few gains for the ticker.
   for (int gain = 1; gain <= 5; ++gain) {
-    redEnvelopes_.addGain({.nickname = "雀友" + std::to_string(gain), .red = 100 * gain, .time = kStartTime + gain});
+    redEnvelopes_.addGain({.nickname = "雀友" + std::to_string(gain), .red = 100 * gain, .time = startTime_ + gain});
   }
-  profile_.setReward(102, pf::Table::array({{{"id", 101}, {"count", 2000}}, {{"id", 201}, {"count", 10}}}));
+  // An achievement's claim pays the reward its row shows in the client.
+  for (const pf::Table& row : mj::AchievementConfig().get().rows()) {
+    if (row.contains("items")) profile_.setReward(row["id"].get<int>(), row["items"]);
+  }
   fillMessages(messages_);
   activities_.setCode("MJ2027", pf::Table::array({{{"id", 101}, {"count", 5000}}}));
   activities_.setRefusedCode("MJ2026", mj::NetCode::USR::EXCHANGE_CODE_TIMEOUT);
   activities_.setRefusedCode("MJVIP", mj::NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE);
   packageTools_.setZhuanYunOffer(528, 0);  // the first luck-change goods: taking the gold offers it
   // The ranked match: a weekly tournament on halls 201 and 202 whose second round runs at the start.
-  ranks_.fillSample(kStartTime);
-  ranks_.fillArenaSample(kStartTime);
+  ranks_.fillSample(startTime_);
+  ranks_.fillArenaSample(startTime_);
   friends_.addPlayer({{"uid", kFriendUids[0]}, {"nickname", "竹林"}, {"sex", 1}, {"lv", 12}, {"status", 0}});
   friends_.addPlayer({{"uid", kFriendUids[1]}, {"nickname", "梅花"}, {"sex", 0}, {"lv", 8}, {"status", 1}});
   friends_.addPlayer({{"uid", kFriendUids[2]}, {"nickname", "兰草"}, {"sex", 0}, {"lv", 3}});

@@ -14,6 +14,7 @@
 #include "support/hall/LoopbackGameServer.h"
 #include "support/hall/LoopbackGoldHall.h"
 #include "support/hall/LoopbackHallPlayers.h"
+#include "support/hall/LoopbackItemUse.h"
 #include "support/hall/LoopbackMessages.h"
 #include "support/hall/LoopbackPackageOffers.h"
 #include "support/hall/LoopbackPackageTools.h"
@@ -36,14 +37,15 @@
 // runs it on its ports; a test runs the same world on its own server and clock.
 class LoopbackHall {
  public:
-  // The hall's clock: seconds since it started. The server's time is kStartTime plus the clock;
-  // every login answer carries it, and the client's server clock runs on from it.
+  // The hall's clock: seconds since it started. The server's time is the start time plus the
+  // clock; every login answer carries it, and the client's server clock runs on from it. The
+  // program starts at the machine's time of day; a test keeps kStartTime unless it sets another.
   using Clock = std::function<double()>;
   static constexpr std::int64_t kStartTime = 1600000000;
   static constexpr int kFirstUid = 1000001;  // the first player; the arena team's
   static constexpr const char* kSalt = "fb73bf854fd957e79e4eb54f1cbb3099";
 
-  LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock);
+  LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock, std::int64_t startTime = kStartTime);
 
   // Keeps the accounts in the file: the players of its earlier runs come back, each with the world
   // every player starts with. Gives how many came back, or why the file was refused (the players
@@ -68,9 +70,10 @@ class LoopbackHall {
 
  private:
   void fillWorld();
-  std::int64_t serverTime() const { return kStartTime + static_cast<std::int64_t>(clock_()); }
+  std::int64_t serverTime() const { return startTime_ + static_cast<std::int64_t>(clock_()); }
 
   Clock clock_;
+  std::int64_t startTime_;
   testsupport::LoopbackAccounts accounts_;
   testsupport::LoopbackPackageOffers packages_;
   testsupport::LoopbackRelief relief_;
@@ -90,6 +93,7 @@ class LoopbackHall {
   testsupport::LoopbackFriends friends_;
   testsupport::LoopbackPrivateRoomService rooms_;
   testsupport::LoopbackWallet wallet_;
+  testsupport::LoopbackItemUse itemUse_;
   testsupport::LoopbackGoldHall goldHall_;
   LoopbackStrangerHost stranger_;
   testsupport::ScriptedPrivatePlayers hostTable_;

@@ -14,6 +14,8 @@ namespace {
 constexpr long long kGold = 50000;
 constexpr long long kDiamonds = 500;
 constexpr int kHearts = 40;
+constexpr int kExperienceCard = 1002;  // 500经验卡
+constexpr int kFragmentChest = 7202;   // 中级碎片宝箱
 constexpr int kGuests = 3;
 constexpr int kGuestsApart = 10;
 constexpr int kWatch = 5;
@@ -106,24 +108,40 @@ void LoopbackHallPlayers::watchGuides(double seconds) {
   }
 }
 
-// A player's own record carries his VIP standing, which the VIP point push changes; another
-// player's record is his too.
+// A player's own record carries his VIP standing, which the VIP point push changes, and his
+// experience; another player's record is his too.
+pf::Table LoopbackHallPlayers::recordOf(int uid) const {
+  const Player* player = nullptr;
+  for (const Player& known : players_) {
+    if (known.uid == uid) player = &known;
+  }
+  if (!player) return pf::Table();
+  const auto& vip = s_.vipTasks.playerOf(player->uid);
+  // A player whose gold-table round runs is named its room, so that his client takes him back to it.
+  pf::Table record{{"uid", player->uid},
+                   {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
+                   {"sex", kPlayerSex}, {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
+                   {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
+  // His level, experience and streaks as the hall keeps them.
+  record.update(s_.wallet.experience().fieldsOf(player->uid));
+  // What the player saved (nickname, sex, worn title, ...) stays in his record, as on the real server.
+  const pf::Table& saved = s_.profile.profileOf(player->uid);
+  if (saved.is_object()) {
+    for (const auto& [field, value] : saved.items()) record[field] = value;
+  }
+  // His arena level, points and team: a client that comes back to a running match is taken to it,
+  // one in a team to his team.
+  if (arenaFieldsOf_) record.update(arenaFieldsOf_(player->uid));
+  if (record.contains("teamId") && record.value("roomId", 0) == 0) record["roomId"] = record["teamRoomId"];
+  return record;
+}
+
 void LoopbackHallPlayers::answerProfiles() {
   const auto profile = [this](const testsupport::LoopbackGameServer::Received& request) {
     const int asker = static_cast<int>(request.uid.value_or(0));
-    const Player* player = playerOf(request.record.value("uid", asker));
-    if (!player) return pf::Table{{"code", 200}};
-    const auto& vip = s_.vipTasks.playerOf(player->uid);
-    // A player whose gold-table round runs is named its room, so that his client takes him back to it.
-    pf::Table answer{{"code", 200}, {"uid", player->uid}, {"lv", 5}, {"maxLv", 60}, {"exp", 320}, {"maxExp", 800},
-                     {"gold", s_.wallet.count(player->uid, mj::ItemId::kGold)}, {"nickname", player->nickname},
-                     {"sex", kPlayerSex}, {"gameId", 0}, {"roomId", s_.gold.runningRoomOf(player->uid).value_or(0)},
-                     {"vipLevel", vip.vipLevel}, {"vipPoint", vip.vipPoint}};
-    // What the player saved (nickname, sex, worn title, ...) stays in his record, as on the real server.
-    const pf::Table& saved = s_.profile.profileOf(player->uid);
-    if (saved.is_object()) {
-      for (const auto& [field, value] : saved.items()) answer[field] = value;
-    }
+    pf::Table answer = recordOf(request.record.value("uid", asker));
+    if (!answer.is_object()) return pf::Table{{"code", 200}};
+    answer["code"] = 200;
     return answer;
   };
   s_.server.setAnswerer(mj::REQUEST_USER_SELF_INFO, profile);
@@ -146,22 +164,26 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
   player.nickname = nicknameOf(index);
   player.kept = arrival == kKept;
   player.logins = std::make_unique<testsupport::LoginWatch>(s_.server, uid);
+  const std::int64_t now = cast_.serverTime();
   // Red envelopes: 6.88 yuan and one withdrawal under way.
-  s_.redEnvelopes.setAccount(uid, {.red = 688, .withdrawals = {{.time = 1600000000, .red = 1000, .status = 0}}});
+  s_.redEnvelopes.setAccount(uid, {.red = 688, .withdrawals = {{.time = now, .red = 1000, .status = 0}}});
   // The profile: achievements of the first titles under way (the password is the account's).
   s_.profile.setProgress(uid, 102, {.progress = 5});
   s_.profile.setProgress(uid, 201, {.progress = 5, .done = true});
   s_.profile.setProgress(uid, 103, {.progress = 6});
-  // Mails sent shortly before the client's clock starts (the login answer's time).
-  s_.messages.addMail(uid, {.id = 1, .timestamp = 1600000000 - 3600, .title = "欢迎", .message = "欢迎来到雀悦麻将！"});
+  // Mails sent shortly before the player came.
+  s_.messages.addMail(uid, {.id = 1, .timestamp = now - 3600, .title = "欢迎", .message = "欢迎来到雀悦麻将！"});
   s_.messages.addMail(uid, {.id = 2,
-                            .timestamp = 1600000000 - 600,
+                            .timestamp = now - 600,
                             .title = "补偿",
                             .message = "服务器维护补偿，请查收<div fontcolor=#ff0000>5000金币</div>。",
                             .items = pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", 5000}}})});
   // The store: goods priced in diamonds are paid from the player's bag.
   s_.bag.setCount(uid, mj::ItemId::kGold, kGold);
   s_.bag.setCount(uid, mj::ItemId::kDiamond, kDiamonds);
+  // Items to use from the bag: two experience cards and a fragment chest.
+  s_.bag.setCount(uid, kExperienceCard, 2);
+  s_.bag.setCount(uid, kFragmentChest, 1);
   s_.activities.setTreasure(uid, 3);
   s_.signIn.setState(uid, {.signType = 0, .todaySignDay = 3});
   // The daily tasks: two to claim, one under way, one claimed; a level-1 VIP whose gift waits.
@@ -174,8 +196,8 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
   s_.friends.befriend(uid, cast_.friendUids[0]);
   s_.friends.befriend(uid, cast_.friendUids[1]);
   s_.friends.apply(cast_.friendUids[2], uid);
-  s_.friends.say(cast_.friendUids[0], uid, "f1-" + std::to_string(uid), 1600000000 - 120, "在吗？");
-  s_.friends.say(cast_.friendUids[0], uid, "f2-" + std::to_string(uid), 1600000000 - 60, "来一局");
+  s_.friends.say(cast_.friendUids[0], uid, "f1-" + std::to_string(uid), now - 120, "在吗？");
+  s_.friends.say(cast_.friendUids[0], uid, "f2-" + std::to_string(uid), now - 60, "来一局");
   // The friend rooms: his own with its guests, 东家's, and every other player's.
   s_.rooms.addPlayer(uid, player.nickname, kGold, 0, kHearts);
   s_.rooms.setDiamond(uid, kDiamonds);
@@ -249,7 +271,7 @@ void LoopbackHallPlayers::runTimetable(Player& player, double seconds) {
   }
   const double since = seconds - *player.connectedAt;
   if (!player.bowlGranted && since > kBowlAfter) {
-    s_.packages.pushBowl(player.uid, bowlOffer(1600000000 + 3600));
+    s_.packages.pushBowl(player.uid, bowlOffer(cast_.serverTime() + 3600));
     player.bowlGranted = true;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ class LoopbackHallPlayers {
     std::vector<int> friendUids;  // two friends and an applicant
     int firstGuest = 0;           // each player's three guests from here, ten apart per player
     double actDelay = 0;
+    // The server's time (seconds since the epoch): a new player's mails, chats and offers are
+    // dated by it.
+    std::function<std::int64_t()> serverTime;
   };
 
   LoopbackHallPlayers(Services services, Cast cast);
@@ -86,6 +90,12 @@ class LoopbackHallPlayers {
   static std::string nicknameOf(std::size_t index);
   // The nickname of a player of the hall; empty for a uid the hall does not know.
   std::string nicknameOfUid(int uid) const;
+  // The player's one record, as every answer about him reads it (his profile, his arena rows, his
+  // seats): nickname, sex, gold, levels, his saved profile and his arena fields; null for a uid the
+  // hall does not know.
+  pf::Table recordOf(int uid) const;
+  // The arena fields of a player's record (level, points, team).
+  void setArenaFieldsOf(std::function<pf::Table(int uid)> fieldsOf) { arenaFieldsOf_ = std::move(fieldsOf); }
 
  private:
   struct Player {
@@ -115,6 +125,7 @@ class LoopbackHallPlayers {
 
   Services s_;
   Cast cast_;
+  std::function<pf::Table(int uid)> arenaFieldsOf_;
   std::vector<Player> players_;
   std::size_t requestsRead_ = 0;
 };

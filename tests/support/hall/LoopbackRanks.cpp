@@ -65,9 +65,13 @@ LoopbackRanks::LoopbackRanks(LoopbackGameServer& server) : server_(server) {
     if (!arenaTab.is_null()) answer["config"] = arenaTab;
     return answer;
   });
-  answerWith("rankarena_season_info", [this](const auto&) {
+  answerWith("rankarena_season_info", [this](const LoopbackGameServer::Received& r) {
     pf::Table answer = seasons;
     answer["code"] = 200;
+    // The season counts the points the player's arena level stands on.
+    if (arenaPointsOf_ && r.uid && answer.contains("currSeason") && answer["currSeason"].is_object()) {
+      answer["currSeason"]["value"] = arenaPointsOf_(*r.uid);
+    }
     return answer;
   });
   answerWith("rankarena_season_award_list", [this](const LoopbackGameServer::Received& r) {

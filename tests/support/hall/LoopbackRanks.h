@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class LoopbackRanks {
   // Pushes the profile (or the given record) as "on_rankmatch_profile_update".
   void pushProfile();
   void pushProfile(const pf::Table& record);
+  // The asker's arena points, which the running season's own value is (none: the table's value).
+  void setArenaPointsOf(std::function<long long(std::int64_t uid)> pointsOf) { arenaPointsOf_ = std::move(pointsOf); }
   // Pushes "on_rankarena_season_self_rank_change".
   void pushArenaSelfRank(int seasonId, int rank, long long value);
 
@@ -60,6 +63,7 @@ class LoopbackRanks {
   pf::Table detailOf(const LoopbackGameServer::Received& request) const;
 
   LoopbackGameServer& server_;
+  std::function<long long(std::int64_t uid)> arenaPointsOf_;
 };
 
 }  // namespace testsupport

@@ -49,6 +49,11 @@ const std::vector<std::string>& LoopbackWallet::claimMessages() {
 void LoopbackWallet::add(int uid, const pf::Table& lines) {
   pf::Table totals = pf::Table::array();
   for (const auto& [id, change] : changesOf(lines)) {
+    if (id == mj::ItemId::kExp) {
+      experience_.gain(uid, change);
+      if (change > 0) totals.push_back({{"id", id}, {"add", change}});
+      continue;
+    }
     const long long before = bag_.count(uid, id);
     const long long after = std::max(0LL, before + change);
     bag_.setCount(uid, id, after);

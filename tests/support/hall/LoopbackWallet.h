@@ -4,6 +4,7 @@
 
 #include "platform/base/Table.h"
 #include "support/hall/LoopbackBagScript.h"
+#include "support/hall/LoopbackExperience.h"
 #include "support/hall/LoopbackGameServer.h"
 #include "support/hall/LoopbackPrivateRoomService.h"
 
@@ -12,7 +13,9 @@ namespace testsupport {
 // The players' balances on the loopback hall, as a real server keeps them: the bag holds every
 // total (gold, diamonds, beans, hearts, items), and each change is pushed to the player at once as
 // the new totals with what was added ("on_user_items" lines {id, count, add}), so that every
-// header the client shows follows. The claims of the hall (mails, sign-in, tasks, gifts, reliefs,
+// header the client shows follows. Experience is no bag item: it goes to the player's experience
+// (his level moves with it), and its line tells only what was added, on which the client asks for
+// his record again. The claims of the hall (mails, sign-in, tasks, gifts, reliefs,
 // codes...) grant the award lines their 200 answers name; the private rooms' own changes (a game's
 // gold, a series' hearts) come into the bag as they happen, and the rooms see the bag's gold,
 // diamonds and hearts.
@@ -21,6 +24,8 @@ class LoopbackWallet {
   LoopbackWallet(LoopbackGameServer& server, LoopbackBagScript& bag, LoopbackPrivateRoomService& rooms);
 
   long long count(int uid, int itemId) const { return bag_.count(uid, itemId); }
+  LoopbackExperience& experience() { return experience_; }
+  const LoopbackExperience& experience() const { return experience_; }
   // Adds the lines {id, count} (a count is a change: a negative one takes away, never below 0)
   // and pushes the new totals to the player.
   void add(int uid, const pf::Table& lines);
@@ -37,6 +42,7 @@ class LoopbackWallet {
   LoopbackGameServer& server_;
   LoopbackBagScript& bag_;
   LoopbackPrivateRoomService& rooms_;
+  LoopbackExperience experience_;
 };
 
 }  // namespace testsupport

@@ -13,6 +13,7 @@
 #include "services/models/arena/ArenaLevelData.h"
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/guide/GuideManager.h"
+#include "services/models/st/STManager.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "support/hall/LoopbackArenaTeamScript.h"
@@ -27,7 +28,6 @@
 #include "ui/views/arena/ArenaLevelWinrateNode.h"
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
 #include "ui/views/arena/team/ArenaTeamMembersPanel.h"
-#include "services/models/st/STManager.h"
 #include "ui/views/arena/team/ArenaTeamMemberNode.h"
 #include "ui/views/arena/team/ArenaTeamNode.h"
 #include "ui/views/arena/team/ArenaTeamRootLayer.h"
@@ -141,12 +141,26 @@ TEST_F(HallArenaEndToEndTest, AnArenaTakesTheEntryGoldPaysTheTableAndTheEnvelope
 
   // The three tables and the final settlement, on the hall's timetable; the level change, then the
   // red envelope.
-  // The player goes on from his table's settlement screen to the standings.
-  ASSERT_TRUE(until([] {
+  // The player goes on from his table's settlement screen to the standings. Every seat of his
+  // table, and so every settlement card, is of the sex the match screen gave its player.
+  bool cardsSeen = false;
+  ASSERT_TRUE(until([&] {
     auto* table = screen<GameArenaController>();
     if (!table) return false;
     const auto settlement = openDialog<SettleLayer>(*table);
     if (settlement && settlement->getIsLayerShow() && !settlement->getIsBottomMoving()) {
+      if (!cardsSeen) {
+        cardsSeen = true;
+        int seats = 0;
+        for (const auto& player : *session().getGameRoomData()->getPlayerDataArr()) {
+          const auto matched = session().getGroupPlayerInfoByUid(player->getUid());
+          EXPECT_NE(matched, nullptr) << player->getUid();
+          if (matched) EXPECT_EQ(player->getSex(), matched->getSex()) << "the seat of " << player->getUid();
+          ++seats;
+        }
+        EXPECT_EQ(seats, 4);
+        testsupport::screenshot("hall_arena_settlement_cards");
+      }
       table->getArenaRootLayer()->getSeatLayer()->settleLayerDidClickedContinue(*settlement);
     }
     return shownOnTable<RedEnvelopeOpenAmin>() != nullptr;

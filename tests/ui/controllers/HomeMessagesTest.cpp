@@ -136,7 +136,7 @@ TEST_F(HomeMessagesTest, TheSystemInformationFillsTheStripTheNoticeAndTheMailPoi
   MessageCell* claimable = nullptr;
   for (const auto& cell : inbox->getTableView()->getCellsInUse()) {
     auto* row = dynamic_cast<MessageCell*>(cell.get());
-    if (row && row->getMessageData() && row->getMessageData()->getId() == 2) claimable = row;
+    if (row && row->getData() && row->getData()->getId() == 2) claimable = row;
   }
   ASSERT_NE(claimable, nullptr);
   home()->messageAlertDidClickedAward(*inbox, *claimable);

@@ -100,6 +100,13 @@ TEST_F(PrivateHallGuideTest, TheStepsFollowTheShareWaysAndTheEndIsStoredATenthOf
       EXPECT_LE(high.x, screen.width) << "step " << id;
       EXPECT_GE(low.y, 0) << "step " << id;
       EXPECT_LE(high.y, screen.height) << "step " << id;
+      // The text stands on the bubble's middle line, a third of the bubble's width left of its centre.
+      const pf::Node& content = *step()->getContent();
+      ASSERT_GT(content.getContentSize().height, 0) << "step " << id;
+      const pf::Vec2 centre = bubble.convertToWorldSpace(pf::Vec2(bubble.getContentSize().width / 2, bubble.getContentSize().height / 2));
+      const pf::Vec2 corner = content.convertToWorldSpace(pf::Vec2());
+      EXPECT_NEAR(corner.x, centre.x - bubble.getContentSize().width / 3, 0.5f) << "step " << id;
+      EXPECT_NEAR(corner.y, centre.y, 0.5f) << "step " << id;
     });
     EXPECT_EQ(shown, c.steps) << c.ways;
     EXPECT_EQ(stages(kLESinglePrivateGuideBegin), c.begun) << c.ways;

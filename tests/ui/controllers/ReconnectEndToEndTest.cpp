@@ -455,5 +455,42 @@ TEST_F(GoldReconnectClockTest, ARestoredTurnCountdownShowsWhatIsLeftOfTheTurn) {
   EXPECT_EQ(compass.getShownSeconds(), left()) << "and keeps counting";
 }
 
+// The connection was cut mid-round; back on the new one, the server plays the seat out and pushes
+// the round's settlement before it answers the restore, which then has no table to give back (the
+// round is over). The round's end the settlement began plays out: the settlement shows, as after a
+// round that was never cut.
+TEST_F(GoldReconnectTest, ARestoreWithNoTableAfterTheRoundsSettlementLetsTheRoundsEndPlayOut) {
+  ASSERT_NO_FATAL_FAILURE(playUntilTheOwnTurn());
+  ASSERT_NO_FATAL_FAILURE(discardAndWaitForTheNextTurn());
+  const auto restore = server->answererOf(REQUEST_SEAT_RESTORE);
+  ASSERT_TRUE(restore);
+  server->setMode(REQUEST_SEAT_RESTORE, testsupport::LoopbackGameServer::Mode::Hold);
+  const std::size_t asked = sentNamed(REQUEST_SEAT_RESTORE);
+  cut(Cut::kReset);
+  ASSERT_TRUE(framesUntil([&] { return sentNamed(REQUEST_SEAT_RESTORE) > asked; }, 64 * 5)) << "the restore is asked for";
+  // The player's time ran out turn after turn while he was away: the server plays his seat out
+  // and pushes the settlement, and the client sets off the round's end.
+  double later = 1e6;
+  for (int turn = 0; turn < 200 && runningRoom(); ++turn, later += 1000) hall->goldHall().step(later);
+  ASSERT_FALSE(runningRoom().has_value()) << "the round is over at the server";
+  ASSERT_TRUE(framesUntil([&] { return round() && round()->getStatus() == kSeatEnd; }, 64 * 10));
+  // Only now the answer: the round is over, there is no table to give back.
+  const std::size_t restores = restoresAnswered();
+  const auto request = server->receivedNamed(REQUEST_SEAT_RESTORE).back();
+  server->answer(request, restore(request));
+  ASSERT_TRUE(framesUntil([&] { return restoresAnswered() > restores; }, 64 * 2));
+  GameControllerBase* const screen = OwnSeatPlay::controller();
+  ASSERT_NE(screen, nullptr);
+  const auto settlementOpen = [&] {
+    for (const auto& alert : screen->getAlertRootLayer()->getAlertArr())
+      if (dynamic_cast<SettleLayer*>(alert.get())) return true;
+    return false;
+  };
+  EXPECT_TRUE(framesUntil(settlementOpen, 64 * 20)) << "the settlement cards show";
+  testsupport::screenshot("gold_table_settlement_after_restore_without_table");
+  ASSERT_NE(round(), nullptr) << "the ended round is kept for its end";
+  EXPECT_EQ(round()->getStatus(), kSeatEnd);
+}
+
 }  // namespace
 }  // namespace mj::fixture

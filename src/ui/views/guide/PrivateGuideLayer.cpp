@@ -55,11 +55,11 @@ void PrivateGuideLayer::buildBubble(const pf::Table& params) {
   guideAlert_->addChild(CompatDisplay::newScale9Sprite(kBubbleImage, centre, pf::Size(width, height), pf::Rect(50, 167, 1, 1)));
 
   const pf::Table step = gMgr().getGuideManager()->getPrivateGuideStepById(guideId_);
-  auto content = RichLabel::create(pf::Table{{"fontSize", 24}, {"maxWidth", 400}, {"valign", 1}, {"fontColor", "#ffffff"}});
-  content->setString(step.is_object() ? step.value("content", std::string()) : std::string());
-  content->setAnchorPoint(pf::Vec2(0, 0.5f));
-  content->setPosition(centre + pf::Vec2(-width / 3, 0));
-  guideAlert_->addChild(content, 1);
+  content_ = RichLabel::create(pf::Table{{"fontSize", 24}, {"maxWidth", 400}, {"valign", 1}, {"fontColor", "#ffffff"}});
+  content_->setString(step.is_object() ? step.value("content", std::string()) : std::string());
+  content_->setAnchorPoint(pf::Vec2(0, 0));  // the text rises from the bubble's middle line
+  content_->setPosition(centre + pf::Vec2(-width / 3, 0));
+  guideAlert_->addChild(content_, 1);
 
   button_ = ButtonHelper::createButtonWithType(
       pf::TableReader::fieldOr<>(params, "btnColor", static_cast<int>(kNewYellowButton)),

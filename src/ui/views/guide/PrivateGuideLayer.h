@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/uikit/RichLabel.h"
 #include "ui/uikit/VKButton.h"
 #include "ui/views/GuideRootLayer.h"
 #include "ui/views/guide/GuideLayer.h"
@@ -33,6 +34,7 @@ class PrivateGuideLayer : public GuideLayer, public GuideNodesLayer {
   int getGuideId() const override { return guideId_; }
   const std::string& getTipDir() const { return tipDir_; }
   const pf::NodePtr& getGuideAlert() const { return guideAlert_; }
+  const RichLabelPtr& getContent() const { return content_; }
   const VKButtonPtr& getButton() const { return button_; }
   const pf::NodePtr& getArrow() const { return arrow_; }
   void addGuideNodes(const std::vector<GuideNodeEntry>& entries) override;
@@ -54,6 +56,7 @@ class PrivateGuideLayer : public GuideLayer, public GuideNodesLayer {
   int guideId_ = 1;
   std::string tipDir_;
   pf::NodePtr guideAlert_;
+  RichLabelPtr content_;
   VKButtonPtr button_;
   pf::NodePtr arrow_;
   pf::NodePtr blockNode_;

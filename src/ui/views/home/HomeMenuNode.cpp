@@ -8,6 +8,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/configs/ImageResConfig.h"
+#include "services/configs/PlistResConfig.h"
 #include "ui/views/RootLayerHost.h"
 #include "services/models/activity/ActivityManager.h"
 #include "services/models/arena/ArenaManager.h"
@@ -34,6 +35,7 @@
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/ParticleSystem.h"
 #include "ui/views/GuideRootLayer.h"
 #include "ui/uikit/AlertRootLayer.h"
 
@@ -57,6 +59,9 @@ HallCallback hallCallback(int hallId) {
 }
 
 constexpr float kLeftColumnX = 72;
+// The gift-pack entry's centre: this far right of the left edge and above the screen's middle.
+constexpr float kPackageEntryX = 151;
+constexpr float kPackageEntryRise = 181;
 constexpr float kLeftStep = 128;
 constexpr float kTopBarHeight = 56;
 constexpr float kModeGap = 6;
@@ -286,6 +291,10 @@ void HomeMenuNode::addPrivateButton() {
   addChild(privateButton_);
 }
 
+float HomeMenuNode::getCompetitionBtnTopY() const {
+  return arenaButton_ ? arenaButton_->getPositionY() + kCompetitionAboveArena : kCompetitionTopY;
+}
+
 HomeQuickStartNodePtr HomeMenuNode::getQuickStartNode() const {
   return quickStartButton_ ? std::dynamic_pointer_cast<HomeQuickStartNode>(quickStartButton_->getNormalBackground()) : nullptr;
 }
@@ -307,7 +316,7 @@ void HomeMenuNode::reloadPackageBtn(const pf::Table& data) {
 }
 
 pf::Vec2 HomeMenuNode::packageEntryPosition(const pf::Size& menuSize) {
-  return pf::Vec2(kLeftColumnX + 120, menuSize.height - kTopBarHeight - 110);
+  return pf::Vec2(kPackageEntryX, menuSize.height / 2 + kPackageEntryRise);
 }
 
 // Upper left, above the other controls; its taps and countdown go to the target of the menu.
@@ -329,6 +338,10 @@ void HomeMenuNode::showRankmatchButton(const std::optional<std::string>& url) {
   auto icon = std::make_shared<NetImage>(url, std::string(ImageResConfig::ICON_YHF_HOME_BTN_PNG));
   icon->setPosition(size.width / 2, size.height / 2);
   face->addChild(icon, 2);
+  if (auto glitter = pf::ParticleSystem::create(PlistResConfig::HOME_BTN_RANKMATCH_PLIST)) {
+    glitter->setPosition(size.width / 2, size.height / 2);
+    face->addChild(glitter, 1);  // between the frame and the icon
+  }
   // Two sparkles take turns at four spots, then the button rests 3 s.
   const pf::Vec2 spots[] = {{0.2f, 0.75f}, {0.8f, 0.3f}, {0.75f, 0.8f}, {0.25f, 0.25f}};
   std::vector<pf::FiniteTimeActionPtr> steps;

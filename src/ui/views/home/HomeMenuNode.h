@@ -83,6 +83,7 @@ class HomeMenuNode : public SceneMenuNode {
   static constexpr float kModeFadeTime = 0.5f;
   static constexpr float kStartAlertDelay = 2;
   static constexpr float kCompetitionTopY = 540;
+  static constexpr float kCompetitionAboveArena = 240;
 
   HomeMenuNode();
 
@@ -119,7 +120,8 @@ class HomeMenuNode : public SceneMenuNode {
   // Hidden while no pack is stored.
   const HomePackageNodePtr& getPackageButton() const { return packageButton_; }
   const VKButtonPtr& getRankmatchButton() const { return rankmatchButton_; }
-  float getCompetitionBtnTopY() const { return kCompetitionTopY; }
+  // The top of the competition area: above the arena button while the arena is offered.
+  float getCompetitionBtnTopY() const;
   bool isPlayHallFlayOutDone() const { return flyOutDone_; }
   // The empty node at the centre of the right column, which the tutorial points at.
   const pf::NodePtr& getHallGroupNode() const { return hallGroupNode_; }

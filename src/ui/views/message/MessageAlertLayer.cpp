@@ -124,7 +124,7 @@ void MessageAlertLayer::reloadListView(bool keepOffset) {
 
 void MessageAlertLayer::tableCellTouched(pf::TableView&, pf::TableViewCell& cell) {
   auto* row = dynamic_cast<MessageCell*>(&cell);
-  const MessageDataPtr message = row ? row->getMessageData() : nullptr;
+  const MessageDataPtr message = row ? row->getData() : nullptr;
   if (!message || !message->getSummary() || isExpanded(message->getId())) return;
   expanded_.insert(message->getId());
   // The rows on screen stay where they were while the opened one grows downward.

@@ -43,7 +43,7 @@ class MessageCell : public TableViewCellBase {
   static std::string timeText(long long timestamp);
 
   void resetData(const MessageDataPtr& message, bool expanded);
-  const MessageDataPtr& getMessageData() const { return message_; }
+  const MessageDataPtr& getData() const { return message_; }
   const VKButtonPtr& getAwardButton() const { return awardButton_; }
   const VKButtonPtr& getDeleteButton() const { return deleteButton_; }
   const RichLabelPtr& getTextLabel() const { return textLabel_; }

@@ -92,6 +92,7 @@ TEST_F(PackageGuideLayerTest, WithThreePacksTheCopyShowsTheBoxTheCountAndOnlyThe
   ASSERT_TRUE(copy.getEndTimestamp().has_value());
   EXPECT_EQ(*copy.getEndTimestamp(), storage[1]["endTimestamp"].get<std::int64_t>());
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
+  EXPECT_EQ(copy.getPosition(), pf::Vec2(151, screen.height / 2 + 181)) << "over the home menu's entry";
   EXPECT_EQ(copy.getPosition(), HomeMenuNode::packageEntryPosition(screen));
   EXPECT_EQ(layer->getHand()->getPosition(), copy.getPosition() + pf::Vec2(90, -40));
   testsupport::screenshot("package_guide_three_packs");

@@ -24,6 +24,9 @@
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/VKData.h"
 #include "ui/views/guide/GuideLayer.h"
+#include "ui/uikit/MarqueeBox.h"
+#include "ui/uikit/NetImage.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/engine/Director.h"
 #include "platform/files/FileUtils.h"
 #include "support/Placeholders.h"
@@ -328,6 +331,48 @@ TEST_F(HomeMenuNodeTest, TheArenaButtonShowsOnlyWhileTheArenaIsOffered) {
     testsupport::screenshot("home_arena_button");
   }
   VKData().erase(ArenaManager::kArenaOpenKey);
+}
+
+// The marquee stands halfway between the top of the competition area (540, or 240 above the arena
+// button while the arena is offered) and the profile bar's lower edge, 50 below the screen's top.
+TEST_F(HomeMenuNodeTest, TheMarqueeStandsHalfwayBetweenTheCompetitionTopAndTheProfileBar) {
+  const float top = pf::Director::getInstance().getVisibleSize().height;
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "offered" : "not offered");
+    VKData()[ArenaManager::kArenaOpenKey] = open;
+    enterHome();
+    const float competition = open ? menu().getArenaButton()->getPositionY() + 240 : 540;
+    EXPECT_FLOAT_EQ(menu().getCompetitionBtnTopY(), competition);
+    const float halfGap = (top - 50 - competition) / 2;
+    const float expected = competition + halfGap - (halfGap < 40 ? 20 : 0);
+    auto marquee = home().getHomeRootLayer()->getMarqueeBox();
+    ASSERT_NE(marquee, nullptr);
+    EXPECT_FLOAT_EQ(marquee->getPositionY(), expected);
+    EXPECT_FLOAT_EQ(marquee->getPositionX(), 0);
+  }
+  VKData().erase(ArenaManager::kArenaOpenKey);
+}
+
+// The rank-match button glitters between its frame and its icon.
+TEST_F(HomeMenuNodeTest, TheRankmatchButtonGlittersBetweenItsFrameAndItsIcon) {
+  enterAndFlyIn();
+  menu().showRankmatchButton(std::nullopt);
+  const VKButtonPtr& button = menu().getRankmatchButton();
+  ASSERT_NE(button, nullptr);
+  const pf::NodePtr face = button->getNormalBackground();
+  ASSERT_NE(face, nullptr);
+  std::shared_ptr<pf::ParticleSystem> glitter;
+  int iconZ = -1;
+  for (const auto& child : face->getChildren()) {
+    if (auto found = std::dynamic_pointer_cast<pf::ParticleSystem>(child)) glitter = found;
+    if (std::dynamic_pointer_cast<NetImage>(child)) iconZ = child->getLocalZOrder();
+  }
+  ASSERT_NE(glitter, nullptr) << "no glitter on the button";
+  EXPECT_GT(glitter->getLocalZOrder(), 0) << "above the frame";
+  EXPECT_LT(glitter->getLocalZOrder(), iconZ) << "below the icon";
+  step(0.5f);
+  EXPECT_GT(glitter->getParticleCount(), 0u);
+  testsupport::screenshot("home_rankmatch_button");
 }
 
 // The private hall's entry stands clear of every other control in each layout of the screen, and a

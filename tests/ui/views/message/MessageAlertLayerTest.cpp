@@ -69,7 +69,7 @@ class MessageAlertLayerTest : public testsupport::ScreenFixture {
   static MessageCell* rowOf(MessageAlertLayer& layer, int id) {
     for (const auto& cell : layer.getTableView()->getCellsInUse()) {
       auto* row = dynamic_cast<MessageCell*>(cell.get());
-      if (row && row->getMessageData() && row->getMessageData()->getId() == id) return row;
+      if (row && row->getData() && row->getData()->getId() == id) return row;
     }
     return nullptr;
   }
@@ -107,7 +107,7 @@ TEST_F(MessageAlertLayerTest, AShortTextShowsWholeAndALongOneOpensOnATapAndStays
   longRow = rowOf(*layer, 2);
   EXPECT_EQ(longRow->getTextLabel()->getString(), longText());
   const float open = layer->cellSizeForTable(*layer->getTableView(), 1).height;
-  EXPECT_FLOAT_EQ(open, *longRow->getMessageData()->getTextHeight() + 96);
+  EXPECT_FLOAT_EQ(open, *longRow->getData()->getTextHeight() + 96);
   EXPECT_GT(open, 146);
   tapAt(*longRow, rowPoint(*longRow));
   sendMsg(MessageManager::kResponseSystemMessageList);

@@ -26,6 +26,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ButtonHelper.h"
 #include "ui/uikit/ScreenContext.h"
+#include "ui/uikit/ViewRegistry.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/NumberFunctions.h"
 #include "ui/views/SceneRootLayer.h"
@@ -101,7 +102,12 @@ void GameOnlineUiLayer::addCornerElements() {
 
 TreasureChestNodePtr GameOnlineUiLayer::newTreasureChestNode() { return std::make_shared<TreasureChestNode>(); }
 LuckyPackageNodePtr GameOnlineUiLayer::newLuckyPackageNode() { return std::make_shared<LuckyPackageNode>(); }
-GameRankmatchInfoNodePtr GameOnlineUiLayer::newRankmatchInfoNode() { return std::make_shared<GameRankmatchInfoNode>(); }
+GameRankmatchInfoNodePtr GameOnlineUiLayer::newRankmatchInfoNode() {
+  // Built by its view name; start-up checks that the name is registered, so the plain panel is
+  // only a guard against a table without its panel.
+  auto panel = std::dynamic_pointer_cast<GameRankmatchInfoNode>(ViewRegistry::createView(GameRankmatchInfoNode::kViewName));
+  return panel ? panel : std::make_shared<GameRankmatchInfoNode>();
+}
 
 std::shared_ptr<GameStartMenuNode> GameOnlineUiLayer::newStartMenuNode() {
   return GameStartMenuNode::create<GameOnlineStartMenuNode>();

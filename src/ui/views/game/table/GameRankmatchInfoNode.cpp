@@ -5,6 +5,7 @@
 #include "ui/uikit/extensions/DisplayHelpers.h"
 #include "ui/uikit/KitAtlas.h"
 #include "ui/uikit/RichLabel.h"
+#include "ui/uikit/ViewRegistry.h"
 #include "services/utils/TimeFunctions.h"
 #include "services/utils/VKTime.h"
 #include "platform/engine/ActionInstant.h"
@@ -115,6 +116,12 @@ GameRankmatchInfoNode::GameRankmatchInfoNode() {
   bubble->setVisible(false);
   addChild(bubble, 3);
   tipBubble_ = bubble;
+}
+
+void GameRankmatchInfoNode::registerView() {
+  ViewRegistry::registerView(kViewName, [](const ViewRegistry::Args&) -> pf::NodePtr {
+    return std::make_shared<GameRankmatchInfoNode>();
+  });
 }
 
 std::string GameRankmatchInfoNode::remainTimeText(std::int64_t remain) {

@@ -22,6 +22,9 @@ class GameRankmatchInfoNode : public VKButton {
  public:
   enum class State { kNone, kInvitation, kWaiting, kRanking };
 
+  // The name the developer tools build the panel by.
+  static constexpr const char* kViewName = "game.online.GameRankmatchInfoNode";
+
   static constexpr float kWidth = 190;
   static constexpr float kHeight = 78;
   static constexpr float kFrameWidth = 184;
@@ -37,6 +40,7 @@ class GameRankmatchInfoNode : public VKButton {
       "<img src='#public_phb_01.png' scale=0.45 /><div fontcolor=#fffc00 fontsize=24> 冠军</div>";
 
   GameRankmatchInfoNode();
+  static void registerView();
 
   void setHallId(int hallId) { hallId_ = hallId; }
   int getHallId() const { return hallId_; }
