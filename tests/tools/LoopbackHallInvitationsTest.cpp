@@ -2,9 +2,11 @@
 // first-login guide, where he can answer them, one at a time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "services/configs/VKEventKeyConfig.h"
 #include "services/network/ProtoConfig.h"
@@ -50,20 +52,41 @@ TEST_F(LoopbackHallInvitationsTest, AfterTheGuideEachOfferComesInItsTurnAndApart
   EXPECT_GE(*firstAt[kTeamInvitation] - *firstAt[kVipChange], 11.5) << "the VIP effect was over";
 }
 
-TEST_F(LoopbackHallInvitationsTest, APlayerInAFriendRoomIsInvitedOnlyAfterHeLeftIt) {
-  testsupport::LoopbackPeer& peer = player("device-in-room");
-  finishGuide(peer);
-  ASSERT_TRUE(until([&] { return hall->players().guidesDoneAt(static_cast<int>(peer.uid())).has_value(); }));
-  // In his own room, where he fills in the round's setting.
-  peer.send(mj::REQUEST_PRIVATE_ENTER_ROOM, {{"touid", peer.uid()}, {"position", 1}});
-  runUntil(clock + 45, peer);
-  for (const char* name : {kInvitation, kVipChange, kTeamInvitation}) EXPECT_FALSE(firstAt[name]) << name;
-  peer.send(mj::REQUEST_PRIVATE_EXIT_ROOM, {{"uid", peer.uid()}});
-  const double leftAt = clock;
-  runUntil(clock + 5, peer);
-  ASSERT_TRUE(firstAt[kInvitation]) << "back at home he can answer";
-  EXPECT_LT(*firstAt[kInvitation] - leftAt, 2);
-  EXPECT_FALSE(firstAt[kVipChange]) << "not on top of the invitation";
+// Where the player fills in a room's setting or plays a gold round, a dialog or the VIP effect would
+// take his taps on the table's buttons: nothing comes until he is back at home.
+TEST_F(LoopbackHallInvitationsTest, APlayerInAFriendRoomOrAtAGoldTableIsInvitedOnlyAfterHeLeftIt) {
+  struct Place {
+    const char* device;
+    const char* enter;
+    std::function<pf::Table(std::int64_t uid)> enterRecord;
+    const char* leave;
+  };
+  const std::vector<Place> places = {
+      {"device-in-room", mj::REQUEST_PRIVATE_ENTER_ROOM,
+       [](std::int64_t uid) { return pf::Table{{"touid", uid}, {"position", 1}}; }, mj::REQUEST_PRIVATE_EXIT_ROOM},
+      {"device-at-gold-table", mj::REQUEST_SEAT_ENTER,
+       [](std::int64_t uid) { return pf::Table{{"ai", 0}, {"net", 0}, {"uid", uid}, {"hall", 202}, {"room", 2023}}; },
+       mj::REQUEST_SEAT_FORCE_LEAVE},
+  };
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.device);
+    firstAt.clear();
+    testsupport::LoopbackPeer& peer = player(place.device);
+    const int uid = static_cast<int>(peer.uid());
+    finishGuide(peer);
+    ASSERT_TRUE(until([&] { return hall->players().guidesDoneAt(uid).has_value(); }));
+    ASSERT_EQ(ask(peer, place.enter, place.enterRecord(peer.uid())).value("code", 0), 200);
+    runUntil(clock + 45, peer);
+    for (const char* name : {kInvitation, kVipChange, kTeamInvitation}) EXPECT_FALSE(firstAt[name]) << name;
+    peer.send(place.leave, {{"uid", peer.uid()}});
+    ASSERT_TRUE(until([&] { return !hall->rooms().isInARoom(uid) && !hall->goldHall().refereeOf(uid); }))
+        << "he is back at home";
+    const double leftAt = clock;
+    runUntil(clock + 5, peer);
+    ASSERT_TRUE(firstAt[kInvitation]) << "back at home he can answer";
+    EXPECT_LT(*firstAt[kInvitation] - leftAt, 2);
+    EXPECT_FALSE(firstAt[kVipChange]) << "not on top of the invitation";
+  }
 }
 
 }  // namespace
