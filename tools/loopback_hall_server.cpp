@@ -124,6 +124,11 @@ HallPictures servePictures(testsupport::LoopbackGameServer& server, const testsu
                            const std::filesystem::path& dataDir) {
   HallPictures pictures(rankPictures(ranks));
   const std::filesystem::path folder = dataDir / "hall_images";
+  // A link in the folder's place would take the pictures elsewhere and serve what lies there.
+  if (const auto link = pf::FileUtils::getInstance().linkBelowWritablePath(folder.string())) {
+    std::fprintf(stderr, "the pictures are neither written nor served: %s is a symbolic link\n", link->c_str());
+    return pictures;
+  }
   for (const std::string& failed : pictures.write(folder)) std::fprintf(stderr, "the picture %s could not be written\n", failed.c_str());
   server.servePictures(folder);
   std::printf("pictures: %zu under http %s\n", pictures.entries().size(), testsupport::LoopbackGameServer::kPictureFolder);
@@ -203,15 +208,17 @@ int main(int argc, char** argv) {
   const auto startTime = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   LoopbackHall hall(server, [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); },
                     startTime);
-  // Every file the hall writes is in the data folder, whose links no write follows.
-  pf::FileUtils::getInstance().setWritablePath(std::filesystem::absolute(options.dataDir).string() + "/");
+  // Every file the hall writes is in the data folder, whose links no write follows; every path is
+  // built from its full name, which the check of links knows, however the folder was given.
+  const std::filesystem::path dataDir = std::filesystem::absolute(options.dataDir).lexically_normal();
+  pf::FileUtils::getInstance().setWritablePath(dataDir.string());
   // The players of the data folder's earlier runs come back; each new device gets a player of its own.
-  const std::filesystem::path playersFile = std::filesystem::path(options.dataDir) / testsupport::LoopbackAccountFile::kFileName;
+  const std::filesystem::path playersFile = dataDir / testsupport::LoopbackAccountFile::kFileName;
   if (const auto kept = hall.keepPlayersIn(playersFile); !kept) {
     std::fprintf(stderr, "%s; the players start afresh\n", kept.error().c_str());
   }
-  writeSettings(options.dataDir, server.httpPort());
-  const HallPictures pictures = servePictures(server, hall.ranks(), options.dataDir);
+  writeSettings(dataDir, server.httpPort());
+  const HallPictures pictures = servePictures(server, hall.ranks(), dataDir);
   UnknownPictures unknownPictures(pictures);
   openArena();
   std::printf("listening: http %d tcp %d; stopping after %g minutes\n", server.httpPort(), server.tcpPort(), minutes);

@@ -248,8 +248,9 @@ void publicAtlas(const path& res) {
   f.emplace_back("public_icon_youke.png", guest);
   f.emplace_back("public_sex_man.png", sexMark(true));
   f.emplace_back("public_sex_lady.png", sexMark(false));
-  // Item icons: the frame around an icon and the picture of an item whose icon is not at hand.
-  f.emplace_back("public_icon_item_frame.png", roundFrame(120, 18, 6, Px{255, 255, 255, 255}));
+  // Item icons: the frame around an icon and the picture of an item whose icon is not at hand. The
+  // frame's corners are tight enough to leave the count in the lower right corner whole.
+  f.emplace_back("public_icon_item_frame.png", roundFrame(120, 8, 5, Px{255, 255, 255, 255}));
   Image unknown(120, 120, kClear);
   fillEllipse(unknown, 60, 60, 59, 59, Px{100, 70, 40, 255});
   fillEllipse(unknown, 60, 60, 55, 55, Px{150, 120, 90, 255});

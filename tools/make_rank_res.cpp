@@ -163,7 +163,7 @@ void writePictures(const artsheet::fs::path& res) {
   bg.savePng((res / "image/public/public_phb_bg.png").string());
   shade(40, 80, false).savePng((res / "image/public/public_phb_tab_mask.png").string());
   shade(40, 80, true).savePng((res / "image/public/public_phb_tab_mask2.png").string());
-  shade(24, 80, true).savePng((res / "image/public/public_phb_tab_mask3.png").string());
+  shade(24, 80, false).savePng((res / "image/public/public_phb_tab_mask3.png").string());  // darkest against the total tab
   rimmedPlate(42, 24, 8, Px{200, 160, 110, 255}, parchment).savePng((res / "image/alert/alert_frame_18.png").string());
   rimmedPlate(24, 24, 8, kDeepGold, Px{255, 236, 190, 255}).savePng((res / "image/alert/alert_frame_19.png").string());
   rimmedPlate(20, 20, 8, Px{170, 100, 40, 255}, Px{120, 60, 20, 255}).savePng((res / "image/alert/alert_frame_10_2.png").string());

@@ -165,11 +165,13 @@ void LaunchMain::requestVersion() {
     print_launch("no version server named: the version check is skipped");
     return responseVersion(std::nullopt);
   }
+  HttpLimits limits;
+  limits.maxResponseBytes = kMaxVersionAnswerBytes;
   const auto request = LaunchUtils::createHTTPRequest(
       [this, alive = std::weak_ptr<int>(alive_)](const std::shared_ptr<pf::HttpRequest>& request) {
         if (!alive.expired()) handleVersionRequest(request);
       },
-      versionRequestUrl(), "GET", {{"Content-type", "Content-Type=application/x-www-form-urlencoded"}});
+      versionRequestUrl(), "GET", {{"Content-type", "Content-Type=application/x-www-form-urlencoded"}}, "", limits);
   // A request that could not be sent never completes: it is a failed answer now.
   if (!request) responseVersion(std::nullopt);
 }
@@ -177,7 +179,10 @@ void LaunchMain::requestVersion() {
 // A decoded answer may be held back in developer builds; failures, a body that is no JSON among
 // them, never are.
 void LaunchMain::handleVersionRequest(const std::shared_ptr<pf::HttpRequest>& request) {
-  if (!LaunchUtils::isReceived(*request)) return responseVersion(std::nullopt);
+  if (!LaunchUtils::isReceived(*request)) {
+    if (!request->getErrorMessage().empty()) print_launch("version answer refused: " + request->getErrorMessage());
+    return responseVersion(std::nullopt);
+  }
   pf::Table answer = LaunchUtils::jsonDecode(request->getResponseData());
   const pf::Table delay = gLaunchMgr().getUserDefaultManager().getValueForKey(kDebugGetVersionDuration);
   if (kIsDebug && !answer.is_null() && delay.is_number() && delay.get<double>() > 0) {

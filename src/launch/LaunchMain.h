@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ class LaunchMain {
   static constexpr float kLogoSeconds = 2.5f;
   // The update and hot-update scenes fade in; the logo and transition scenes replace at once.
   static constexpr float kUpdateFadeSeconds = 0.2f;
+  // The longest version answer taken; a longer one is refused as it arrives, never held whole.
+  static constexpr std::size_t kMaxVersionAnswerBytes = std::size_t{1} << 20;
 
   static LaunchMain& getInstance();
   static void reset();

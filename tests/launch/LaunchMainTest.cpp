@@ -65,6 +65,12 @@ class LaunchStartUp : public LaunchFixture {
     return dynamic_cast<T*>(pf::Director::getInstance().getRunningScene().get()) != nullptr;
   }
 
+  // A good answer offering an update, made longer than the launcher takes by a field it ignores.
+  static std::string oversizedAnswer() {
+    return R"({"code":200,"params":{"newAppVer":"3.0","pad":")" + std::string(LaunchMain::kMaxVersionAnswerBytes, 'x') +
+           R"("}})";
+  }
+
   AnsweringUpdateManager* update = nullptr;
   std::optional<double> appStartedAt;
 };
@@ -155,7 +161,7 @@ TEST_F(LaunchStartUp, NothingWithinTwentySecondsTimesOutAndStarts) {
 TEST_F(LaunchStartUp, AnswersThatAreNoGoodAnswerCountAsCodeZeroAndLeaveTheStatusFile) {
   struct Case {
     int status;
-    const char* body;
+    std::string body;
     int code;  // as the managers are handed it
   };
   const Case cases[] = {
@@ -163,9 +169,10 @@ TEST_F(LaunchStartUp, AnswersThatAreNoGoodAnswerCountAsCodeZeroAndLeaveTheStatus
       {200, "<html>busy</html>", 0},
       {200, R"({"code":"200"})", 0},
       {200, R"({"code":404})", 404},
+      {200, oversizedAnswer(), 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.body);
+    SCOPED_TRACE(c.body.substr(0, 80));
     writeStatus("2");
     LaunchMain::reset();
     LaunchMain& main = LaunchMain::getInstance();
@@ -187,18 +194,19 @@ TEST_F(LaunchStartUp, AnswersThatAreNoGoodAnswerCountAsCodeZeroAndLeaveTheStatus
 TEST_F(LaunchStartUp, RefusedVersionAnswersSayWhyInTheLaunchersLog) {
   struct Case {
     int status;
-    const char* body;
+    std::string body;
     const char* why;
   };
   const Case cases[] = {
       {200, "<html>busy</html>", "jsonDecode: refused 17 bytes: "},
       {200, "[1]", "version answer refused: no answer, or not a map"},
       {500, R"({"code":200})", "version answer refused: no answer, or not a map"},
+      {200, oversizedAnswer(), "version answer refused: the answer is longer than 1048576 bytes"},
   };
   kDebugLaunch = true;
   kLaunchLogFile = false;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.body);
+    SCOPED_TRACE(c.body.substr(0, 80));
     LaunchMain::reset();
     LaunchMain::getInstance().requestVersion();
     const int request = awaitVersionRequest();

@@ -15,6 +15,7 @@
 #include "launch/scenes/RegengScene.h"
 #include "launch/utils/LaunchLog.h"
 #include "launch/views/regeng/RegengAlertMediator.h"
+#include "platform/files/Zip.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -96,6 +97,13 @@ class RegengHostileFiles : public RegengFixture {
   void launch() {
     LaunchMain::getInstance().start([this] { appStartedAt = now(); });
   }
+  // A new process with no launcher log yet.
+  void relaunchWithoutLogs() {
+    relaunch();
+    server->poll(0);
+    LaunchLog::reset();
+    for (const auto& path : logFiles()) std::filesystem::remove(path);
+  }
 
   bool savedLog = false, savedLogFile = false;
   std::function<void(testsupport::LoopbackHttpServer&, int)> probe;
@@ -131,10 +139,7 @@ TEST_F(RegengHostileFiles, AStalledOversizedOrTooLargeFileEndsTheUpdateWithItsRe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    relaunch();
-    server->poll(0);
-    LaunchLog::reset();
-    for (const auto& path : logFiles()) std::filesystem::remove(path);
+    relaunchWithoutLogs();
     std::filesystem::remove_all(dir.path() / "regeng_temp");
     std::ofstream(dir.path() / "OldVersionStatus.txt") << "2";
     bridge->network = 0;
@@ -179,6 +184,66 @@ TEST_F(RegengHostileFiles, AStalledOversizedOrTooLargeFileEndsTheUpdateWithItsRe
       EXPECT_FALSE(exists("regeng_temp"));
     }
   }
+}
+
+// A server list that cannot be inflated or parsed lists nothing the update could install: the update
+// fails as for a damaged file, with one line saying so, installs nothing and keeps the version
+// installed, so that the next start, offered a good list of the same version, fetches and installs it.
+TEST_F(RegengHostileFiles, AListThatCannotBeReadFailsTheUpdateAndAGoodListOfTheSameVersionIsInstalledNextTime) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // what the server sends as the list
+  };
+  const Case cases[] = {
+      {"no zlib stream", "PK\x03\x04 not a list"},
+      {"a zlib stream of no list", pf::Zip::dozip("local flist = {\n files = {\n  {file = \"res/hu/a.txt\"").value()},
+  };
+  const std::string name = "res/hu/a.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    relaunchWithoutLogs();
+    LaunchLog::setDirectory(dir.str());
+    kResVersion = 123;
+    serve({{name, "new a"}});
+    files["/res/flist.zip"] = c.bytes;
+    params["newResFlistMd5"] = md5(c.bytes);
+
+    answerAndStart();
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+    EXPECT_EQ(regeng().getStatus(), RegengStatus::FAIL);
+    EXPECT_EQ(regeng().getFailReason(), RegengManager::FailReason::DAMAGED);
+    EXPECT_EQ(kResVersion, 123) << "the installed version runs";
+    EXPECT_FALSE(exists("regeng")) << "nothing is installed";
+    EXPECT_FALSE(exists("regeng_temp/flist.zip")) << "the next try fetches the list anew";
+    EXPECT_EQ(logLinesWith(LaunchStrings::get("StrRegengFailDamaged"), "flist.zip"), 1) << logText();
+
+    relaunch();
+    server->poll(0);
+    serve({{name, "new a"}});
+    answerAndStart();
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+    EXPECT_EQ(regeng().getStatus(), RegengStatus::COMPLETE);
+    EXPECT_EQ(kResVersion, 124);
+    EXPECT_EQ(read("regeng/" + name), "new a");
+    std::filesystem::remove_all(dir.path() / "regeng");
+  }
+}
+
+// However many unsafe paths a list holds, the log gets one line for them: their number and the
+// first, escaped, so that a path holding a line break writes no line of its own.
+TEST_F(RegengHostileFiles, AListOfManyUnsafePathsIsLoggedInOneLineAndItsSafeFilesAreInstalled) {
+  std::vector<ListedFile> list{{"../\nforged.txt", "x"}};
+  for (int i = 0; i < 2000; ++i) list.push_back({"/etc/u" + std::to_string(i) + ".txt", "x"});
+  list.push_back({"res/hu/a.txt", "new a"});
+  LaunchLog::setDirectory(dir.str());
+  serve(list);
+  answerAndStart();
+  ASSERT_TRUE(stepUntil([this] { return settled(); }));
+  EXPECT_EQ(regeng().getStatus(), RegengStatus::COMPLETE);
+  EXPECT_EQ(fileRequests(), std::vector<std::string>{"res/hu/a.txt"});
+  EXPECT_EQ(logLinesWith("unsafe path", ""), 1) << logText().substr(0, 2000);
+  EXPECT_EQ(logLinesWith("forged", ""), 1);
+  EXPECT_EQ(logLinesWith("unsafe paths dropped: 2001, the first \"../\\nforged.txt\"", ""), 1) << logText().substr(0, 2000);
 }
 
 // A staged file larger than a whole-file read (64 MiB) is checked by its digest, read in pieces: it

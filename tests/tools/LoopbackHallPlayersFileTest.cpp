@@ -4,12 +4,17 @@
 // data folder.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/files/FileUtils.h"
 #include "support/TempDir.h"
 #include "support/hall/LoopbackAccountFile.h"
 #include "tools/LoopbackHallPeersFixture.h"
@@ -105,6 +110,49 @@ TEST_F(LoopbackHallPlayersFileTest, TheFileIsNeverWrittenThroughALink) {
   EXPECT_EQ(uidsInTheFile(), std::vector<std::int64_t>{LoopbackHall::kFirstUid});
   EXPECT_EQ(readFile(outside.path() / "account.dat"), "account.dat");
   EXPECT_EQ(readFile(outside.path() / "other.dat"), "other.dat");
+}
+
+// A server killed while it saves leaves the new file's temporary beside the players file. At the
+// next start the temporaries of processes that are gone go, with one line on the console; the
+// players come back, and a temporary of this process or of another file stays.
+TEST_F(LoopbackHallPlayersFileTest, TheTemporariesOfSavesKilledBeforeTheirRenameAreRemovedAtTheStart) {
+  const pf::Table players = {{"players", pf::Table::array({row(1000001, "mac_a")})}};
+  std::ofstream(playersFile(), std::ios::binary) << players.dump(2);
+  constexpr int kKills = 5;
+  for (int i = 0; i < kKills; ++i) {
+    // A save that ends with its process between the write of its temporary and the rename.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const bool written = pf::FileUtils::getInstance().writeTempFile("{\"players\": [", playersFile().string()).has_value();
+      ::_exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  auto temporaries = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+      if (entry.path().filename().string().find(".tmp.") != std::string::npos) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  ASSERT_EQ(temporaries().size(), static_cast<std::size_t>(kKills));
+  const std::string own = std::string(LoopbackAccountFile::kFileName) + ".tmp." + std::to_string(::getpid()) + ".0";
+  const std::string other = "hall_players.json.bak.tmp.4194305.0";
+  for (const std::string& name : {own, other}) std::ofstream(folder.path() / name) << "kept";
+
+  testing::internal::CaptureStderr();
+  const auto kept = hall->keepPlayersIn(playersFile());
+  const std::string console = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(kept.ok()) << kept.error();
+  EXPECT_EQ(kept.value(), 1u);
+  EXPECT_NE(console.find(playersFile().string() + ": 5 temporaries of saves that did not finish are removed"),
+            std::string::npos)
+      << console;
+  EXPECT_EQ(temporaries(), (std::vector<std::string>{other, own}));
+  EXPECT_EQ(registeredUid("mac_a"), 1000001);
 }
 
 }  // namespace

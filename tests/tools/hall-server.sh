@@ -29,8 +29,9 @@ done
 grep -q "unknown option --colour" <(timeout "$limit" "$server" --colour 2>&1) || fail "the unknown option is not named"
 
 # Waits for the listening line of the server's log and reads its ports.
+folder="$work/data"
 start() {
-  "$server" "$work/data" 1 "$@" >"$work/run.log" 2>&1 &
+  "$server" "$folder" 1 "$@" >"$work/run.log" 2>&1 &
   pid=$!
   for _ in $(seq $((limit * 10))); do
     grep -q "^listening:" "$work/run.log" 2>/dev/null && break
@@ -98,5 +99,21 @@ start
 [ "$(cat account.dat)" = "account" ] || fail "the settings were written through a link: $(cat account.dat)"
 [ -f data/network/servers.json ] && [ ! -L data/network/servers.json ] || fail "the settings are still a link"
 grep -q "\"loginHttpPort\": $http" data/network/servers.json || fail "the settings do not name port $http"
+stop
+# Started on a folder given relative, as the README writes it: links planted in place of its picture
+# and settings folders are not written through, the pictures are not served from where they lead,
+# and the console says so once for each.
+mkdir -p rel elsewhere
+ln -s "$work/elsewhere" rel/hall_images
+ln -s "$work/elsewhere" rel/network
+folder=rel
+start
+[ -z "$(ls -A elsewhere)" ] || fail "a write went through a link: $(ls elsewhere | head -3)"
+grep -q "^the pictures are neither written nor served: $work/rel/hall_images is a symbolic link$" run.log ||
+  fail "no line for the picture folder: $(cat run.log)"
+[ "$(grep -c "^the settings could not be written to $work/rel/network/servers.json$" run.log)" = 1 ] ||
+  fail "no line for the settings: $(cat run.log)"
+http_answer 'GET /qymj/res/icon_img/icon_task_xueliu.png HTTP/1.1\r\n\r\n' | head -1 | grep -q "^HTTP/1.1 404" ||
+  fail "a picture is served through the link"
 stop
 echo "the hall server's command line and ports hold"

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -128,6 +131,43 @@ std::string tempNameFor(const std::string& path) {
   return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
 }
 
+// A temporary "<path>.tmp.<pid>.<n>" of a write that never reached its rename: its process is gone,
+// or it is far older than any write takes.
+bool isStaleTemp(const fs::directory_entry& entry, const std::string& prefix) {
+  const std::string name = entry.path().filename().string();
+  if (!name.starts_with(prefix)) return false;
+  const std::string rest = name.substr(prefix.size());
+  const std::size_t dot = rest.find('.');
+  if (dot == 0 || dot == std::string::npos || dot > 9) return false;
+  if (!std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c) || c == '.'; })) return false;
+  const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
+  if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) return true;
+  std::error_code ec;
+  const auto written = fs::last_write_time(entry.path(), ec);
+  return !ec && fs::file_time_type::clock::now() - written > std::chrono::hours(1);
+}
+
+// The path as the system opens it: from the current folder when it is relative, without its "."
+// parts and doubled slashes. Its ".." parts stay: a link before one decides where it leads.
+std::string asOpened(const std::string& path) {
+  std::string whole = path;
+  if (path.front() != '/') {
+    std::error_code ec;
+    const fs::path current = fs::current_path(ec);
+    if (ec) return path;
+    whole = current.string() + "/" + path;
+  }
+  std::string plain;
+  std::size_t from = 0;
+  while (from <= whole.size()) {
+    const std::size_t slash = std::min(whole.find('/', from), whole.size());
+    const std::string part = whole.substr(from, slash - from);
+    if (!part.empty() && part != ".") plain += "/" + part;
+    from = slash + 1;
+  }
+  return plain.empty() ? "/" : plain;
+}
+
 // Creates a new temporary beside `path`; a name left over by a dead process of the same id is
 // skipped, never reused.
 int createTempFile(const std::string& path, std::string& temp) {
@@ -207,7 +247,8 @@ void FileUtils::setWritablePath(const std::string& path) {
     logFailure("bad writable folder");
     return;
   }
-  writablePath_ = withSlash(path);
+  // Kept as every write opens it, so that a path given relative is checked for links as well.
+  writablePath_ = withSlash(asOpened(path));
   if (!makePrivateFolder(writablePath_)) logFailure("cannot create the writable folder " + writablePath_);
 }
 
@@ -341,8 +382,10 @@ bool FileUtils::writeInPlace(const std::string& data, const std::string& fullPat
   return true;
 }
 
-std::optional<std::string> FileUtils::linkBelowWritablePath(const std::string& fullPath) const {
-  if (writablePath_.empty() || isBadPath(fullPath) || !fullPath.starts_with(writablePath_)) return std::nullopt;
+std::optional<std::string> FileUtils::linkBelowWritablePath(const std::string& path) const {
+  if (writablePath_.empty() || isBadPath(path)) return std::nullopt;
+  const std::string fullPath = asOpened(path);
+  if (!fullPath.starts_with(writablePath_)) return std::nullopt;
   std::size_t from = writablePath_.size();
   while (from < fullPath.size()) {
     const std::size_t slash = fullPath.find('/', from);
@@ -364,6 +407,21 @@ std::optional<std::string> FileUtils::linkedFolderOnTheWay(const std::string& fu
   const auto link = linkBelowWritablePath(fullPath.substr(0, slash));
   if (!link) return std::nullopt;
   return "the folder " + *link + " is a symbolic link";
+}
+
+std::vector<std::string> FileUtils::removeStaleTemps(const std::string& path) {
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".tmp.";
+  std::error_code ec;
+  std::vector<std::string> stale;
+  for (const auto& entry : fs::directory_iterator(file.has_parent_path() ? file.parent_path() : ".", ec)) {
+    if (entry.is_regular_file(ec) && isStaleTemp(entry, prefix)) stale.push_back(entry.path().string());
+  }
+  std::vector<std::string> removed;
+  for (const std::string& temp : stale) {
+    if (fs::remove(temp, ec)) removed.push_back(temp);
+  }
+  return removed;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) {

@@ -82,8 +82,12 @@ class FileUtils {
   // Writes the bytes so; false and one log line when that fails.
   bool writeInPlace(const std::string& data, const std::string& fullPath, WriteMode mode) const;
   // The first entry of the path below the writable folder that is a symbolic link, the path itself
-  // included; nothing when there is none or the path lies outside the writable folder.
-  std::optional<std::string> linkBelowWritablePath(const std::string& fullPath) const;
+  // included; nothing when there is none or the path lies outside the writable folder. A relative
+  // path is taken from the current folder, as the system opens it.
+  std::optional<std::string> linkBelowWritablePath(const std::string& path) const;
+  // Removes the temporaries that whole-file writes of `path` killed before their rename left beside
+  // it (their process is gone, or they are hours old); the paths removed.
+  static std::vector<std::string> removeStaleTemps(const std::string& path);
   bool removeFile(const std::string& fullPath);
   bool renameFile(const std::string& oldFullPath, const std::string& newFullPath);
   // Creates the folder and any missing parents; true when it exists afterwards. A link on the way

@@ -31,22 +31,6 @@ bool renameFile(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// A temporary "<path>.tmp.<pid>.<n>" of a save that never reached its rename: its process is gone,
-// or it is far older than any save takes.
-bool isStaleTemp(const std::filesystem::directory_entry& entry, const std::string& prefix) {
-  const std::string name = entry.path().filename().string();
-  if (!name.starts_with(prefix)) return false;
-  const std::string rest = name.substr(prefix.size());
-  const std::size_t dot = rest.find('.');
-  if (dot == 0 || dot == std::string::npos || dot > 9) return false;
-  if (!std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c) || c == '.'; })) return false;
-  const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
-  if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) return true;
-  std::error_code ec;
-  const auto written = std::filesystem::last_write_time(entry.path(), ec);
-  return !ec && std::filesystem::file_time_type::clock::now() - written > std::chrono::hours(1);
-}
-
 template <class... A>
 void say(const GameState::LogLine& logLine, const char* format, const A&... args) {
   if (logLine) {
@@ -58,17 +42,8 @@ void say(const GameState::LogLine& logLine, const char* format, const A&... args
 
 // Removes what saves of this file killed midway left beside it.
 void removeStaleTemps(const std::string& path, const GameState::LogLine& logLine) {
-  namespace fs = std::filesystem;
-  const fs::path file(path);
-  const std::string prefix = file.filename().string() + ".tmp.";
-  std::error_code ec;
-  std::vector<fs::path> stale;
-  for (const auto& entry : fs::directory_iterator(file.has_parent_path() ? file.parent_path() : ".", ec)) {
-    if (entry.is_regular_file(ec) && isStaleTemp(entry, prefix)) stale.push_back(entry.path());
-  }
-  for (const fs::path& temp : stale) {
-    say(logLine, "GameState - removing \"%s\", left by a save that did not finish", temp.string());
-    fs::remove(temp, ec);
+  for (const std::string& temp : pf::FileUtils::removeStaleTemps(path)) {
+    say(logLine, "GameState - removing \"%s\", left by a save that did not finish", temp);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "services/utils/NumberFunctions.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "services/utils/TextFunctions.h"
 
@@ -82,7 +83,10 @@ std::string richWithNumer(std::optional<std::int64_t> amount, const std::string&
 std::string settleWithNumer(std::optional<std::int64_t> amount, const std::string& prefix,
                             bool withSign, double scale) {
   if (!amount) return "";
-  ShortCode code = shortCode(std::llabs(*amount), 1000000);
+  // The least 64-bit value has no positive twin: it is shown one less in size.
+  const std::int64_t size = *amount == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max()
+                                                                               : std::llabs(*amount);
+  ShortCode code = shortCode(size, 1000000);
   std::string sign = withSign ? (*amount < 0 ? "-" : "+") : "";
   return markup(code, sign, prefix, scale);
 }

@@ -8,6 +8,7 @@
 #include "table/seat/ChargeStatusConfig.h"
 #include "table/seat/SeatIdentity.h"
 #include "table/seat/SeatPositionLayout.h"
+#include "table/seat/SeatTableCheck.h"
 #include "table/seat/SeatWillAction.h"
 #include "table/ai/AiSeatHand.h"
 #include "table/ai/DealCardManager.h"
@@ -118,16 +119,7 @@ std::optional<std::string> SeatData::getTableRefusal() const {
   if (!refusedHandUids_.empty()) {
     return "the hand table of uid " + std::to_string(refusedHandUids_.front()) + " could not be read";
   }
-  for (const auto& cards : playerCardsDataArr_) {
-    const std::optional<CardDataArr>& hand = cards->peekHandCardDataArr();
-    if (!hand) continue;  // a hand the table does not show
-    const std::size_t tiles = hand->size() + 3 * cards->getPairDataArr().size();
-    if (tiles != 13 && tiles != 14) {
-      return "the hand of uid " + std::to_string(cards->getUid()) + " holds " + std::to_string(hand->size()) + " tiles and " +
-             std::to_string(cards->getPairDataArr().size()) + " melds";
-    }
-  }
-  return std::nullopt;
+  return SeatTableCheck::refusal(*this);
 }
 
 void SeatData::initPosition() {

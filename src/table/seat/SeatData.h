@@ -163,8 +163,7 @@ class SeatData {
   bool getIsWeakGame() const;
   bool getIsLocalSettle() const;
   // Why the round cannot be played from the table it was built from: a hand table that was
-  // refused, or a shown hand whose tiles with its melds are not a hand's 13 or 14; none for a
-  // sound table.
+  // refused, or a table that fails the checks of SeatTableCheck; none for a sound table.
   std::optional<std::string> getTableRefusal() const;
   bool getEnableSettleNegative() const;
   bool isContainActionData(const SeatActionDataPtr& action) const;

@@ -143,7 +143,7 @@ void SeatLocalSettleData::sendArenaReport(const SeatArenaSettleData& message) {
         report["winerPoints"].push_back(row->getPoints());
       } else if (row->getWinStatus() == kLoseStatus) {
         const auto settled = message.getSettleDataWithUid(uid);
-        if (settled && settled->getGold() <= 0) report["beClearUids"].push_back(uid);
+        if (settled && settled->getGold() && *settled->getGold() <= 0) report["beClearUids"].push_back(uid);
       }
     }
   }

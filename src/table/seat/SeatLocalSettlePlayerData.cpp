@@ -156,7 +156,7 @@ void SeatLocalSettlePlayerData::setLastUploadTime(std::int64_t time) { mj::setLa
 
 void SeatLocalSettlePlayerData::mergeGold(const SeatOnlineSettlePlayerData& row) {
   deltaGold_ = row.getDeltaGold();
-  beClear_ = row.getGold() == 0;
+  beClear_ = row.getGold() == 0LL;
   winStatus_ = statusOfDelta(row.getDeltaGold());
 }
 

@@ -8,13 +8,15 @@
 namespace mj {
 
 // One player's row of a server settle message: gold after the round, its change, the items granted
-// and the equipment and VIP bonuses. Read only once built.
+// and the equipment and VIP bonuses. Read only once built. Amounts no balance can hold are refused
+// with a log line.
 class SeatOnlineSettlePlayerData {
  public:
   static std::shared_ptr<SeatOnlineSettlePlayerData> create(const pf::Table& table);
 
   int getUid() const { return uid_; }
-  long long getGold() const { return gold_; }
+  // The gold after the round; none when the row's gold was refused, and the seat keeps its own.
+  std::optional<long long> getGold() const { return gold_; }
   long long getDeltaGold() const { return deltaGold_; }
   // The granted items as sent: a list of {id, count}; null when none.
   const pf::Table& getItems() const { return items_; }
@@ -32,7 +34,7 @@ class SeatOnlineSettlePlayerData {
   long long countItems(int itemId) const;
 
   int uid_ = 0;
-  long long gold_ = 0;
+  std::optional<long long> gold_ = 0;
   long long deltaGold_ = 0;
   pf::Table items_;
   std::optional<ItemDataArr> itemDataArr_;

@@ -194,7 +194,8 @@ void SeatRoundEnd::didSettle() {
   didSettle_ = true;
   if (message && message->getSettleDataArr()) {
     for (const auto& row : *message->getSettleDataArr()) {
-      if (auto player = round_->getPlayerDataWithUid(row->getUid())) player->didSettle(row->getGold());
+      // A row whose gold was refused settles the seat at the gold it had.
+      if (auto player = round_->getPlayerDataWithUid(row->getUid())) player->didSettle(row->getGold().value_or(player->getGold()));
     }
   }
   for (const auto& player : round_->getPlayerDataArr()) {

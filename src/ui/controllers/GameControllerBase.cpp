@@ -252,7 +252,7 @@ void GameControllerBase::handleOnRestore(const BusPayload& msg) {
 bool GameControllerBase::leaveRefusedTable(const BusPayload& msg) {
   if (!pf::TableReader::fieldOr(msg.data, "refused", false)) return false;
   addToast(kRefusedTableToast, kRefusedTableSeconds);
-  NodeHelpers::performWithDelay(*this, [this] { exitScene(); }, kRefusedTableSeconds);
+  NodeHelpers::performWithDelay(*this, [this] { leaveUnplayableTable(); }, kRefusedTableSeconds);
   return true;
 }
 

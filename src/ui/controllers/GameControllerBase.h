@@ -124,6 +124,8 @@ class GameControllerBase : public ControllerBase,
   virtual void handleOnRestore(const BusPayload& msg);
   // Leaves the table after a toast that says its table could not be played; true for such an answer.
   bool leaveRefusedTable(const BusPayload& msg);
+  // Leaves a table that cannot be played: the toast has told the player, so nothing asks again.
+  virtual void leaveUnplayableTable() { exitScene(); }
   virtual void handleOnStart(const BusPayload& msg);
   virtual void handleOnLastAction(const BusPayload& msg);
   virtual void handleOnHost(const BusPayload& msg);

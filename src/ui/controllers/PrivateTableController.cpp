@@ -192,6 +192,7 @@ void PrivateTableController::initEventListener() {
       {EVENT_RESPONSE_HEART_INFO, &PrivateTableController::handleResponseHeartInfo},
       {"onPublishUserItems", &PrivateTableController::handlePublishUserItems},
       {"onPublishUserGold", &PrivateTableController::handlePublishUserGold},
+      {EVENT_RESPONSE_PRIVATE_PAYBACK, &PrivateTableController::handleResponsePayback},
   };
   for (const auto& [name, handler] : hooks) {
     regMsg(this, [this, handler = handler](const std::string&, const BusPayload& msg) { (this->*handler)(msg); }, name);

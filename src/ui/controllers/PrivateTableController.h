@@ -111,6 +111,9 @@ class PrivateTableController : public GameControllerBase,
   void backOnClicked() override;
   // Seated in a running game the leave warning asks first; otherwise the player leaves.
   void exitScene() override;
+  // A series whose table cannot be played is left without the leave warning: staying would keep
+  // the player at a table with no game and no ready button.
+  void leaveUnplayableTable() override { doRequestExitRoom(); }
   void roomPlayerInfoOnClicked(pf::Node& sender) override;
   void roomPlayerInfoOnClickedClose(PrivateRoomPlayerInfoListView& list) override;
   void listViewHeadNodeOnClicked(PrivateCardFriendCell& cell) override;
@@ -239,11 +242,14 @@ class PrivateTableController : public GameControllerBase,
   void handleResponseHeartInfo(const BusPayload& msg);
   void handlePublishUserItems(const BusPayload& msg);
   void handlePublishUserGold(const BusPayload& msg);
+  void handleResponsePayback(const BusPayload& msg);
   void handlePublishPrivateInviteRoom(const BusPayload& msg);
 
   std::optional<int> roomStatus_;
   bool startAnimFlag_ = false;
   bool currentRecordFlag_ = false;
+  // The debt as it was when its payback was asked for: the gold push may clear it before the answer.
+  long long paybackOwe_ = 0;
   // ==== voice clips (PrivateTableControllerVoice.cpp) and hand viewing (...HandView.cpp) ====
  public:
   // A recording ends by itself after this long; a sent one pauses the next press this long.

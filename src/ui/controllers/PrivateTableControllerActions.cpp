@@ -225,7 +225,10 @@ void PrivateTableController::profileDidClickedAddHeart(pf::Node& sender) {
 }
 
 // The dialog closes when the gold push arrives.
-void PrivateTableController::goldAlertDidClickedSettle(AlertLayerBase&) { gMgr().getPrivateHallManager()->requestPayback(); }
+void PrivateTableController::goldAlertDidClickedSettle(AlertLayerBase&) {
+  paybackOwe_ = getPrivateManager()->getOwe(selfUid());
+  gMgr().getPrivateHallManager()->requestPayback();
+}
 
 // ---- the round setup ----
 

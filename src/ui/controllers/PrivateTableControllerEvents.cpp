@@ -422,6 +422,10 @@ void PrivateTableController::handlePublishUserGold(const BusPayload&) {
   reloadData();
 }
 
+void PrivateTableController::handleResponsePayback(const BusPayload& msg) {
+  if (codeOf(msg) == NetCode::OK) toast("您支付了" + std::to_string(paybackOwe_) + "金币，上个牌局欠款已结清");
+}
+
 // ---- invitations from other rooms ----
 
 void PrivateTableController::handlePublishPrivateInviteRoom(const BusPayload& msg) {

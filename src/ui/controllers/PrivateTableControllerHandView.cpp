@@ -81,8 +81,8 @@ void PrivateTableController::answerHandCard(DealApplyHandCardAlertLayer& dialog,
   if (getPrivateManager()->requestDealApplyHandCard(dialog.getApplyUid(), confirm)) dialog.hide(false);
 }
 
-// At the onlooker. A grant brings the seat's concealed tiles only with the next restore: the
-// server sends them to nobody before the seat agreed, so the table asks for them.
+// At the onlooker. The round model already holds every seat's tiles: a grant only redraws the
+// table, which then shows the granted seat's hand face up.
 void PrivateTableController::handlePublishDealApplyHandCard(const BusPayload& msg) {
   const pf::Table& data = pf::TableReader::field(msg.data, "data");
   const auto rooms = getPrivateManager();
@@ -94,8 +94,7 @@ void PrivateTableController::handlePublishDealApplyHandCard(const BusPayload& ms
     return;
   }
   if (!pf::TableReader::fieldOr(data, "lackHeart", false)) {
-    requestRestore();
-    reloadRoom();
+    reloadData();
     return;
   }
   if (!rooms->getHeartConfig()) return;

@@ -18,6 +18,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Makes the folder the current one for its lifetime.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
+  ~CurrentFolder() { fs::current_path(saved_); }
+
+ private:
+  fs::path saved_;
+};
+
 class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -231,15 +241,16 @@ TEST_F(FileUtilsTest, NoWriteBelowTheWritableFolderFollowsASymbolicLink) {
   fs::create_directories(outside.path() / "inner");
   std::ofstream(outside.path() / "inner" / "kept.txt") << "kept";
   files().setWritablePath(dir.str());
-  const std::string w = files().getWritablePath();
-  fs::create_symlink(account, w + "file.link");
-  fs::create_directory_symlink(outside.path(), w + "folder.link");
+  const std::string full = files().getWritablePath();
+  fs::create_symlink(account, full + "file.link");
+  fs::create_directory_symlink(outside.path(), full + "folder.link");
   put("mine.txt", "mine");
   using Mode = pf::FileUtils::WriteMode;
   struct Case {
     const char* what;
     std::function<bool()> write;
   };
+  std::string w = files().getWritablePath();
   const Case refused[] = {
       {"appending to a link", [&] { return files().writeInPlace("x", w + "file.link", Mode::Append); }},
       {"rewriting a link in place", [&] { return files().writeInPlace("x", w + "file.link", Mode::Truncate); }},
@@ -253,12 +264,34 @@ TEST_F(FileUtilsTest, NoWriteBelowTheWritableFolderFollowsASymbolicLink) {
       {"removing a folder in it", [&] { return files().removeDirectory(w + "folder.link/inner/"); }},
       {"removing the linked folder by its folder name", [&] { return files().removeDirectory(w + "folder.link/"); }},
   };
-  for (const Case& c : refused) {
-    SCOPED_TRACE(c.what);
-    testsupport::LogCapture log;
-    EXPECT_FALSE(c.write());
-    EXPECT_EQ(log.lines.size(), 1u);
+  // The same paths as the system opens them from the current folder: given relative, with "." parts
+  // or doubled slashes, and with the writable folder itself given relative.
+  const CurrentFolder current(dir.path().parent_path());
+  const std::string leaf = dir.path().filename().string();
+  struct Form {
+    const char* what;
+    std::string writable;  // as given to setWritablePath
+    std::string prefix;    // of every path written
+  };
+  const Form forms[] = {
+      {"full paths", dir.str(), full},
+      {"relative paths", dir.str(), leaf + "/"},
+      {"paths with . parts and doubled slashes", dir.str(), "./" + leaf + "//./"},
+      {"a writable folder given relative", leaf, leaf + "/"},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.what);
+    files().setWritablePath(form.writable);
+    EXPECT_EQ(files().getWritablePath(), full);
+    w = form.prefix;
+    for (const Case& c : refused) {
+      SCOPED_TRACE(c.what);
+      testsupport::LogCapture log;
+      EXPECT_FALSE(c.write());
+      EXPECT_EQ(log.lines.size(), 1u);
+    }
   }
+  w = full;
   EXPECT_TRUE(files().writeDataToFile("new", w + "file.link"));
   EXPECT_EQ(read(w + "file.link"), "new");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(w + "file.link"))) << "the link itself is replaced";

@@ -174,11 +174,10 @@ void badge(Image& img, std::uint32_t hash, double scale) {
   star(img, cx, cy + r * 0.05, r * 0.75, artsheet::mix(face, kCream, 0.7));
 }
 
-// The label at the size asked, smaller where it would not fit the picture's width.
-void fittedText(Image& img, const std::string& label, int size, Px colour, int cx, int cy) {
+// The label at the size asked, smaller where it would not fit the room given.
+void fittedText(Image& img, const std::string& label, int size, Px colour, int cx, int cy, int room) {
   pf::TextStyle style;
   style.fontSize = size;
-  const int room = img.width() - 10;
   for (int width = pf::TextLayout::render(label, style).width; width > room && style.fontSize > 8;
        width = pf::TextLayout::render(label, style).width) {
     style.fontSize = std::max(8, style.fontSize * room / width);
@@ -207,19 +206,22 @@ Image draw(const std::string& file, const HallPictures::Entry& entry) {
   const int side = std::min(w, h);
   const double scale = side / 130.0;
   const std::uint32_t hash = hashOf(file);
-  Image img = isJpeg(file) ? Image(w, h, kCream) : artsheet::rimmedPlate(w, h, side / 6, kBrown, kCream);
   // Gold, diamonds and red envelopes need no word; the name of any other item tells it apart.
   const bool currency = entry.itemId == mj::ItemId::kGold || entry.itemId == mj::ItemId::kDiamond || entry.itemId == mj::ItemId::kHongBao;
   const bool wide = w > h;  // an advert names its goods whatever they are
   const bool named = side >= 60 && !entry.label.empty() && (!currency || wide);
   const bool square = entry.kind == Kind::kItem && !wide;
+  // An item's square has tight corners, so that its rim stays under the corners of the item frame.
+  const int corner = square ? side / 13 : side / 6;
+  Image img = isJpeg(file) ? Image(w, h, kCream) : artsheet::rimmedPlate(w, h, corner, kBrown, kCream);
   // On a wide picture the name runs along the bottom: the stack stands clear above it.
   if (entry.itemId == mj::ItemId::kGold) coins(img, 3 + static_cast<int>(hash % 4), scale, named && wide ? 0.6 : 0.74);
   else if (entry.itemId == mj::ItemId::kDiamond) gem(img, scale);
   else if (entry.itemId == mj::ItemId::kHongBao) envelope(img, scale);
   else if (entry.kind == Kind::kBadge) badge(img, hash, scale);
   else box(img, hash, scale, named && square);
-  if (named) fittedText(img, entry.label, side / 7, kBrown, w / 2, square ? h / 6 : h * 7 / 8);
+  // An item's square is shown inside a quality frame that covers its edges: its name keeps clear of it.
+  if (named) fittedText(img, entry.label, side / 7, kBrown, w / 2, square ? h / 6 : h * 7 / 8, square ? w * 9 / 11 : w - 10);
   return img;
 }
 

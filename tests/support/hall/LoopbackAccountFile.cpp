@@ -37,9 +37,11 @@ pf::Result<LoopbackAccountFile::Entry> entryOf(const pf::Table& row) {
 
 pf::Result<LoopbackAccountFile::Loaded> LoopbackAccountFile::load() const {
   using Read = pf::Result<Loaded>;
+  Loaded loaded;
+  loaded.removedTemps = pf::FileUtils::removeStaleTemps(path_.string());
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::symlink_status(path_, error);
-  if (!std::filesystem::exists(status)) return Read::success({});
+  if (!std::filesystem::exists(status)) return Read::success(std::move(loaded));
   if (std::filesystem::is_symlink(status)) return Read::failure(path_.string() + " is a symbolic link, no file of the hall's");
   std::ifstream in(path_, std::ios::binary);
   std::stringstream text;
@@ -48,7 +50,6 @@ pf::Result<LoopbackAccountFile::Loaded> LoopbackAccountFile::load() const {
   if (!in || table.is_discarded() || !table.is_object() || !table.value("players", pf::Table()).is_array()) {
     return Read::failure(path_.string() + " is not a list of players");
   }
-  Loaded loaded;
   std::set<std::int64_t> uids;
   std::set<std::string> devices;
   for (const pf::Table& row : table["players"]) {

@@ -25,6 +25,7 @@ class LoopbackAccountFile {
   struct Loaded {
     std::vector<Entry> entries;
     std::vector<std::string> refusals;  // why each row left out was refused
+    std::vector<std::string> removedTemps;  // what saves killed before their rename left beside it
   };
 
   explicit LoopbackAccountFile(std::filesystem::path path) : path_(std::move(path)) {}
@@ -33,7 +34,7 @@ class LoopbackAccountFile {
   // The rows of the file that can be trusted, none when there is no file yet, and the reason for
   // each row left out: one without a uid, a device or the digests, or naming a uid or a device of
   // an earlier row. The reason when the file is no list of players at all (a link in its place is
-  // none).
+  // none). What saves killed midway left beside the file is removed first, as the client does.
   pf::Result<Loaded> load() const;
   // Writes every entry through a new file of its own that replaces the old one, so that a server
   // ended while writing leaves the earlier file whole and no link planted beside it is written

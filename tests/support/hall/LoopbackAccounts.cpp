@@ -29,6 +29,10 @@ LoopbackAccounts::LoopbackAccounts(LoopbackGameServer& server, pf::Table answer,
 pf::Result<std::size_t> LoopbackAccounts::keepIn(const std::filesystem::path& file) {
   file_.emplace(file);
   const auto kept = file_->load();
+  if (kept && !kept.value().removedTemps.empty()) {
+    std::fprintf(stderr, "%s: %zu temporaries of saves that did not finish are removed\n", file.c_str(),
+                 kept.value().removedTemps.size());
+  }
   // A file not taken whole is set aside before anything is written over it.
   if (!kept || !kept.value().refusals.empty()) {
     for (const std::string& refusal : kept ? kept.value().refusals : std::vector<std::string>{kept.error()}) {

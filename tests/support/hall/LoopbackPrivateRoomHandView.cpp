@@ -1,6 +1,7 @@
-// Hand views and voice clips of the loopback private-room service. A seat's concealed tiles reach
-// an onlooker only once that seat granted the onlooker's open request of this game; clips are
-// relayed as bytes with their sender and length, never with a path.
+// Hand views and voice clips of the loopback private-room service. A grant of the onlooker's open
+// request of this game is told to him by the answer push alone (his table holds every seat's tiles
+// and shows the granted one face up); clips are relayed as bytes with their sender and length,
+// never with a path.
 #include <algorithm>
 
 #include "platform/base/TableReader.h"

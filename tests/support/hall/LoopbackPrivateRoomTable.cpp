@@ -143,12 +143,11 @@ pf::Table LoopbackPrivateRoomService::seatLack(int sender, const pf::Table& requ
   return referee ? referee->lack(sender, request) : code(mj::NetCode::SEAT::NOT_ENTER);
 }
 
-// A seated player gets his own hand back, an onlooker the hand he was let see.
+// The table as the sender sees it: a seated player his own hand, an onlooker every hand.
 pf::Table LoopbackPrivateRoomService::seatRestore(int sender, const pf::Table&) {
   Room* room = roomWith(sender);
   if (!room) return code(mj::NetCode::SEAT::NOT_ENTER);
-  const auto shown = room->onlook.find(sender);
-  return refereeFor(room->host).restore(sender, shown == room->onlook.end() ? std::nullopt : std::optional<int>(shown->second));
+  return refereeFor(room->host).restore(sender);
 }
 
 }  // namespace testsupport

@@ -86,7 +86,7 @@ void LoopbackRoundReferee::start(const std::vector<int>& seats, int gameId, int 
   const int banker = seats_.front().uid;
   lastAction_ = {{"action", Act::kGameStart}, {"number", 1}, {"uid", banker}, {"nextUids", {banker}}};
   stampLastTime();
-  hooks_.pushAll(mj::ON_SEAT_START, [this](int viewer) { return seatTable(viewer, std::nullopt, true); });
+  hooks_.pushAll(mj::ON_SEAT_START, [this](int viewer) { return seatTable(viewer, true); });
 }
 
 const LoopbackRoundDeal& LoopbackRoundReferee::dealOf(int gameType) {
@@ -352,10 +352,10 @@ void LoopbackRoundReferee::push(pf::Table action) {
   hooks_.pushAll(mj::ON_SEAT_LAST_ACTION, [&action](int) { return action; });
 }
 
-pf::Table LoopbackRoundReferee::restore(int viewer, std::optional<int> shownUid) const {
+pf::Table LoopbackRoundReferee::restore(int viewer) const {
   // Between games there is no table to give back.
   if (!running_) return code(kOk);
-  pf::Table seat = seatTable(viewer, shownUid, false);
+  pf::Table seat = seatTable(viewer, false);
   if (lastTime_) seat["lastTime"] = *lastTime_;
   return {{"code", kOk}, {"seat", seat}};
 }
@@ -386,7 +386,7 @@ pf::Table LoopbackRoundReferee::handTable(const Seat& seat, bool shown, bool nee
   return hand;
 }
 
-pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUid, bool needStart) const {
+pf::Table LoopbackRoundReferee::seatTable(int viewer, bool needStart) const {
   pf::Table players = pf::Table::array();
   pf::Table cards = pf::Table::array();
   const bool viewerSeated = seatOf(viewer) != nullptr;
@@ -399,9 +399,10 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, std::optional<int> shownUi
     if (hooks_.gold) player["gold"] = hooks_.gold(seat.uid);
     if (hooks_.profile) player.update(hooks_.profile(seat.uid));
     players.push_back(std::move(player));
-    // At the start the seated players' tables get every seat's tiles for the deal; an onlooker's
-    // never: he gets a seat's concealed tiles only once that seat let him see them.
-    cards.push_back(handTable(seat, (needStart && viewerSeated) || seat.uid == viewer || seat.uid == shownUid, needStart));
+    // At the start every table gets every seat's tiles for the deal. An onlooker's table holds
+    // them all the time: which hand it shows face up follows the seat that let him see it, so a
+    // grant needs nothing more from the server.
+    cards.push_back(handTable(seat, needStart || !viewerSeated || seat.uid == viewer, needStart));
   }
   // A room's id is its hall's followed by one digit (room 4021 of hall 402): the private hall
   // gives the round its mode. As a server's table, it names the room and its stake only: the

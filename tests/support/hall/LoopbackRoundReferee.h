@@ -29,8 +29,9 @@ namespace testsupport {
 // is left playing.
 //
 // The round's table is kept as it stands after each action, so that a restore gives the table as
-// the asker sees it: a seated player sees his own hand, an onlooker the hand he may look at; other
-// hands are sent as their count of tiles facing down (id 0). With a server clock the restore also
+// the asker sees it: a seated player gets his own hand, the other hands as their count of tiles
+// facing down (id 0); an onlooker gets every hand, of which his table shows face up only the one
+// whose seat let him see it. With a server clock the restore also
 // gives the time of the last action (a start message need not: it is sent as it happens).
 class LoopbackRoundReferee {
  public:
@@ -102,9 +103,8 @@ class LoopbackRoundReferee {
   // Auto-play on and off for the sender's seat, pushed to the table.
   pf::Table host(int sender);
   pf::Table nohost(int sender);
-  // The table as `viewer` sees it; `shownUid` is the hand an onlooker may look at. Without a
-  // running game the answer carries no table.
-  pf::Table restore(int viewer, std::optional<int> shownUid = std::nullopt) const;
+  // The table as `viewer` sees it. Without a running game the answer carries no table.
+  pf::Table restore(int viewer) const;
   // The room's base in the shipped room table (1 for a room it does not hold) and its game type
   // (national-standard popular for such a room).
   static long long roomBase(int roomId);
@@ -135,7 +135,7 @@ class LoopbackRoundReferee {
   Seat* seatOf(int uid);
   const Seat* seatOf(int uid) const;
   pf::Table setHost(int sender, bool host);
-  pf::Table seatTable(int viewer, std::optional<int> shownUid, bool needStart) const;
+  pf::Table seatTable(int viewer, bool needStart) const;
   pf::Table handTable(const Seat& seat, bool shown, bool needStart) const;
   // `hostedMayMove`: a connected seat on auto-play that is awaited makes one move.
   void play(bool hostedMayMove = false);

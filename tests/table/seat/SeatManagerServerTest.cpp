@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "services/ManagerRegistry.h"
@@ -10,6 +11,8 @@
 #include "table/seat/SeatManager.h"
 #include "table/seat/SeatManagerFixture.h"
 #include "rules/mahjongLogic/MjAction.h"
+#include "rules/mahjongLogic/MjDiscardStatus.h"
+#include "rules/mahjongLogic/MjPairType.h"
 #include "services/network/NetCode.h"
 #include "services/network/ProtoConfig.h"
 #include "services/utils/LocalDataKeys.h"
@@ -304,10 +307,73 @@ TEST_F(SeatRestoreRequestTest, TheAnswerInstallsItsTableUndealtOrClearsTheRound)
   EXPECT_TRUE(bus.events[1].second["data"].is_null());
 }
 
-// A deal the server sent wrong (a hand of thirty tiles, one short of tiles, an unknown tile id) is
-// refused with a log line naming the hand and the table is asked for again: a sound table given back
-// is played. A table given back wrong as well is not taken, and not asked for once more: the
-// restore answer says it was refused, for the screens to leave it.
+// The deal of the own seat with melds: a chow claimed from the seat before, a peng of 3s claimed
+// from the third seat (whose discard stays flagged) and a concealed kong. 3s is known four times:
+// the peng's own two tiles, the claimed discard and another seat's discard.
+pf::Table dealWithMelds(int gameId) {
+  const std::vector<int> uids = {kOwn, kHuman2, kC, kD};
+  pf::Table table = Tables::seatTable(uids, {ids("9w 9w 9w 1s"), kHandB, kHandC, kHandD}, kOwn, Tables::gameStart());
+  table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 1}};
+  table["gameId"] = gameId;
+  pf::Table& own = table["playerCards"][0];
+  own["pairList"] = {{{"action", MjPairType::kChow}, {"cards", ids("3w 2w 4w")}, {"uid", kOwn}, {"fromUid", kD}},
+                     {{"action", MjPairType::kPeng}, {"cards", ids("3s 3s 3s")}, {"uid", kOwn}, {"fromUid", kC}},
+                     {{"action", MjPairType::kAnGang}, {"cards", ids("9s 9s 9s 9s")}, {"uid", kOwn}, {"fromUid", kOwn}}};
+  table["playerCards"][2]["outList"] = {{{"card", tileId("3s")}, {"status", MjDiscardStatus::kBePeng}}};
+  table["playerCards"][3]["outList"] = {{{"card", tileId("3s")}, {"status", MjDiscardStatus::kNormal}}};
+  return table;
+}
+
+// Sound deals are played as dealt, none asked for again: melds of every shape, a tile known four
+// times with its claimed discard counted once, the other seats' hands hidden.
+TEST_F(SeatRestoreRequestTest, ASoundDealIsPlayedAsDealt) {
+  testsupport::TempDir logs;
+  Log::load().setUserDataPathProvider([&] { return logs.str(); });
+  struct Case {
+    const char* what;
+    std::function<pf::Table()> deal;
+  };
+  const Case cases[] = {
+      {"a chow, a peng and a concealed kong", [] { return dealWithMelds(301); }},
+      {"an added kong", [] {
+         pf::Table table = dealWithMelds(302);
+         table["playerCards"][0]["pairList"][1] = {{"action", MjPairType::kMingGang}, {"cards", ids("3s 3s 3s 3s")}};
+         table["playerCards"][3].erase("outList");
+         return table;
+       }},
+      {"melds in their stored form, a set's one id once", [] {
+         pf::Table table = dealWithMelds(304);
+         table["playerCards"][0]["pairList"][1]["cards"] = ids("3s");
+         table["playerCards"][0]["pairList"][2]["cards"] = ids("9s");
+         return table;
+       }},
+      {"only the own hand shown", [] {
+         pf::Table table = Tables::seatTable({kOwn, kHuman2, kC, kD}, {kNineGates}, kOwn, Tables::gameStart());
+         table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 1}};
+         table["gameId"] = 303;
+         return table;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t restores = restoresSent();
+    const pf::Table deal = c.deal();
+    manager->onPublishStart(deal);
+    Log::get()->flush();
+    std::ifstream in(Log::get()->getFilePath());
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NE(manager->getSeatData(), nullptr) << log;
+    EXPECT_EQ(manager->getSeatData()->getGameId(), deal["gameId"].get<int>());
+    step(0.3f);
+    EXPECT_EQ(restoresSent(), restores);
+  }
+  Log::reset();
+}
+
+// A deal the server sent wrong is refused with a log line naming what is wrong, and the table is
+// asked for again: a sound table given back is played. A table given back wrong as well is not
+// taken, and not asked for once more: the restore answer says it was refused, for the screens to
+// leave it.
 TEST_F(SeatRestoreRequestTest, AWrongDealIsRefusedWithItsReasonAndTheTableAskedForAgain) {
   testsupport::TempDir logs;
   Log::load().setUserDataPathProvider([&] { return logs.str(); });
@@ -316,22 +382,52 @@ TEST_F(SeatRestoreRequestTest, AWrongDealIsRefusedWithItsReasonAndTheTableAskedF
   std::vector<int> unknown = kNineGates;
   unknown[3] = 999;
   const std::vector<int> short_(kHandB.begin(), kHandB.end() - 3);
-  struct Case {
-    const char* what;
-    std::vector<std::vector<int>> hands;
-    const char* logged;
-  };
-  const Case cases[] = {
-      {"thirty tiles", {thirty, kHandB, kHandC, kHandD}, "the hand of uid 1000001 holds 30 tiles and 0 melds"},
-      {"a hand short of tiles", {kNineGates, short_, kHandC, kHandD}, "the hand of uid 1000002 holds 10 tiles"},
-      {"an unknown tile id", {unknown, kHandB, kHandC, kHandD}, "the hand table of uid 1000001 could not be read"},
-  };
   const std::vector<int> uids = {kOwn, kHuman2, kC, kD};
   auto tableOf = [&](const std::vector<std::vector<int>>& hands, int gameId) {
     pf::Table table = Tables::seatTable(uids, hands, kOwn, Tables::gameStart());
     table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 1}};
     table["gameId"] = gameId;
     return table;
+  };
+  const std::vector<std::vector<int>> sound = {kNineGates, kHandB, kHandC, kHandD};
+  using Spoil = std::function<void(pf::Table&)>;
+  auto withHands = [&](std::vector<std::vector<int>> hands) {
+    return Spoil([&, hands](pf::Table& table) { table = tableOf(hands, table["gameId"].get<int>()); });
+  };
+  auto withOwnMeld = [](int action, const char* tiles) {
+    return Spoil([=](pf::Table& table) { table["playerCards"][0]["pairList"][1]["action"] = action;
+                                         table["playerCards"][0]["pairList"][1]["cards"] = ids(tiles); });
+  };
+  struct Case {
+    const char* what;
+    bool withMelds;
+    Spoil spoil;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"thirty tiles", false, withHands({thirty, kHandB, kHandC, kHandD}), "the hand of uid 1000001 holds 30 tiles and 0 melds"},
+      {"a hand short of tiles", false, withHands({kNineGates, short_, kHandC, kHandD}), "the hand of uid 1000002 holds 10 tiles"},
+      {"an unknown tile id", false, withHands({unknown, kHandB, kHandC, kHandD}), "the hand table of uid 1000001 could not be read"},
+      {"five of one tile in a hand", false,
+       withHands({ids("1w 1w 1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w"), kHandB, kHandC, kHandD}), "the tile 1 is known 5 times"},
+      {"five of one tile over two hands", false,
+       withHands({kNineGates, ids("1w 1w 3t 4t 5t 6t 7t E E S S W W"), kHandC, kHandD}), "the tile 1 is known 5 times"},
+      {"the own hand sent empty", false, withHands({{}, kHandB, kHandC, kHandD}), "the own hand of uid 1000001 is not dealt"},
+      {"the own hand left out", false, [](pf::Table& table) { table["playerCards"][0].erase("handList"); },
+       "the own hand of uid 1000001 is not dealt"},
+      {"the own hand table left out", false, [](pf::Table& table) { table["playerCards"].erase(0); },
+       "the own hand of uid 1000001 is not dealt"},
+      {"a peng of two tiles", true, withOwnMeld(MjPairType::kPeng, "3s 3s"), "a meld of uid 1000001 is no meld"},
+      {"a kong of two tiles", true, withOwnMeld(MjPairType::kAnGang, "3s 3s"), "a meld of uid 1000001 is no meld"},
+      {"a peng of 1-5-9", true, withOwnMeld(MjPairType::kPeng, "1s 5s 9s"), "a meld of uid 1000001 is no meld"},
+      {"a peng of four tiles", true, withOwnMeld(MjPairType::kPeng, "3s 3s 3s 3s"), "a meld of uid 1000001 is no meld"},
+      {"a kong of three tiles", true, withOwnMeld(MjPairType::kMingGang, "3s 3s 3s"), "a meld of uid 1000001 is no meld"},
+      {"a chow of 1-5-9", true, withOwnMeld(MjPairType::kChow, "1s 5s 9s"), "a meld of uid 1000001 is no meld"},
+      {"a chow over two suits", true, withOwnMeld(MjPairType::kChow, "8w 9w 1s"), "a meld of uid 1000001 is no meld"},
+      {"a chow of winds", true, withOwnMeld(MjPairType::kChow, "E S W"), "a meld of uid 1000001 is no meld"},
+      {"a fifth 3s among the discards", true,
+       [](pf::Table& table) { table["playerCards"][1]["outList"] = {{{"card", tileId("3s")}, {"status", 0}}}; },
+       "the tile " + std::to_string(tileId("3s")) + " is known 5 times"},
   };
   ASSERT_EQ(kOwn, 1000001);
   ASSERT_EQ(kHuman2, 1000002);
@@ -342,8 +438,10 @@ TEST_F(SeatRestoreRequestTest, AWrongDealIsRefusedWithItsReasonAndTheTableAskedF
     const auto before = manager->getSeatData();
     const std::size_t restores = restoresSent();
     testsupport::BusRecorder bus({EVENT_PUBLISH_START, EVENT_RESPONSE_RESTORE});
-    server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", tableOf({kNineGates, kHandB, kHandC, kHandD}, gameId)}});
-    manager->onPublishStart(tableOf(c.hands, gameId));
+    server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", tableOf(sound, gameId)}});
+    pf::Table deal = c.withMelds ? dealWithMelds(gameId) : tableOf(sound, gameId);
+    c.spoil(deal);
+    manager->onPublishStart(deal);
     EXPECT_EQ(manager->getSeatData(), before) << "the wrong deal is not taken";
     ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
     EXPECT_EQ(bus.names(), std::vector<std::string>{EVENT_RESPONSE_RESTORE}) << "no start is told of the wrong deal";
@@ -354,20 +452,30 @@ TEST_F(SeatRestoreRequestTest, AWrongDealIsRefusedWithItsReasonAndTheTableAskedF
     Log::get()->flush();
     std::ifstream in(Log::get()->getFilePath());
     const std::string log((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(log.find("the deal is refused: " + std::string(c.logged)), std::string::npos) << log;
+    EXPECT_NE(log.find("ERROR SeatManager: the deal is refused: " + c.logged), std::string::npos) << log;
   }
 
-  const auto before = manager->getSeatData();
-  const std::size_t restores = restoresSent();
-  testsupport::BusRecorder bus({EVENT_RESPONSE_RESTORE});
-  server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", tableOf(cases[0].hands, 200)}});
-  manager->onPublishStart(tableOf(cases[0].hands, 200));
-  ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
-  step(0.5f);
-  EXPECT_EQ(restoresSent(), restores + 1) << "a table given back wrong is not asked for again";
-  ASSERT_EQ(bus.events.size(), 1u);
-  EXPECT_EQ(bus.events[0].second["refused"], true);
-  EXPECT_EQ(manager->getSeatData(), before);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("given back: ") + c.what);
+    ++gameId;
+    pf::Table wrong = c.withMelds ? dealWithMelds(gameId) : tableOf(sound, gameId);
+    c.spoil(wrong);
+    const auto before = manager->getSeatData();
+    const std::size_t restores = restoresSent();
+    testsupport::BusRecorder bus({EVENT_RESPONSE_RESTORE});
+    server->setAnswer(REQUEST_SEAT_RESTORE, {{"code", 200}, {"seat", wrong}});
+    manager->onPublishStart(wrong);
+    ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
+    step(0.5f);
+    EXPECT_EQ(restoresSent(), restores + 1) << "a table given back wrong is not asked for again";
+    ASSERT_EQ(bus.events.size(), 1u);
+    EXPECT_EQ(bus.events[0].second["refused"], true);
+    EXPECT_EQ(manager->getSeatData(), before);
+    Log::get()->flush();
+    std::ifstream in(Log::get()->getFilePath());
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("ERROR SeatManager: the table given back is refused: " + c.logged), std::string::npos);
+  }
   Log::reset();
 }
 

@@ -275,7 +275,7 @@ TEST_F(SeatManagerTest, AStartPushBuildsTheVariantOfItsRoom) {
     SCOPED_TRACE(c.what);
     const bool two = c.model == typeid(ErRenSeatData);
     const std::vector<int> uids = two ? std::vector<int>{kOwn, kHuman2} : std::vector<int>{kOwn, kHuman2, 1000003, 1000004};
-    pf::Table table = seatTable(uids, {}, kOwn, gameStart());
+    pf::Table table = seatTable(uids, {kNineGates}, kOwn, gameStart());
     table["room"] = c.room;
     start(table);
     const auto round = manager->getSeatData();
@@ -290,7 +290,7 @@ TEST_F(SeatManagerTest, AStartPushBuildsTheVariantOfItsRoom) {
     EXPECT_EQ(manager->getRoomData().value("actionTime", 0), c.tickTime);
   }
   // A room the catalogue lacks gives no round; a round without a room record counts down 10 s.
-  pf::Table unknown = seatTable({kOwn, kHuman2, 1000003, 1000004}, {}, kOwn, gameStart());
+  pf::Table unknown = seatTable({kOwn, kHuman2, 1000003, 1000004}, {kNineGates}, kOwn, gameStart());
   unknown["room"] = {{"hall", 202}, {"room", 2029}};
   manager->setSeatData(nullptr);
   events.clear();
@@ -307,7 +307,7 @@ TEST_F(SeatManagerTest, AStartPushBuildsTheVariantOfItsRoom) {
 // The server's gold push is the seat's gold, also while a running settlement of the round is
 // still unconfirmed; the round's other seats keep theirs.
 TEST_F(SeatManagerTest, AGoldPushSetsTheSeatsGoldAsTheServerGivesIt) {
-  pf::Table table = seatTable({kOwn, kHuman2, 1000003, 1000004}, {}, kOwn, gameStart());
+  pf::Table table = seatTable({kOwn, kHuman2, 1000003, 1000004}, {kNineGates}, kOwn, gameStart());
   table["room"] = {{"hall", 203}, {"room", 2031}, {"base", 1000}};
   for (pf::Table& player : table["players"]) player["gold"] = 5000;
   start(table);
@@ -326,7 +326,7 @@ TEST_F(SeatManagerTest, AGoldPushSetsTheSeatsGoldAsTheServerGivesIt) {
 // The national-standard rounds have no give-up choice: a give-up push changes nothing in them and
 // is still announced.
 TEST_F(SeatManagerTest, AGiveUpPushLeavesAPopularRoundAsItWas) {
-  pf::Table table = seatTable({kOwn, kHuman2, 1000003, 1000004}, {}, kOwn, gameStart());
+  pf::Table table = seatTable({kOwn, kHuman2, 1000003, 1000004}, {kNineGates}, kOwn, gameStart());
   for (pf::Table& player : table["players"]) player["gold"] = 5000;
   start(table);
   ASSERT_NE(manager->getSeatData(), nullptr);

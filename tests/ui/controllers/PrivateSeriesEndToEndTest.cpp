@@ -16,10 +16,12 @@
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/IdConfig.h"
 #include "services/models/room/RoomManager.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 #include "support/hall/ScriptedPrivatePlayers.h"
 #include "support/Tap.h"
 #include "ui/controllers/PrivateTableFixture.h"
+#include "ui/views/game/GameBackgroundLayer.h"
 #include "ui/views/game/settle/SettleLayer.h"
 #include "ui/views/game/table/GameSeatLayerBase.h"
 #include "ui/views/game/table/SeatActionMenuNode.h"
@@ -345,6 +347,20 @@ TEST_F(PrivateSeriesEndToEndTest, ACrazyBloodBattleSeriesLeftToAutoPlayIsPlayedT
   frames(0.5);
   ASSERT_NO_FATAL_FAILURE(expectTheFinalStandings());
   testsupport::screenshot("private_sichuan_standings");
+
+  // Back at the table the host's start button stands clear below the room's caption.
+  table()->didClickedBackKey();
+  ASSERT_TRUE(framesUntil([&] { return standings() == nullptr && shown(ui().getTurnStartButton()); }));
+  frames(0.5);
+  const auto cloth = std::dynamic_pointer_cast<GameBackgroundLayer>(table()->getTableRootLayer()->getBackgroundLayer());
+  ASSERT_NE(cloth, nullptr);
+  ASSERT_FALSE(cloth->getNameLabel()->getString().empty());
+  const pf::Rect start = testsupport::screenBox(*ui().getTurnStartButton());
+  for (const pf::LabelPtr& caption : {cloth->getNameLabel(), cloth->getBaseLabel()}) {
+    SCOPED_TRACE(caption->getString());
+    EXPECT_LE(start.getMaxY(), testsupport::screenBox(*caption).getMinY()) << "the button lies over the caption";
+  }
+  testsupport::screenshot("private_sichuan_after_series");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/Tap.h"
 #include "ui/views/private/GameSettingAlertLayer.h"
 #include "ui/views/private/GameSettingConfirmAlertLayer.h"
+#include "ui/views/private/PrivateGoldAlertLayer.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
 
 namespace mj::fixture {
@@ -418,6 +419,25 @@ TEST_F(PrivateTableChecksTest, ContinuingNeedsNetGoldAboveTheDebtAndNoDebt) {
     expectOpened(c.dialog);
     closeDialogs();
   }
+}
+
+// The debt dialog's settle pays the debt back; the answer is confirmed with the amount that was
+// owed when the payback was asked for.
+TEST_F(PrivateTableChecksTest, PayingTheDebtBackAtTheTableToastsTheAmountOwed) {
+  ASSERT_NO_FATAL_FAILURE(enterTable(kHost));
+  service->setGold(kOwn, 5000);
+  ASSERT_NO_FATAL_FAILURE(wallet(10, 0, 1000));
+  table()->changeState(st(PrivateRoomStatus::kRoundOver), true);
+  table()->turnContinueOnClicked(*ui().getContinueButton());
+  frames(0.1);
+  const auto debt = std::dynamic_pointer_cast<PrivateGoldAlertLayer>(
+      table()->getAlertRootLayer()->getAlertLayerWithId(AlertId::kPrivateGoldAlertLayer));
+  ASSERT_NE(debt, nullptr);
+  const std::size_t before = sent(REQUSET_PRIVATE_PAYBACK);
+  debt->settleOnClicked();
+  const std::string paid = "您支付了1000金币，上个牌局欠款已结清";
+  ASSERT_TRUE(framesUntil([&] { return !tableToasts().empty() && tableToasts().back() == paid; }));
+  EXPECT_EQ(sent(REQUSET_PRIVATE_PAYBACK), before + 1);
 }
 
 // The server also holds the gold against the room's minimum: its refusal of the ready brings the

@@ -117,20 +117,21 @@ TEST_F(PrivateTableHandViewTest, FourRefusalsEndTheOfferForTheGameAndRefusersTur
   EXPECT_EQ(sent(REQUEST_PRIVATE_APPLY_HAND_CARD), 4u);
 }
 
-TEST_F(PrivateTableHandViewTest, AGrantShowsOnlyThatSeatsHandFaceUpFromTheTilesTheServerSent) {
+// The grant is told by its push alone: the table redraws from the tiles it holds, and asks the
+// server for no table.
+TEST_F(PrivateTableHandViewTest, AGrantShowsOnlyThatSeatsHandFaceUpWithoutAskingForTheTable) {
   ASSERT_NO_FATAL_FAILURE(watchingAGame());
   for (int uid : {kHost, kFriend2, kFriend3, kFriend4}) {
-    EXPECT_EQ(tilesShown(handOf(uid)), 0) << "an onlooker is sent no concealed tiles: " << uid;
+    EXPECT_FALSE(handOf(uid).isCardShowState()) << "an onlooker sees no hand before a grant: " << uid;
   }
+  const std::size_t restores = sent(REQUEST_SEAT_RESTORE);
   ASSERT_NO_FATAL_FAILURE(askAndGetAnswer(kFriend3, true));
   EXPECT_EQ(gMgr().getPrivateManager()->getShowUid(), std::optional<int>(kFriend3));
-  ASSERT_TRUE(framesUntil([&] { return tilesShown(handOf(kFriend3)) >= 13; }));
+  ASSERT_TRUE(framesUntil([&] { return handOf(kFriend3).isCardShowState(); }));
   frames(0.5);
-  EXPECT_TRUE(handOf(kFriend3).isCardShowState());
-  for (int uid : {kHost, kFriend2, kFriend4}) {
-    EXPECT_EQ(tilesShown(handOf(uid)), 0) << uid;
-    EXPECT_FALSE(handOf(uid).isCardShowState()) << uid;
-  }
+  EXPECT_EQ(sent(REQUEST_SEAT_RESTORE), restores) << "a grant needs no restore";
+  EXPECT_GE(tilesShown(handOf(kFriend3)), 13);
+  for (int uid : {kHost, kFriend2, kFriend4}) EXPECT_FALSE(handOf(uid).isCardShowState()) << uid;
   frames(kOfferDelay);
   EXPECT_FALSE(offerShown()) << "no further offer once a hand is shown";
   testsupport::screenshot("private_table_hand_view_granted");

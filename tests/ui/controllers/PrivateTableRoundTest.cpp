@@ -114,6 +114,31 @@ TEST_F(PrivateTableRoundTest, TheFirstGameOpensWithItsAnimationAndTheHostsHeartC
   EXPECT_TRUE(table()->getTableRootLayer()->getIsDealing());
 }
 
+// The table given back during the series cannot be played (the own hand is left out): the player is
+// told once and taken to the private hall, neither asked whether to leave nor kept at a table
+// without a game or a ready button.
+TEST_F(PrivateTableRoundTest, ATableGivenBackUnplayableLeavesTheRoomToldOnce) {
+  ASSERT_NO_FATAL_FAILURE(seatedInAFullRoom());
+  ASSERT_NO_FATAL_FAILURE(everybodyConfirms());
+  frames(4);
+  pf::Table wrong = round()->toTable();
+  for (pf::Table& cards : wrong["playerCards"]) {
+    if (cards["uid"] == kOwn) cards.erase("handList");
+  }
+  server->setAnswerer(REQUEST_SEAT_RESTORE, [wrong](const testsupport::LoopbackGameServer::Received&) {
+    return pf::Table{{"code", 200}, {"seat", wrong}};
+  });
+  const std::size_t exits = sent(REQUEST_PRIVATE_EXIT_ROOM);
+  ASSERT_TRUE(gMgr().getSeatManager()->requestRestore(kOwn).ok);
+  ASSERT_TRUE(framesUntil([&] { return !tableToasts().empty(); }));
+  EXPECT_EQ(tableToasts(), std::vector<std::string>{"牌局数据有误，即将离开牌桌"});
+  testsupport::screenshot("private_table_refused_restore");
+  ASSERT_TRUE(framesUntil([&] { return table() == nullptr || !tableDialogs().empty(); }, 64 * 4));
+  EXPECT_EQ(table(), nullptr) << "no dialog asks whether to leave: " << tableDialogs().size();
+  EXPECT_EQ(sceneName(), "PrivateHallScene");
+  EXPECT_EQ(sent(REQUEST_PRIVATE_EXIT_ROOM), exits + 1);
+}
+
 TEST_F(PrivateTableRoundTest, EachPayingSeatShowsItsShareWhenEveryonePaysHimself) {
   ASSERT_NO_FATAL_FAILURE(enterTable(kHost));
   gMgr().getPrivateManager()->setSettingGameInfo({{"roundNum", kRounds}, {"payType", 1}});

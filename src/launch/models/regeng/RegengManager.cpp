@@ -6,6 +6,7 @@
 
 #include "launch/LaunchMgr.h"
 #include "launch/configs/LaunchConfig.h"
+#include "platform/base/Json.h"
 #include "platform/base/ListNotation.h"
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchLog.h"
@@ -46,6 +47,15 @@ std::map<std::string, std::string> toMap(const std::vector<RegengManager::Entry>
 void dropPartial(const std::string& path) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
+}
+
+// One line for all the unsafe paths of a list, however many it holds; the first is shown escaped and
+// cut short, since it may hold a line break or be of any length.
+void logUnsafe(std::size_t count, const std::string& first) {
+  constexpr std::size_t kShown = 80;
+  print_launch("unsafe paths dropped: " + std::to_string(count) + ", the first " +
+               pf::dumpJson(pf::Table(first.substr(0, kShown))) +
+               (first.size() > kShown ? "..." : ""));
 }
 
 std::optional<std::string> readWhole(const std::string& path) {
@@ -90,17 +100,20 @@ std::vector<RegengManager::Entry> RegengManager::listEntries(const std::optional
     files = &document->at("files");
   }
   if (!files || !files->is_array()) return entries;
+  std::size_t unsafe = 0;
+  std::string firstUnsafe;
   for (const pf::Table& item : *files) {
     if (!item.is_object()) continue;
     Entry entry{pf::TableReader::fieldOr(item, "file", ""), pf::TableReader::fieldOr(item, "md5", ""), 0};
     if (!isSafePath(entry.file)) {
-      print_launch("unsafe path dropped: " + entry.file);
+      if (unsafe++ == 0) firstUnsafe = entry.file;
       continue;
     }
     const auto size = item.find("size");
     if (size != item.end() && size->is_number()) entry.size = size->get<double>();
     entries.push_back(std::move(entry));
   }
+  if (unsafe > 0) logUnsafe(unsafe, firstUnsafe);
   return entries;
 }
 
@@ -114,10 +127,12 @@ std::optional<pf::Table> RegengManager::readCompressedList(const std::optional<s
   return parseLogged(*text);
 }
 
-void RegengManager::initServerFlist() {
+bool RegengManager::initServerFlist() {
   const auto bytes = readWhole(getTempDirectory() + kFlistZip);
   if (!bytes) print_launch("Error: flist不存在");
-  serverFlist_ = listEntries(readCompressedList(bytes));
+  const auto document = readCompressedList(bytes);
+  serverFlist_ = listEntries(document);
+  return document.has_value();
 }
 
 std::map<std::string, std::string> RegengManager::initApkFlist() const {
@@ -227,8 +242,14 @@ void RegengManager::downloadFlist() {
                });
 }
 
+// A server list that cannot be read, inflated or parsed fails the update as a damaged file does:
+// taken as listing no files, it would install the new version with none of its files, and that
+// version would never be fetched again. The staged copy goes, so that the next try fetches it anew.
 void RegengManager::didDownloadFlist() {
-  initServerFlist();
+  if (!initServerFlist()) {
+    dropPartial(getTempDirectory() + kFlistZip);
+    return fail(FailReason::DAMAGED, kFlistZip, "the list cannot be read, inflated or parsed");
+  }
   apkFlist_ = initApkFlist();
   updateFlist_ = initUpdateFlist();
   tempFlist_ = initTempFlist();

@@ -80,8 +80,8 @@ class RegengManager : public LaunchManagerBase {
   // The installation the queue's end runs before the app has started.
   RegengInstaller::Plan installPlan();
 
-  // The list files.
-  void initServerFlist();
+  // The list files. The server list: false when it cannot be read, inflated or parsed.
+  bool initServerFlist();
   std::map<std::string, std::string> initApkFlist() const;
   std::map<std::string, std::string> initUpdateFlist() const;
   std::map<std::string, std::string> initTempFlist();

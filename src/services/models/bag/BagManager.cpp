@@ -85,8 +85,6 @@ bool readNumber(const pf::Table* value, T& out) {
   return read.has_value();
 }
 
-bool isBalance(long long count) { return count >= 0 && count <= BagManager::kMaxItemCount; }
-
 // The gold gained over a frame's lines only tells whether some came in: any number of lines sums
 // without overflow.
 long long boundedSum(long long sum, long long add) {
@@ -228,7 +226,7 @@ void BagManager::updateUserItems(const Lines& lines, std::optional<float> delay)
     if (!readNumber(fields.id, id)) continue;
     long long count = 0;
     const bool counted = readNumber(fields.count, count);
-    if (counted ? !isBalance(count) : fields.count && fields.count->is_number()) {
+    if (counted ? !BagManager::isBalance(count) : fields.count && fields.count->is_number()) {
       print_app("ERROR BagManager: item %d's count %s is refused: no balance holds it; the last good total stays", id,
                 fields.count->dump());
       continue;

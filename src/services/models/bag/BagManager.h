@@ -45,6 +45,8 @@ class BagManager : public ManagerBase {
   // The largest count a balance can hold (a thousand trillion): a line beyond it, or below 0, is
   // refused and the last good total stays.
   static constexpr long long kMaxItemCount = 1'000'000'000'000'000LL;
+  // Whether a count is one a balance can hold: 0 to kMaxItemCount.
+  static bool isBalance(long long count) { return count >= 0 && count <= kMaxItemCount; }
 
   BagManager();
   ~BagManager() override;

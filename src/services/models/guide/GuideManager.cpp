@@ -202,7 +202,8 @@ bool GuideManager::didNeedGuide(const RoomData& room) {
     saveGameState();
     return true;
   }
-  return !(flags[key].is_number() && flags[key].get<int>() == 1);
+  // Only an owed guide (0) is due; a finished one (1) or any other mark is not.
+  return flags[key].is_number_integer() && flags[key].get<int>() == 0;
 }
 
 void GuideManager::setGameTypeGuideDone(int gameType) {

@@ -1,5 +1,6 @@
 #include "services/models/login/LoginManager.h"
 
+#include <limits>
 #include <set>
 
 #include "services/ManagerRegistry.h"
@@ -47,6 +48,19 @@ void rememberErrorMsg(const pf::Table& answer) {
 std::optional<std::int64_t> storedUid() {
   const std::int64_t uid = pf::TableReader::fieldOr(VKData(), kUid, std::int64_t{0});
   return uid != 0 ? std::optional<std::int64_t>(uid) : std::nullopt;
+}
+
+// The player's data requests carry the uid as an int: a uid past it, or none above 0, would ask for
+// another player's records or nobody's. Such a uid is refused, with a line, and the login fails.
+bool isHeldUid(const pf::Table& uid) {
+  const bool held = uid.is_number_integer() && uid.get<std::int64_t>() > 0 &&
+                    (uid.is_number_unsigned() ? uid.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                              : uid.get<std::int64_t>() <= std::numeric_limits<int>::max());
+  if (!held) {
+    print_app("ERROR LoginManager: the uid %s is refused: the client holds uids from 1 to %d", uid.dump(),
+              std::numeric_limits<int>::max());
+  }
+  return held;
 }
 
 // Native ids that name no device, and the ids of an old release that named one id for many.
@@ -150,7 +164,7 @@ void LoginManager::responseRegiser(RequestBase& request) {
   const int code = request.getCode();
   print_manager("LoginManager:responseRegiser code:%d", code);
   const bool accepted = code == NetCode::OK || code == NetCode::USR::ALREADY_REGISTER;
-  if (!accepted || pf::TableReader::fieldOr(answer, "ip", "").empty()) {
+  if (!accepted || pf::TableReader::fieldOr(answer, "ip", "").empty() || !isHeldUid(answer.value("uid", pf::Table()))) {
     rememberErrorMsg(answer);
     isLogining_ = isLogin_ = isLoginHTTP_ = false;
     onHttpFailed(code, true);
@@ -189,7 +203,12 @@ void LoginManager::responseLogin(RequestBase& request) {
   const bool enableRegistered = context["enableRegistered"].get<bool>();
   print_manager("LoginManager:responseLogin code:%d", code);
   if (code == NetCode::OK && !pf::TableReader::fieldOr(answer, "ip", "").empty()) {
-    onLoginSucceeded(answer, uid, password);
+    if (isHeldUid(uid)) {
+      onLoginSucceeded(answer, uid, password);
+      return;
+    }
+    isLogining_ = false;
+    onHttpFailed(code, enableRegistered);
     return;
   }
   rememberErrorMsg(answer);

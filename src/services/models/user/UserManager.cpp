@@ -142,8 +142,16 @@ void UserManager::setGold(std::int64_t gold) {
   TableEngineHost::get().updateProfileGold(gold);
 }
 
+// Diamonds are bounded as the item pushes' counts are: a count no balance can hold is refused and
+// the last good one stays.
 void UserManager::setDiamond(std::optional<std::int64_t> diamond) {
-  if (diamond) diamond_ = diamond;
+  if (!diamond) return;
+  if (!BagManager::isBalance(*diamond)) {
+    print_app("ERROR UserManager: the diamonds %lld are refused: no balance holds them; the last good count stays",
+              static_cast<long long>(*diamond));
+    return;
+  }
+  diamond_ = diamond;
 }
 
 long long UserManager::getBean() { return TableEngineHost::get().getBean(); }

@@ -36,7 +36,7 @@ FriendCell::FriendCell(const pf::Table& params) : TableViewCellBase(params), fac
   intimacy_ = pf::Label::createWithSystemFont("", "", 20);
   intimacy_->setAnchorPoint(pf::Vec2(0, 0.5f));
   intimacy_->setPosition(kChatX - 2, 24);
-  intimacy_->setTextColor(pf::Color4B(255, 214, 120, 255));
+  intimacy_->setTextColor(FriendRowFace::kOfflineText);  // dark on the light band of both faces
   addChild(intimacy_, 3);
 }
 

@@ -84,11 +84,12 @@ void FriendLayer::initLayout() {
   friendAddTab_ = addTab("添\n加\n好\n友", kFriendAddTab, place++, &FriendLayer::friendAddTabOnClicked);
   applyListTab_ = addTab("申\n请\n列\n表", kApplyListTab, place, &FriendLayer::applyListTabOnClicked);
 
-  auto closeButton = ButtonHelper::createScaleButton(CompatDisplay::newSprite("#btn_close.png"), 1.06f);
-  closeButton->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  closeButton->setPosition(kPanelWidth + 24, screen.height - 40);  // just past the panel's edge, clear of the rows' red points
-  closeButton->setClickedListener([this](VKButton&, bool) { closeOnClicked(); });
-  panel_->addChild(closeButton, 20);
+  closeButton_ = ButtonHelper::createScaleButton(CompatDisplay::newSprite("#btn_close.png"), 1.06f);
+  closeButton_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  // On the panel's edge: clear of the rows' red points on its left and of the chat window on its right.
+  closeButton_->setPosition(kPanelWidth + 7, screen.height - 40);
+  closeButton_->setClickedListener([this](VKButton&, bool) { closeOnClicked(); });
+  panel_->addChild(closeButton_, 20);
 
   friendListTabOnClicked();
   reloadFriendUnread();

@@ -109,6 +109,7 @@ class FriendLayer : public AlertLayerBase,
   void onExitTransitionStart() override;
 
   const pf::NodePtr& getPanel() const { return panel_; }
+  const VKButtonPtr& getCloseButton() const { return closeButton_; }
   const FriendTabCellPtr& getFriendListTab() const { return friendListTab_; }
   const FriendTabCellPtr& getFriendInvieTab() const { return friendInvieTab_; }
   const FriendTabCellPtr& getFriendAddTab() const { return friendAddTab_; }
@@ -148,6 +149,7 @@ class FriendLayer : public AlertLayerBase,
   void onShareReward(const BusPayload& msg);
 
   pf::NodePtr panel_;
+  VKButtonPtr closeButton_;
   FriendTabCellPtr friendListTab_, friendInvieTab_, friendAddTab_, applyListTab_, selectedTab_;
   std::shared_ptr<FriendListView> friendTableView_;
   pf::NodePtr addFriendTipPanel_;

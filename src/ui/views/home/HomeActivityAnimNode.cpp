@@ -91,7 +91,8 @@ void HomeActivityAnimNode::playCycle() {
          if (particle_) particle_->setVisible(false);
          flash_->setVisible(false);
        }),
-       pf::DelayTime::create(kCycleRest)});
+       // The rest counts from the flash's end, through the squash and the spread.
+       pf::DelayTime::create(kCycleRest - kSquashTime - kSpreadTime)});
   auto forever = pf::RepeatForever::create(cycle);
   forever->setTag(kCycleTag);
   runAction(forever);

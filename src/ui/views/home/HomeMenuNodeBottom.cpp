@@ -112,7 +112,9 @@ pf::NodePtr HomeMenuNode::bottomFace(Entry entry, float width, bool pressed) {
   const BottomEntry& row = bottomEntry(entry);
   auto icon = pf::Sprite::create(row.icon);
   auto label = pf::Label::createWithSystemFont(row.label, "", 28);
-  label->enableOutline(pf::Color4B(60, 30, 10, 255), 1);
+  // White and bold: the face has no bold cut, so a thin outline of the text's own colour thickens it.
+  label->setTextColor(pf::Color4B(255, 255, 255, 255));
+  label->enableOutline(pf::Color4B(255, 255, 255, 255), 1);
   const float iconWidth = icon->getContentSize().width;
   const float total = iconWidth + 6 + label->getContentSize().width;
   icon->setPosition(-total / 2 + iconWidth / 2, entry == kStoreEntry ? kStoreIconRaise : 0);

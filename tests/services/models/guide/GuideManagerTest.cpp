@@ -115,6 +115,17 @@ TEST_F(GuideManagerTest, ATableGuideIsOwedFromTheFirstMeetingUntilItIsDoneAndSur
   EXPECT_FALSE(restart().didNeedGuide(room(3, kGameOnlineMode)));
 }
 
+TEST_F(GuideManagerTest, OnlyAnOwedMarkMakesATableGuideDue) {
+  const struct {
+    Table mark;
+    bool due;
+  } cases[] = {{0, true}, {1, false}, {2, false}, {"0", false}, {true, false}};
+  for (const auto& c : cases) {
+    guide().getGameTypeGuideData()["3"] = c.mark;
+    EXPECT_EQ(guide().didNeedGuide(room(3, kGameSingleMode)), c.due) << c.mark.dump();
+  }
+}
+
 TEST_F(GuideManagerTest, ADamagedGuideFileCountsAsEmptySoEveryGuideIsOwedAgain) {
   guide().setGameTypeGuideDone(3);
   EXPECT_FALSE(restart().didNeedGuide(room(3, kGameSingleMode)));

@@ -344,6 +344,54 @@ TEST_F(LoginSession, FailingAnswersStoreNothingAndSayWhetherToDisconnect) {
   }
 }
 
+// A uid the client cannot hold as the int its data requests carry is refused at the login with a
+// line: nothing is stored, no socket entry is made, no request asks for another player's records
+// (4294968297 cut to an int is player 1001's uid).
+TEST_F(LoginSession, AUidTheClientCannotHoldIsRefusedAtLogin) {
+  struct Case {
+    const char* name;
+    bool registration;
+    pf::Table uid;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"registration, past 2^32", true, std::int64_t{4294968297}, "the uid 4294968297 is refused"},
+      {"registration, past 2^31", true, std::int64_t{2147483648}, "the uid 2147483648 is refused"},
+      {"registration, negative", true, -5, "the uid -5 is refused"},
+      {"registration, zero", true, 0, "the uid 0 is refused"},
+      {"registration, none", true, nullptr, "the uid null is refused"},
+      {"login, past 2^32", false, std::int64_t{4294968297}, "the uid 4294968297 is refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshDevice();
+    pf::Table answer = accountAnswer(200);
+    if (c.uid.is_null()) answer.erase("uid");
+    else answer["uid"] = c.uid;
+    server->setAnswer(c.registration ? REQUEST_USER_REGISER : REQUEST_USER_LOGIN, answer);
+    BusRecorder bus({EVENT_HTTP_REQUEST_FAIL, "didResponseLogin", "didResponseRegiser"});
+    const pf::Table fresh = VKData();
+    if (c.registration) {
+      ASSERT_TRUE(login().requestRegister().ok);
+    } else {
+      login().switchAccount(c.uid.get<std::int64_t>(), "pw");
+    }
+    ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }, 0.25f, 400));
+    step(0.5f);
+    ASSERT_EQ(bus.names(), std::vector<std::string>{EVENT_HTTP_REQUEST_FAIL});
+    EXPECT_EQ(bus.events[0].second["needDisconnect"], c.registration);
+    for (const char* key : {kUid, kPassword, kToken, kIp, kPort}) {
+      EXPECT_EQ(VKData().value(key, pf::Table()), fresh.value(key, pf::Table())) << key;
+    }
+    EXPECT_FALSE(login().getIsLoginHTTP());
+    EXPECT_FALSE(login().getIsLogining());
+    EXPECT_TRUE(sent(REQUEST_CONNECT_ENTRY).empty());
+    EXPECT_TRUE(sent(REQUEST_USER_SELF_INFO).empty());
+    EXPECT_TRUE(server->receivedNamed("backpack_get_info").empty());
+    EXPECT_NE(logText().find(std::string("ERROR LoginManager: ") + c.logged), std::string::npos) << logText();
+  }
+}
+
 TEST_F(LoginSession, ALoginAsAnotherUidClearsTheUserCacheFirst) {
   struct Case {
     std::int64_t uid;

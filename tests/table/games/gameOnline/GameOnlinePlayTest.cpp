@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <limits>
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/EventConfig.h"
@@ -19,7 +21,10 @@
 #include "services/network/ProtoConfig.h"
 #include "rules/mahjongLogic/MjAction.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
+#include "table/seat/SeatLocalSettleData.h"
+#include "table/seat/SeatLocalSettlePlayerData.h"
 #include "table/seat/SeatRoundEnd.h"
 #include "table/seat/SeatWillAction.h"
 #include "support/NetworkFixture.h"
@@ -80,6 +85,25 @@ class GameOnlinePlayTest : public testsupport::NetworkFixture {
     return table;
   }
 
+  // The own seat wins nine gates on the last seat's characters 5, at a table of people each
+  // holding the gold given (none: the table names none); the round then waits for its settlement.
+  void winNineGates(std::optional<long long> gold) {
+    pf::Table table = Tables::seatTable({kOwn, 1000002, 1000003, 1000004},
+                                        {ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w"), kHandB, kHandC, kHandD}, kOwn,
+                                        {{"number", 4}, {"uid", 1000004}, {"action", MjAction::kDiscard},
+                                         {"cards", ids("5w")}, {"nextUids", {kOwn}}});
+    table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 10}, {"gameType", 2}};
+    if (gold) {
+      for (pf::Table& player : table["players"]) player["gold"] = *gold;
+    }
+    server->push(ON_SEAT_START, table);
+    ASSERT_TRUE(stepUntil([&] { return seat->getSeatData() != nullptr && !seat->getIsActioning(); }));
+    server->push(ON_SEAT_LAST_ACTION, {{"number", 5}, {"action", MjAction::kChowWin}, {"uid", kOwn}, {"fromUid", 1000004},
+                                       {"cards", ids("5w")},
+                                       {"huList", {{{"uid", kOwn}, {"allPoint", 88}, {"points", {1}}}}}});
+    ASSERT_TRUE(stepUntil([&] { return seat->getRoundEnd() && seat->getRoundEnd()->getIsEnded(); }));
+  }
+
   testsupport::TempDir dir;
   std::shared_ptr<SeatManager> seat;
   std::shared_ptr<GameOnlineManager> online;
@@ -103,18 +127,7 @@ TEST_F(GameOnlinePlayTest, TheRoundIsSettledBeforeTheSettlementIsAnnounced) {
       gMgr().initPublishListener();
     }
     EXPECT_EQ(getMsgManager()->getListenerCount(ON_SEAT_SETTLE), 1u);
-    // The own seat can win nine gates on the last seat's characters 5; the others are people.
-    pf::Table table = Tables::seatTable({kOwn, 1000002, 1000003, 1000004},
-                                        {ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w"), kHandB, kHandC, kHandD}, kOwn,
-                                        {{"number", 4}, {"uid", 1000004}, {"action", MjAction::kDiscard},
-                                         {"cards", ids("5w")}, {"nextUids", {kOwn}}});
-    table["room"] = {{"hall", 202}, {"room", 2021}, {"base", 10}, {"gameType", 2}};
-    server->push(ON_SEAT_START, table);
-    ASSERT_TRUE(stepUntil([&] { return seat->getSeatData() != nullptr && !seat->getIsActioning(); }));
-    server->push(ON_SEAT_LAST_ACTION, {{"number", 5}, {"action", MjAction::kChowWin}, {"uid", kOwn}, {"fromUid", 1000004},
-                                       {"cards", ids("5w")},
-                                       {"huList", {{{"uid", kOwn}, {"allPoint", 88}, {"points", {1}}}}}});
-    ASSERT_TRUE(stepUntil([&] { return seat->getRoundEnd() && seat->getRoundEnd()->getIsEnded(); }));
+    ASSERT_NO_FATAL_FAILURE(winNineGates(std::nullopt));
     std::optional<bool> settledWhenAnnounced;
     regMsg(this, [&](const std::string&, const BusPayload&) {
       settledWhenAnnounced = seat->getRoundEnd() && seat->getRoundEnd()->getIsDidSettle();
@@ -294,6 +307,62 @@ TEST_F(GameOnlinePlayTest, TheWeakGameIdFollowsTheNinetySecondRule) {
   EXPECT_EQ(online->getWeakGameId(), 0);
   online->saveWeakSettle(pf::Table{{"gameId", 77}, {"settles", pf::Table::array()}});
   EXPECT_EQ(online->getWeakGameId(), 77) << "a stored settlement however old";
+}
+
+// Settle rows are bounded as the item pushes are: an amount no balance can hold is refused with a
+// line, the seat keeps the gold it had and the card shows no change it cannot count.
+TEST_F(GameOnlinePlayTest, ASettleRowNoBalanceCanHoldIsRefusedAndTheSeatKeepsItsGold) {
+  testsupport::TempDir logs;
+  Log::load().setUserDataPathProvider([&] { return logs.str(); });
+  constexpr long long kMost = std::numeric_limits<long long>::max();
+  struct Case {
+    const char* what;
+    pf::Table row;
+    bool goldKept;
+    long long shownChange;
+    const char* logged;
+  };
+  auto logText = [] {
+    Log::get()->flush();
+    std::ifstream in(Log::get()->getFilePath());
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  const Case cases[] = {
+      {"gold 2^63-1", {{"gold", kMost}, {"deltaGold", 880}}, true, 880, "uid 1000001's gold 9223372036854775807 is refused"},
+      {"gold below 0", {{"gold", -5}, {"deltaGold", 880}}, true, 880, "uid 1000001's gold -5 is refused"},
+      {"a change of 2^63-1", {{"gold", 9000}, {"deltaGold", kMost}}, false, 0,
+       "uid 1000001's deltaGold 9223372036854775807 is refused"},
+      {"a bonus of 2^63-1", {{"gold", 9000}, {"deltaGold", 880}, {"equipAddGold", kMost}}, false, 880,
+       "uid 1000001's equipAddGold 9223372036854775807 is refused"},
+      {"a sound row", {{"gold", 9000}, {"deltaGold", 880}}, false, 880, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(winNineGates(5000));
+    const auto round = seat->getSeatData();
+    const long long before = round->getGoldWithUid(kOwn);
+    pf::Table row = c.row;
+    row["uid"] = kOwn;
+    testsupport::BusRecorder bus({EVENT_PUBLISH_SETTLE});
+    const std::size_t logged = logText().size();
+    server->push(ON_SEAT_SETTLE, {{"gameId", 0}, {"settles", {row, {{"uid", 1000004}, {"gold", 120}, {"deltaGold", -880}}}}});
+    ASSERT_TRUE(stepUntil([&] { return !bus.events.empty(); }));
+    EXPECT_EQ(round->getGoldWithUid(kOwn), c.goldKept ? before : 9000);
+    EXPECT_EQ(round->getGoldWithUid(1000004), 120);
+    const auto record = seat->getRoundEnd()->getLocalSettleData();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->getSettlePlayerDataWithUid(kOwn), nullptr);
+    EXPECT_EQ(record->getSettlePlayerDataWithUid(kOwn)->getDeltaGold(), c.shownChange);
+    EXPECT_FALSE(record->getSettlePlayerDataWithUid(kOwn)->getBeClear()) << "a refused gold is no clear-out";
+    const std::string log = logText().substr(logged);
+    if (c.logged) {
+      EXPECT_NE(log.find(std::string("ERROR SeatOnlineSettlePlayerData: ") + c.logged + ": no balance holds it"), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(log.find("ERROR SeatOnlineSettlePlayerData"), std::string::npos) << log;
+    }
+    seat->setSeatData(nullptr);
+  }
+  Log::reset();
 }
 
 TEST_F(GameOnlinePlayTest, AStoredSettlementGoesFirstAndARefusedOneStaysWithTheProfileAskedAgain) {

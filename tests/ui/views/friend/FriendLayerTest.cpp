@@ -15,6 +15,7 @@
 #include "ui/uikit/BlockLayer.h"
 #include "ui/views/friend/FriendViews.h"
 #include "support/BackKey.h"
+#include "support/DarkInk.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
 #include "support/Tap.h"
@@ -149,6 +150,23 @@ TEST_F(FriendLayerTest, AnEmptyListShowsTheTipAndThePlayButtonOnlyBeyondFourHall
     EXPECT_EQ(layer->getAddFriendTipPanel()->getChildByName(FriendLayer::kGoPlay) != nullptr, halls > 4);
     alerts().popAllAlertLayer(true);
     settle();
+  }
+}
+
+TEST_F(FriendLayerTest, BesideAnOpenChatTheCloseButtonAndEveryRowsHeartCountStayInSight) {
+  hold({{11, true, 1, 0}, {12, false, 1, 0}});
+  auto layer = open();
+  testsupport::tap(*rowOf(*layer, 11)->getChatButton());
+  settle();
+  ASSERT_NE(layer->getChatPanel(), nullptr);
+  const pf::Image shot = testsupport::screenshot("friend_chat_beside_close");
+  const pf::Rect close = testsupport::screenBox(*layer->getCloseButton());
+  EXPECT_FALSE(close.intersectsRect(testsupport::screenBox(*layer->getChatPanel()))) << "the chat window hides the close button";
+  for (int uid : {11, 12}) {
+    SCOPED_TRACE(uid);
+    const FriendCell& row = *rowOf(*layer, uid);
+    EXPECT_FALSE(close.intersectsRect(testsupport::screenBox(*row.getRedPoint()))) << "the close button covers the unread count";
+    EXPECT_GT(testsupport::darkShare(shot, *row.getIntimacyLabel()), 0.1) << "the heart count does not stand out from the row";
   }
 }
 

@@ -24,6 +24,8 @@
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/VKData.h"
 #include "ui/views/guide/GuideLayer.h"
+#include "ui/views/home/HomeActivityAnimNode.h"
+#include "platform/render/Label.h"
 #include "ui/uikit/MarqueeBox.h"
 #include "ui/uikit/NetImage.h"
 #include "platform/ui/ParticleSystem.h"
@@ -504,6 +506,56 @@ TEST_F(HomeMenuNodeTest, RedEnvelopesAddTheSeventhButtonAndTheRebuiltPointsShowA
   EXPECT_TRUE(menu().getTaskRedPoint()->isVisible()) << "refreshed with the rebuild";
   EXPECT_EQ(menu().getTaskRedPoint()->getLabel()->getString(), "99+");
   EXPECT_EQ(menu().getVipRedPoint()->getLabel()->getString(), "2");
+}
+
+// The labels of every entry, in both looks, in the order the bar shows them.
+std::vector<const pf::Label*> bottomLabels(const HomeMenuNode& menu) {
+  std::vector<const pf::Label*> labels;
+  std::function<void(const pf::Node&)> walk = [&](const pf::Node& node) {
+    if (const auto* label = dynamic_cast<const pf::Label*>(&node)) labels.push_back(label);
+    for (const auto& child : node.getChildren()) walk(*child);
+  };
+  for (const auto& button : menu.getBottomButtons()) {
+    walk(*button->getNormalBackground());
+    walk(*button->getOnBackground());
+  }
+  return labels;
+}
+
+TEST_F(HomeMenuNodeTest, TheBottomBarLabelsAreWhiteAndBoldInBothLooks) {
+  gMgr().getHongBaoManager()->setEnable(true);
+  enterAndFlyIn();
+  const std::vector<const pf::Label*> labels = bottomLabels(menu());
+  ASSERT_EQ(labels.size(), 14u) << "seven entries, each normal and pressed";
+  const pf::Image::Pixel white{255, 255, 255, 255};
+  for (const pf::Label* label : labels) {
+    SCOPED_TRACE(label->getString());
+    EXPECT_EQ(label->getFontSize(), 28);
+    const pf::Color4B text = label->getTextColor();
+    EXPECT_EQ(pf::Image::Pixel({text.r, text.g, text.b, text.a}), white);
+    EXPECT_GT(label->getStyle().outlineSize, 0) << "thickened";
+    EXPECT_EQ(label->getStyle().outlineColor, white) << "bold, not edged in another colour";
+  }
+}
+
+// The face restarts its cycle 6 s after its flash ended: the flash shows every 6.3 s.
+TEST_F(HomeMenuNodeTest, TheActivityFaceFlashesAgainSixSecondsAfterItsFlashEnded) {
+  enterHome();
+  auto face = std::dynamic_pointer_cast<HomeActivityAnimNode>(menu().getLeftButtons().at(2)->getNormalBackground());
+  ASSERT_NE(face, nullptr);
+  const float flashTime = HomeActivityAnimNode::kFrameTime * HomeActivityAnimNode::kFrameCount;
+  std::vector<double> onsets;
+  bool shown = face->getFlash()->isVisible();
+  for (int frame = 0; frame < 1000 && onsets.size() < 3; ++frame) {
+    step(0.02f);
+    const bool now = face->getFlash()->isVisible();
+    if (now && !shown) onsets.push_back(pf::Director::getInstance().getScheduler().getTime());
+    shown = now;
+  }
+  ASSERT_EQ(onsets.size(), 3u);
+  for (std::size_t i = 1; i < onsets.size(); ++i) {
+    EXPECT_NEAR(onsets[i] - onsets[i - 1], flashTime + HomeActivityAnimNode::kCycleRest, 0.05);
+  }
 }
 
 TEST_F(HomeMenuNodeTest, TheHomeScreenWithFourHallsAndRedPoints) {

@@ -3,6 +3,12 @@
 // ranked-match window with its rules, shown by themselves once per tournament.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "support/ScreenBox.h"
+#include "support/Screenshot.h"
+
 #include "ui/uikit/NormalAlertLayer.h"
 #include "ui/views/rank/RankScreenFixture.h"
 #include "ui/views/rankmatch/RankmatchAlertLayer.h"
@@ -30,6 +36,34 @@ TEST_F(RankmatchScreenshotTest, AModelPageShowsItsStripMedalsPrizePlacesAndTheOw
   frames(0.5);
   EXPECT_TRUE(page->getSelfNode()->getSignupButton()->isVisible());
   testsupport::screenshot("rankmatch_model_page");
+}
+
+// Beside the total tab the strip's last visible round fades out under its shade: across the shade
+// no column breaks off from the one before it, and the shade is darkest against the total tab.
+TEST_F(RankmatchScreenshotTest, TheRoundTabBesideTheTotalTabFadesIntoItRatherThanBreakingOff) {
+  ASSERT_NO_FATAL_FAILURE(logInWithTournament());
+  auto board = openBoard(kModel);
+  ASSERT_TRUE(board);
+  frames(0.5);
+  auto page = std::dynamic_pointer_cast<RankmatchContentNode>(board->getCurrentContentLayer());
+  ASSERT_TRUE(page && page->getRoundMenu()->getTotalCell());
+  const pf::Image shot = testsupport::screenshot("rankmatch_strip_beside_total");
+  const pf::Rect grid = testsupport::screenBox(*page->getRoundMenu()->getListView());
+  const pf::Rect total = testsupport::screenBox(*page->getRoundMenu()->getTotalCell());
+  ASSERT_NEAR(grid.getMaxX(), total.getMinX(), 1) << "the rounds reach the total tab";
+  const int y = shot.height() - 1 - static_cast<int>(grid.getMinY() + 16);  // on a tab's face, under its title
+  auto level = [&](int x) {
+    const auto p = shot.pixel(x, y);
+    return p.r + p.g + p.b;
+  };
+  const int right = static_cast<int>(total.getMinX()) - 2, left = right - 40;
+  int steepest = 0, darkest = left;
+  for (int x = left; x < right; ++x) {
+    steepest = std::max(steepest, std::abs(level(x + 1) - level(x)));
+    if (level(x + 1) <= level(darkest)) darkest = x + 1;
+  }
+  EXPECT_LT(steepest, 20) << "the tab breaks off at a hard edge";
+  EXPECT_GE(darkest, right - 2) << "the shade is darkest against the total tab";
 }
 
 TEST_F(RankmatchScreenshotTest, ANotStartedNextRoundShowsItsCountdownAndTheSignUpButton) {

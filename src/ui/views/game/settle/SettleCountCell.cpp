@@ -36,8 +36,15 @@ constexpr float kDigitStagger = 0.1f;
 
 }  // namespace
 
+// The share of the change counted by now, never past the whole: the double is cast only while it
+// is short of the change, so any 64-bit change counts up to itself and ends.
 std::int64_t SettleCountCell::countAt(std::int64_t change, double elapsed, int jitter) {
-  return static_cast<std::int64_t>(std::floor(double(change) / kCountTime * elapsed * (1 + jitter / 1000.0)));
+  const double share = elapsed / kCountTime * (1 + jitter / 1000.0);
+  if (share >= 1) return change;
+  if (share <= 0) return 0;
+  const double shown = std::floor(static_cast<double>(change) * share);
+  if (change > 0) return shown >= static_cast<double>(change) ? change : static_cast<std::int64_t>(shown);
+  return shown <= static_cast<double>(change) ? change : static_cast<std::int64_t>(shown);
 }
 
 std::string SettleCountCell::countText(std::int64_t change, std::int64_t shown, const std::string& goldIconName) {
@@ -89,7 +96,7 @@ void SettleCountCell::countTick() {
   const std::int64_t change = getData()->getDeltaGold();
   elapsed_ += kCountStep;
   std::int64_t shown = countAt(change, elapsed_, pf::random().next(-kCountJitter, kCountJitter));
-  if (std::llabs(shown) >= std::llabs(change)) {
+  if (shown == change) {
     finishCount();
     shown = change;
   }

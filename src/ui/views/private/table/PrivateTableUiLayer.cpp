@@ -30,7 +30,9 @@ constexpr float kRoomInfoBelowTop = 96;
 constexpr float kRecordBelowTop = 196;
 constexpr float kDeskTipAboveCentre = 70;
 constexpr float kDeskTipFontSize = 30;
-constexpr float kCentreButtonsBelowCentre = 80;
+// Under the room's caption and its stake line, and low enough to stay under a chat strip 190 above
+// the edge.
+constexpr float kCentreButtonsAboveBottom = 140;
 constexpr float kApplyCardAboveBottom = 200;
 constexpr float kApplyCardFontSize = 30;
 constexpr float kChatLeft = 320;
@@ -130,8 +132,7 @@ VKButtonPtr PrivateTableUiLayer::addCentreButton(const char* text, std::function
   auto button = ButtonHelper::createButtonWithType(kNewYellowButton, text);
   if (!button) return nullptr;
   button->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  button->setPosition(static_cast<float>(displayTable.cx),
-                      static_cast<float>(displayTable.cy) - kCentreButtonsBelowCentre);
+  button->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.bottom) + kCentreButtonsAboveBottom);
   button->setClickedListener([tapped = std::move(tapped)](VKButton& pressed, bool) { tapped(pressed); });
   button->setVisible(false);
   getMiddleLayer()->addChild(button, kButtonZ);

@@ -31,13 +31,16 @@ using testsupport::ids;
 
 const std::vector<int> kOwnHand = ids("1w 1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 9w 9w 1s");
 const std::vector<int> kOtherHand = ids("1t 1t 3t 4t 5t 6t 7t E E S S W W");
+// The hands of the third and fourth seats: no tile is dealt more than four times at the table.
+const std::vector<std::vector<int>> kOtherHands = {kOtherHand, ids("1s 1s 5s 6s 7s 7t 8t 9t Z Z F F N"),
+                                                   ids("2t 2t 5w 2s 4s 8s B B B 9t W E 6s")};
 
 // A round of four seats with the own seat first (the banker, just dealt).
 pf::Table roundTable(int hall, const std::vector<int>& uids) {
   pf::Table players = pf::Table::array(), cards = pf::Table::array();
   for (std::size_t i = 0; i < uids.size(); ++i) {
     players.push_back({{"uid", uids[i]}, {"isRobot", uids[i] < 1000000 && uids[i] != kSelfRobotId}, {"online", true}});
-    cards.push_back({{"uid", uids[i]}, {"ready", true}, {"handList", i == 0 ? kOwnHand : kOtherHand}});
+    cards.push_back({{"uid", uids[i]}, {"ready", true}, {"handList", i == 0 ? kOwnHand : kOtherHands[(i - 1) % kOtherHands.size()]}});
   }
   return {{"bid", uids[0]},
           {"status", kSeatPlaying},

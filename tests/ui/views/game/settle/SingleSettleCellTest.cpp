@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "ui/uikit/KitAtlas.h"
@@ -35,7 +36,11 @@ TEST_F(SingleSettleCellTest, TheBeanCountEndsOnTheChangeBehindTheBeanIconAndTheF
     bool cleared;
     const char* digits;
   };
-  for (const Case c : {Case{0, false, "#fonts_yellow_"}, Case{-3000, true, "#fonts_blue_"}, Case{4500, false, "#fonts_yellow_"}}) {
+  // The count ends within its frames for any 64-bit change, the extremes included.
+  constexpr long long kMost = std::numeric_limits<long long>::max();
+  constexpr long long kLeast = std::numeric_limits<long long>::min();
+  for (const Case c : {Case{0, false, "#fonts_yellow_"}, Case{-3000, true, "#fonts_blue_"}, Case{4500, false, "#fonts_yellow_"},
+                       Case{kMost, false, "#fonts_yellow_"}, Case{kLeast, true, "#fonts_blue_"}}) {
     SCOPED_TRACE(c.beans);
     auto row = cell(c.beans, c.cleared);
     ASSERT_NE(row, nullptr);
