@@ -145,7 +145,6 @@ void ControllerBase::sceneMenuDidClickedBack(NodeBase&) { backOnClicked(); }
 bool ControllerBase::didClickedBackKey() {
   if (loadingRootLayer_ && loadingRootLayer_->backKeyOnClicked()) return true;
   if (alertRootLayer_ && alertRootLayer_->backKeyOnClicked()) return true;
-  if (closeScenePanel()) return true;
   if (enableBack_) backOnClicked();
   return true;
 }

@@ -168,11 +168,9 @@ class ControllerBase : public NodeBase,
   // The screen's reaction to the back key; empty here.
   void backOnClicked() override {}
   void sceneMenuDidClickedBack(NodeBase& menu) override;
-  // The back-key chain: the loading indicator, then the dialogs, then a panel of the screen that
-  // closes like a dialog (closeScenePanel), then backOnClicked while the screen is fully shown. True.
+  // The back-key chain: the loading indicator, then the dialogs, then backOnClicked while the
+  // screen is fully shown. True.
   bool didClickedBackKey();
-  // Closes an open panel of the screen that is not on the dialog stack; false when none is open.
-  virtual bool closeScenePanel() { return false; }
   void addAndroidKeyboardEventListenter();
   // True when server actions may go ahead; otherwise the player is shown why.
   bool checkNetword() override;

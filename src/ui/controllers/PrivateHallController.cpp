@@ -114,16 +114,6 @@ void PrivateHallController::backOnClicked() {
   if (AppContext* application = app()) application->enterScene("HomeScene");
 }
 
-// The records list lies in the hall, not on the dialog stack, yet reads as a dialog: the back key
-// closes it rather than leaving the hall.
-bool PrivateHallController::closeScenePanel() {
-  auto root = getPrivateHallRootLayer();
-  auto list = root ? root->getHistoryRecordAlertLayer() : nullptr;
-  if (!list || !list->getParent()) return false;
-  list->hide(false);
-  return true;
-}
-
 void PrivateHallController::loginAgain() {
   if (AppContext* application = app()) application->enterScene("HomeScene");
   connectAgain();
@@ -286,6 +276,8 @@ void PrivateHallController::onCardFriendListButtonClicked() {
 
 // ---- records ----
 
+// The standings name the room the game was played in, which need not be the player's own room;
+// only a record without a room number falls back on the own room.
 void PrivateHallController::showStandings(const HistoryRecordCell& cell) {
   const pf::Table& game = cell.getDataSource();
   pf::Table rid = pf::TableReader::field(game, "rid");

@@ -65,7 +65,6 @@ class PrivateHallController : public ControllerBase,
 
   void onEnterTransitionFinish() override;
   void backOnClicked() override;
-  bool closeScenePanel() override;
   void reloadView() override {}
   void loginAgain() override;
 

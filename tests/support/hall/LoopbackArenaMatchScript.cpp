@@ -89,6 +89,13 @@ void LoopbackArenaMatchScript::setArenaAround(Arena arena, const std::vector<Pla
   setArena(arena, teams);
 }
 
+std::vector<int> LoopbackArenaMatchScript::teamWith(int uid) const {
+  for (const auto& team : teams_) {
+    if (std::find(team.begin(), team.end(), uid) != team.end()) return team;
+  }
+  return {};
+}
+
 int LoopbackArenaMatchScript::sexOf(const Player& player) { return player.sex.value_or(player.uid % 2); }
 
 pf::Table LoopbackArenaMatchScript::playerTable(const Member& member) const {
@@ -114,13 +121,17 @@ pf::Table LoopbackArenaMatchScript::matchRecord() const {
 void LoopbackArenaMatchScript::plugInto(LoopbackArenaService& service, Arena arena, int teamIndex) {
   service.setMatchHandler([this, &service, arena, teamIndex](const std::string& teamId) {
     const LoopbackArenaService::Team* team = service.teamById(teamId);
-    if (!team || team->members.size() != static_cast<std::size_t>(kTables)) return;
+    if (!team || team->members.empty() || team->members.size() > static_cast<std::size_t>(kTables)) return;
     std::vector<Player> players;
     for (int uid : team->members) {
       const pf::Table record = service.playerTable(uid);
       players.push_back({uid, pf::TableReader::fieldOr(record, "nickname", std::string()),
                          pf::TableReader::fieldOr(record, "gold", 0LL), pf::TableReader::fieldOr(record, "arenaPoint", 0LL),
                          pf::TableReader::fieldOr(record, "isRobot", false), pf::TableReader::fieldAs<int>(record, "sex")});
+    }
+    // A team short of three that starts matching is given its team-mates by the match.
+    for (int mate = kFirstMatchedMate; players.size() < static_cast<std::size_t>(kTables); ++mate) {
+      players.push_back({mate, "队友" + std::to_string(mate % 100), 50000, 1000, true, std::nullopt});
     }
     Arena room = arena;
     room.roomId = team->roomId;
@@ -233,6 +244,7 @@ void LoopbackArenaMatchScript::settleTable(int table, const std::map<int, long l
                                   {"addArenaPoint", change > 0 ? kWinPoints : kLosePoints}};
     rows.push_back({{"uid", uid}, {"gold", member.gold}, {"deltaGold", change}, {"winStatus", change > 0 ? 1 : change < 0 ? -1 : 0}});
     pay(uid, change);
+    if (onRoundEnded_ && !member.player.isRobot) onRoundEnded_(uid, change > 0);
   }
   settled_.insert(table);
   pushToMembers(mj::ON_ARENA_SEAT_SETTLE, {{"settles", rows}, {"roomstatus", 0}});

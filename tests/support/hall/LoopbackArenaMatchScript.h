@@ -36,6 +36,8 @@ class LoopbackArenaMatchScript {
   // Arena points a settled member gains when his table's gold grew, and loses otherwise.
   static constexpr long long kWinPoints = 20;
   static constexpr long long kLosePoints = -10;
+  // The team-mates the match gives a team short of three: scripted robots from this uid on.
+  static constexpr int kFirstMatchedMate = 9100001;
 
   struct Player {
     int uid = 0;
@@ -65,9 +67,12 @@ class LoopbackArenaMatchScript {
   // starts are left out (a player takes his table by restoring it).
   void pushMatchSucceed();
   pf::Table matchRecord() const;
+  // The uids of the team of `uid` in the match, in table order; none outside it.
+  std::vector<int> teamWith(int uid) const;
   bool isRunning() const { return running_; }
   // Takes up the teams that start matching at the arena service: such a team is matched at once,
-  // listed at `teamIndex`, in its own room; its status is playing until the final settlement.
+  // listed at `teamIndex`, in its own room (a team short of three given scripted team-mates); its
+  // status is playing until the final settlement.
   void plugInto(LoopbackArenaService& service, Arena arena, int teamIndex = 0);
   // The seat tables flag the scripted opponents as robots; by default every seat reads as a person.
   void setRobotsFlagged(bool flagged) { robotsFlagged_ = flagged; }
@@ -93,6 +98,9 @@ class LoopbackArenaMatchScript {
   // (the team that matched at the service), his table's result, and at the final settlement his
   // share of the entry gold that his team won. Robots are not told.
   void setOnGold(std::function<void(int uid, long long gold)> onGold) { onGold_ = std::move(onGold); }
+  // Told of each member who is no robot at his table's settlement: whether he won it (his gold
+  // grew), which counts in his winning streak as the settlement card shows.
+  void setOnRoundEnded(std::function<void(int uid, bool won)> onRoundEnded) { onRoundEnded_ = std::move(onRoundEnded); }
   // The team ids that won the last final settlement.
   const std::vector<long long>& winners() const { return winners_; }
 
@@ -143,6 +151,7 @@ class LoopbackArenaMatchScript {
   LoopbackArenaService* teamService_ = nullptr;
   std::string teamId_;
   std::function<void(int, long long)> onGold_;
+  std::function<void(int, bool)> onRoundEnded_;
   void pay(int uid, long long gold);
 };
 

@@ -56,8 +56,11 @@ bool LoopbackArenaTeamScript::step(double seconds, std::optional<double> guidesD
 }
 
 std::vector<int> LoopbackArenaTeamScript::tables() const {
-  std::vector<int> order;
-  if (const auto* team = arena_.teamOf(player_)) order = team->members;
+  // The match's team: the player's own with the team-mates it was given.
+  std::vector<int> order = match_.teamWith(player_);
+  if (order.empty()) {
+    if (const auto* team = arena_.teamOf(player_)) order = team->members;
+  }
   return order;
 }
 

@@ -10,7 +10,8 @@
 // The arena team of 幺鸡 on the loopback hall: he invites the first player into his team in room
 // 5031 40 s after that player's first-login guide, once the player can answer it (the hall's
 // players tell), and 九筒 follows the player into the team 5 s later.
-// A match is found at once against three teams of scripted opponents; the three tables play by
+// A match is found at once against three teams of scripted opponents (a player who matches without
+// them is given two scripted team-mates instead); the three tables play by
 // themselves on a timetable from the match on: the player's table at 12 s, a running payment at a
 // team-mate's table at 20 s, that table at 45 s and the last one at 75 s, and the final
 // settlement 3 s after it, so there is time to watch the team-mates. The times are of the hall's
@@ -28,6 +29,8 @@ class LoopbackArenaTeamScript {
                           std::function<pf::Table(int uid)> recordOf, std::function<void(int uid, long long gold)> paid);
   // The arena fields of a player's own record (level, points, team).
   pf::Table profileFields(int uid) const { return arena_.profileFields(uid); }
+  // Told whether a member who is no robot won his table, as the settlement's streak counts it.
+  void setOnRoundEnded(std::function<void(int uid, bool won)> onRoundEnded) { match_.setOnRoundEnded(std::move(onRoundEnded)); }
   // Runs the timetable at `seconds`; `guidesDoneAt` is when the player was past his first-login
   // guide (none before) and `canAnswer` whether an invitation may reach him now. True when the
   // invitation went out in this step.

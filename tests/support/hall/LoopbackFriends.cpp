@@ -75,6 +75,12 @@ void LoopbackFriends::status(std::int64_t uid, const pf::Table& fields) {
 
 pf::Table LoopbackFriends::profileOf(std::int64_t uid, bool withPresence) {
   pf::Table profile = players_.contains(uid) ? players_[uid] : pf::Table{{"uid", uid}, {"nickname", "玩家" + std::to_string(uid)}};
+  const pf::Table record = recordOf_ ? recordOf_(uid) : pf::Table();
+  if (record.is_object()) {
+    for (const char* key : {"lv", "nickname", "sex"}) {
+      if (record.contains(key)) profile[key] = record[key];
+    }
+  }
   if (withPresence) profile["online"] = server_.connectionOf(uid).has_value();
   return profile;
 }

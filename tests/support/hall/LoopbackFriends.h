@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,9 @@ class LoopbackFriends {
   explicit LoopbackFriends(LoopbackGameServer& server);
 
   void addPlayer(const pf::Table& profile);
+  // The hall's one record of a player (none for one it does not keep): his row and detail show
+  // the level, nickname and sex it holds now, not those he was added with.
+  void setRecordOf(std::function<pf::Table(std::int64_t uid)> recordOf) { recordOf_ = std::move(recordOf); }
   void befriend(std::int64_t a, std::int64_t b);
   // `from` asks `to` to become his friend (no push: as if it happened while `to` was away).
   void apply(std::int64_t from, std::int64_t to);
@@ -69,6 +73,7 @@ class LoopbackFriends {
   std::map<std::int64_t, std::vector<pf::Table>> waiting_;  // by receiver
   std::map<std::int64_t, std::vector<std::string>> acked_;
   std::set<std::int64_t> sharedRewardTaken_;
+  std::function<pf::Table(std::int64_t)> recordOf_;
 };
 
 }  // namespace testsupport

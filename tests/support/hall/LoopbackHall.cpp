@@ -85,6 +85,11 @@ LoopbackHall::LoopbackHall(testsupport::LoopbackGameServer& server, Clock clock,
         wallet_.add(uid, pf::Table::array({{{"id", mj::ItemId::kGold}, {"count", gold}}}));
       }) {
   accounts_.setServerTime([this] { return serverTime(); });
+  friends_.setRecordOf([this](std::int64_t uid) {
+    return uid > 0 && uid <= std::numeric_limits<int>::max() ? players_.recordOf(static_cast<int>(uid)) : pf::Table();
+  });
+  // An arena table's win counts in the streak as a gold table's does (its card shows it); it gives no experience.
+  arenaTeam_.setOnRoundEnded([this](int uid, bool won) { wallet_.experience().roundEnded(uid, won); });
   players_.setArenaFieldsOf([this](int uid) { return arenaTeam_.profileFields(uid); });
   ranks_.setArenaPointsOf([this](std::int64_t uid) {
     return arenaTeam_.profileFields(static_cast<int>(uid)).value("arenaPoint", 0LL);

@@ -192,7 +192,7 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
                               .vipLevel = 1,
                               .vipPoint = 40});
   // Friends: two friends (one with messages waiting for a pull), one applicant, and the players.
-  s_.friends.addPlayer({{"uid", uid}, {"nickname", player.nickname}, {"sex", kPlayerSex}, {"lv", 5}, {"status", 0}});
+  s_.friends.addPlayer({{"uid", uid}, {"nickname", player.nickname}, {"sex", kPlayerSex}, {"status", 0}});
   s_.friends.befriend(uid, cast_.friendUids[0]);
   s_.friends.befriend(uid, cast_.friendUids[1]);
   s_.friends.apply(cast_.friendUids[2], uid);

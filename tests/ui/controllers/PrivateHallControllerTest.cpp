@@ -345,9 +345,11 @@ TEST_F(PrivateHallControllerTest, StandingsFromARecordShowTheRecordsOwnRoomOrThe
   enterHall();
   ASSERT_TRUE(framesUntil([&] { return answered(EVENT_RESPONSE_PRIVATE_GAME_RECORD) == 1; }));
   testsupport::tap(*root().getBottomNode()->getButtons()[2]);
-  frames(0.5);
+  frames(0.02);
   auto list = root().getHistoryRecordAlertLayer();
   ASSERT_NE(list, nullptr);
+  EXPECT_FLOAT_EQ(list->getRootNode()->getScale(), 1) << "the list opens without growing";
+  frames(0.5);
   ASSERT_EQ(list->getDataSource().size(), 2u);
   EXPECT_EQ(list->getDataSource()[0].value("roundList", pf::Table::array()).size(), 2u);
   testsupport::screenshot("private_hall_records");
@@ -367,14 +369,13 @@ TEST_F(PrivateHallControllerTest, StandingsFromARecordShowTheRecordsOwnRoomOrThe
     hall()->getAlertRootLayer()->popAllAlertLayer(true);
     frames(0.3);
   }
-  // The back key closes the list and stays in the hall; a second one leaves.
-  const auto backKey = testsupport::pressBackKey;
-  list.reset();
-  backKey();
+  // The list closes on its close button only: a tap outside it does nothing, and the back key
+  // goes past it to the hall, which leaves for the home screen.
+  testsupport::tapAt(pf::Vec2(4, 4));
   frames(0.3);
-  EXPECT_EQ(root().getHistoryRecordAlertLayer(), nullptr);
-  EXPECT_EQ(sceneName(), "PrivateHallScene");
-  backKey();
+  EXPECT_EQ(root().getHistoryRecordAlertLayer(), list);
+  EXPECT_NE(list->getParent(), nullptr);
+  testsupport::pressBackKey();
   EXPECT_TRUE(framesUntil([&] { return sceneName() == "HomeScene"; }));
 }
 }  // namespace

@@ -77,10 +77,11 @@ void ArenaHomeRoomCell::playAnim() {
                                      pf::MoveTo::create(kStreakOut, pf::Vec2(-40, top)),
                                      pf::DelayTime::create(kPause)});
   streak_->runAction(pf::RepeatForever::create(round));
-  const float cycle = kStreakTop + kStreakDown + kStreakBottom + kStreakOut + kPause;
-  auto sweep = pf::Sequence::create({placeAt(glow_.get(), glowStart()),
+  // The glow sweeps once the streak has gone round, in the pause that ends the cycle.
+  const float streakTime = kStreakTop + kStreakDown + kStreakBottom + kStreakOut;
+  auto sweep = pf::Sequence::create({placeAt(glow_.get(), glowStart()), pf::DelayTime::create(streakTime),
                                      pf::MoveTo::create(kSweepTime, pf::Vec2(kWidth * 1.3f, kHeight / 2)),
-                                     placeAt(glow_.get(), glowStart()), pf::DelayTime::create(cycle - kSweepTime)});
+                                     placeAt(glow_.get(), glowStart()), pf::DelayTime::create(kPause - kSweepTime)});
   glow_->runAction(pf::RepeatForever::create(sweep));
 }
 

@@ -10,11 +10,12 @@
 namespace mj {
 
 namespace {
+// The tabs and the pages stand below the frame's title bar.
 constexpr float kMenuLeft = 30;
-constexpr float kMenuBottom = 40;
+constexpr float kMenuBottom = 26;
 const pf::Size kMenuSize{200, 470};
 constexpr float kPageLeft = 250;
-constexpr float kPageBottom = 40;
+constexpr float kPageBottom = 26;
 }  // namespace
 
 ArenaRuleAlertLayer::ArenaRuleAlertLayer() { setEnableOutside(true); }
@@ -30,8 +31,8 @@ void ArenaRuleAlertLayer::initLayout() {
   for (const char* atlas : {PlistResConfig::BUTTON_PLIST, "texture/arena.plist", "texture/arena_icon.plist"}) KitAtlas::addPlist(atlas);
   addBlockLayer();
   pf::NodePtr root = addCentredRootNode(pf::Size(kWidth, kHeight));
-  frame_ = std::make_shared<SubAlertFrameNode>(
-      pf::Table{{"size", {{"width", kWidth}, {"height", kHeight}}}, {"titleUrl", "#arena_font_rule_title.png"}});
+  frame_ = AlertFrameNode::create(
+      pf::Table{{"title", kTitle}, {"close", true}, {"frameSize", {{"width", kWidth}, {"height", kHeight}}}});
   frame_->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   root->addChild(frame_);
 

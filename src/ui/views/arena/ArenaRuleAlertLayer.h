@@ -3,7 +3,7 @@
 
 #include "ui/uikit/AlertLayerBase.h"
 #include "ui/uikit/FrameCloseTarget.h"
-#include "ui/uikit/SubAlertFrameNode.h"
+#include "ui/uikit/AlertFrameNode.h"
 #include "ui/views/arena/ArenaRuleTabMenuNode.h"
 
 namespace mj {
@@ -20,6 +20,7 @@ class ArenaRuleAlertLayer : public AlertLayerBase, public ArenaRuleTabMenuTarget
   static constexpr float kHeight = 567;
   static constexpr int kLevelTab = 1;
   static constexpr int kRulesTab = 2;
+  static constexpr const char* kTitle = "规则说明";
 
   ArenaRuleAlertLayer();
   // Builds the layout and pops in (the layout needs the finished dialog).
@@ -28,8 +29,8 @@ class ArenaRuleAlertLayer : public AlertLayerBase, public ArenaRuleTabMenuTarget
   void tabMenuDidSelectedTab(ArenaRuleTabMenuNode& menu, const ArenaRuleTab& tab) override;
   void frameNodeDidClickedClose(NodeBase& frame) override;
 
-  const SubAlertFrameNodePtr& getFrameNode() const { return frame_; }
-  void setFrameNode(const SubAlertFrameNodePtr& frame) { frame_ = frame; }
+  const AlertFrameNodePtr& getFrameNode() const { return frame_; }
+  void setFrameNode(const AlertFrameNodePtr& frame) { frame_ = frame; }
   const std::shared_ptr<ArenaRuleTabMenuNode>& getTabMenu() const { return menu_; }
   const std::shared_ptr<ArenaLevelPanel>& getLevelPanel() const { return levelPanel_; }
   const std::shared_ptr<ArenaRulePanel>& getRulePanel() const { return rulePanel_; }
@@ -38,7 +39,7 @@ class ArenaRuleAlertLayer : public AlertLayerBase, public ArenaRuleTabMenuTarget
  private:
   void initLayout();
 
-  SubAlertFrameNodePtr frame_;
+  AlertFrameNodePtr frame_;
   std::shared_ptr<ArenaRuleTabMenuNode> menu_;
   std::shared_ptr<ArenaLevelPanel> levelPanel_;
   std::shared_ptr<ArenaRulePanel> rulePanel_;

@@ -36,7 +36,8 @@ void ArenaRuleTabMenuNode::reloadListView() {
   listView_->setCellSize(pf::Size(size_.width, ArenaRuleTabCell::kHeight));
   listView_->setCellPaddingSize(pf::Size(0, 0));
   listView_->setIsFillTopDown(true);
-  listView_->setAutoEnableScroll(true);
+  // The tabs scroll even when they all fit.
+  listView_->setAutoEnableScroll(false);
   listView_->setOnceUpdateCellCount(-1);
   listView_->setCellNumber(static_cast<int>(dataSource_.size()));
   listView_->reloadView(std::nullopt, false);

@@ -92,7 +92,7 @@ void HistoryRecordCell::buildPlace(std::size_t place) {
   views.totalRow = pf::Node::create();
   views.totalRow->setPosition(x, 16);
   views.totalTitle = textLabel(kLineSize, pf::Vec2(), pf::Vec2(0, 0.5f));
-  views.totalTitle->setString("统计:");
+  views.totalTitle->setString("统计: ");
   views.totalRow->addChild(views.totalTitle);
   views.total = RecordAmountNode::create(kLineSize);
   views.totalRow->addChild(views.total);
@@ -143,7 +143,7 @@ void HistoryRecordCell::resetPlace(std::size_t place, const pf::Table& player, s
   std::snprintf(wins, sizeof wins, "胜局: %d 局", wonRounds);
   views.wins->setString(wins);
   views.total->setAmount(total.value_or(0));
-  // "统计:" and the amount centred together on the column.
+  // "统计: " and the amount centred together on the column.
   const float title = views.totalTitle->getContentSize().width;
   const float whole = title + views.total->getWidth();
   views.totalTitle->setPositionX(-whole / 2);

@@ -49,6 +49,7 @@ class HistoryRecordCell : public TableViewCellBase {
   const pf::LabelPtr& getNameLabel(std::size_t place) const { return places_.at(place).name; }
   const pf::LabelPtr& getWinLabel(std::size_t place) const { return places_.at(place).wins; }
   const pf::NodePtr& getTotalNode(std::size_t place) const { return places_.at(place).totalRow; }
+  const pf::LabelPtr& getTotalTitle(std::size_t place) const { return places_.at(place).totalTitle; }
   const RecordAmountNodePtr& getTotal(std::size_t place) const { return places_.at(place).total; }
   const PrivateCellButtonPtr& getViewButton() const { return viewButton_; }
   const PrivateCellButtonPtr& getShareButton() const { return shareButton_; }
@@ -57,7 +58,7 @@ class HistoryRecordCell : public TableViewCellBase {
   struct PlaceViews {
     CardFriendHeadNodePtr head;
     pf::LabelPtr name, wins, totalTitle;
-    pf::NodePtr totalRow;  // "统计:" and the amount
+    pf::NodePtr totalRow;  // "统计: " and the amount
     RecordAmountNodePtr total;
   };
   void buildSummary();

@@ -138,8 +138,8 @@ std::shared_ptr<HistoryRecordAlertLayer> PrivateHallRootLayer::showHistoryRecord
   dialog->setTarget(getController());
   // The menu bar stays above it: the list stands lower, so that its close button shows under the bar.
   if (const auto& frame = dialog->getRootNode()) frame->setPositionY(frame->getPositionY() - kRecordsDrop);
+  // It opens at once, without the dialogs' growing animation.
   addChild(dialog, kDialogZ);
-  dialog->show(true);
   historyRecord_ = dialog;
   return dialog;
 }

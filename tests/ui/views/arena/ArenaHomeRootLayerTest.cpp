@@ -117,12 +117,37 @@ TEST_F(ArenaHomeRootLayerTest, ATapMovesTheHighlightAndEntersAtOnce) {
   EXPECT_EQ(taps_->rooms, std::vector<int>{5021});
   EXPECT_EQ(highlights(*list), (std::vector<bool>{false, false, true}));
 
-  run(0.5f);
+  run(1.1f);
   const pf::Vec2 midway = cell(*list, 3).getGlow()->getPosition();
   list->onCellClicked(cell(*list, 3));
   EXPECT_EQ(taps_->rooms, (std::vector<int>{5021, 5021})) << "the lit room tapped again enters again";
   EXPECT_NE(cell(*list, 3).getGlow()->getPosition(), midway) << "and its highlight starts over";
   EXPECT_EQ(highlights(*list), (std::vector<bool>{false, false, true}));
+}
+
+// One 3.6 s cycle: the streak goes round the edge in 0.6 s, then the glow sweeps across in 1 s
+// during the 3 s pause, and the next cycle starts over.
+TEST_F(ArenaHomeRootLayerTest, TheGlowSweepsInThePauseAfterTheStreak) {
+  auto list = listOf(roomInfo({5031}, 1));
+  const ArenaHomeRoomCell& lit = cell(*list, 1);
+  const pf::Vec2 glowStart = lit.getGlow()->getPosition();
+  struct Sample {
+    float at;  // seconds since the highlight started
+    bool glowAway;
+  };
+  const Sample samples[] = {
+      {0.3f, false},  // the streak runs round the edge, the glow waits
+      {1.1f, true},   // the glow is half-way across
+      {1.9f, false},  // the sweep is over and the glow is back at its start
+      {3.9f, false},  // the second cycle's streak runs, the glow waits again
+      {4.7f, true},   // and sweeps again
+  };
+  float now = 0.016f;  // the list's first frame
+  for (const Sample& sample : samples) {
+    run(sample.at - now);
+    now = sample.at;
+    EXPECT_EQ(lit.getGlow()->getPosition() != glowStart, sample.glowAway) << "glow at " << sample.at << " s";
+  }
 }
 
 TEST_F(ArenaHomeRootLayerTest, TheRankButtonHidesWhileTheLeaderboardIsOff) {

@@ -73,6 +73,19 @@ TEST_F(ArenaRuleAlertLayerTest, TabsShowOnePageEachAndTheSelectedTabDoesNothing)
   EXPECT_EQ(shownPages(*dialog), 1);
 }
 
+// The standard dialog frame names the dialog, and its close button closes it; the tab column
+// scrolls even though both tabs fit.
+TEST_F(ArenaRuleAlertLayerTest, TheFrameIsTitledAndTheTabsAlwaysScroll) {
+  auto dialog = open();
+  ASSERT_TRUE(dialog->getFrameNode()->getTitleLabel());
+  EXPECT_EQ(dialog->getFrameNode()->getTitleLabel()->getString(), "规则说明");
+  EXPECT_TRUE(dialog->getTabMenu()->getListView()->isScrollEnabled());
+  ASSERT_TRUE(dialog->getFrameNode()->getCloseBtn());
+  testsupport::tap(*dialog->getFrameNode()->getCloseBtn());
+  run(0.3f);
+  EXPECT_FALSE(dialog->getParent()) << "the close button closes the dialog";
+}
+
 TEST_F(ArenaRuleAlertLayerTest, ATapOnTheDialogKeepsItAndATapOutsideClosesIt) {
   auto dialog = open();
   testsupport::tap(*dialog->getLevelPanel());

@@ -203,7 +203,8 @@ TEST_F(RoomRecordsTest, RowsCountWonRoundsAlsoInAReusedRow) {
   const char* totals[] = {"+30", "+0", "-10", "-20"};
   for (std::size_t place = 0; place < 4; ++place) {
     EXPECT_EQ(cell.getWinLabel(place)->getString(), wins[place]);
-    EXPECT_EQ(cell.getTotal(place)->getLabel()->getString(), totals[place]);
+    EXPECT_EQ(cell.getTotalTitle(place)->getString() + cell.getTotal(place)->getLabel()->getString(),
+              std::string("统计: ") + totals[place]);
   }
   pf::Table losing = threeRounds();
   for (auto& r : losing["roundList"]) r["playerList"][0]["gold"] = -5;
