@@ -48,18 +48,21 @@ Image gift(const Kind& kind) {
   return img;
 }
 
-// The box button: a chest of drawers-like case, its lid lifted in the open look.
+// The box button: a chest of drawers-like case, its lid lifted in the open look. The board of
+// stored packs hangs from the button's centre over its lower right, so the open look carries its
+// word on the lifted lid, all of it in the upper half.
 Image boxButton(bool open) {
   Image img(kIcon, kIcon, kClear);
   const Px wood{196, 64, 52, 255};
   const Px rim{120, 30, 24, 255};
   fillRound(img, 8, 38, 80, 52, 10, rim);
   fillRound(img, 12, 42, 72, 44, 8, wood);
-  fillRound(img, 4, open ? 10 : 24, 88, 20, 8, rim);
-  fillRound(img, 8, open ? 13 : 27, 80, 14, 6, Px{224, 92, 70, 255});
+  fillRound(img, 4, open ? 2 : 24, 88, open ? 30 : 20, 8, rim);
+  fillRound(img, 8, open ? 5 : 27, 80, open ? 24 : 14, 6, Px{224, 92, 70, 255});
   fillRound(img, 42, 42, 12, 44, 2, kRibbon);
-  fillRound(img, 30, 56, 36, 20, 5, kCream);
-  drawText(img, "收纳", 16, kInk, kIcon / 2, 66);
+  const int labelY = open ? 17 : 66;
+  fillRound(img, open ? 28 : 30, labelY - 10, open ? 40 : 36, 20, 5, kCream);
+  drawText(img, "收纳", 16, kInk, kIcon / 2, labelY);
   return img;
 }
 

@@ -78,6 +78,7 @@ LoopbackPeer::LoopbackPeer(int loginPort, std::string salt)
 }
 
 LoopbackPeer::~LoopbackPeer() {
+  for (int fd : postFds_) ::close(fd);
   if (httpFd_ >= 0) ::close(httpFd_);
   if (gameFd_ >= 0) ::close(gameFd_);
 }
@@ -86,16 +87,23 @@ std::int64_t LoopbackPeer::uid() const {
   return account_ ? pf::TableReader::fieldOr(*account_, "uid", std::int64_t{0}) : 0;
 }
 
-void LoopbackPeer::registerDevice(const std::string& device) {
-  const pf::Table fields = {{"uuid", device}, {"udid", device}, {"version", "1.0.0"}, {"platform", "2"}, {"channel", 0}};
-  auto package = httpHost_.request(mj::REQUEST_USER_REGISER, fields, ++session_);
+int LoopbackPeer::postPackage(const std::string& name, const pf::Table& record) {
+  auto package = httpHost_.request(name, record, ++session_);
   if (!package) throw std::runtime_error(package.error());
   const std::string& body = package.value();
-  httpFd_ = connectTo("127.0.0.1", loginPort_);
-  writeAll(httpFd_, "POST /pb?sign=" + pf::md5Hex(body + salt_) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
-                        "Content-Type: application/octet-stream\r\nContent-Length: " + std::to_string(body.size()) +
-                        "\r\n\r\n" + body);
+  const int fd = connectTo("127.0.0.1", loginPort_);
+  writeAll(fd, "POST /pb?sign=" + pf::md5Hex(body + salt_) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                   "Content-Type: application/octet-stream\r\nContent-Length: " + std::to_string(body.size()) +
+                   "\r\n\r\n" + body);
+  return fd;
 }
+
+void LoopbackPeer::registerDevice(const std::string& device) {
+  const pf::Table fields = {{"uuid", device}, {"udid", device}, {"version", "1.0.0"}, {"platform", "2"}, {"channel", 0}};
+  httpFd_ = postPackage(mj::REQUEST_USER_REGISER, fields);
+}
+
+void LoopbackPeer::post(const std::string& name, const pf::Table& record) { postFds_.push_back(postPackage(name, record)); }
 
 void LoopbackPeer::connect() {
   if (!account_) throw std::logic_error("the peer has no account to connect with");

@@ -37,6 +37,8 @@ class LoopbackPeer {
   void disconnect();
   // Sends a request on the game socket; its answer is kept under its name.
   void send(const std::string& name, const pf::Table& record);
+  // Posts a request to the HTTP side as the client posts its statistics; its answer is not read.
+  void post(const std::string& name, const pf::Table& record);
   // Reads what has arrived; false once a socket failed.
   bool poll();
 
@@ -45,6 +47,8 @@ class LoopbackPeer {
   std::vector<pf::Table> pushes(const std::string& name) const;
 
  private:
+  // Posts the named request, signed, on a connection of its own, which it returns.
+  int postPackage(const std::string& name, const pf::Table& record);
   void readHttp();
   void readGame();
   void takeFrames();
@@ -56,6 +60,7 @@ class LoopbackPeer {
   int httpFd_ = -1;
   std::string httpInput_;
   int gameFd_ = -1;
+  std::vector<int> postFds_;
   std::string gameInput_;
   std::int64_t session_ = 0;
   std::map<std::int64_t, std::string> sessionNames_;

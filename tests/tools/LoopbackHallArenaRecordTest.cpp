@@ -26,11 +26,12 @@ class LoopbackHallArenaRecordTest : public testsupport::LoopbackHallPeersFixture
     ASSERT_TRUE(until([&] { return !peer->answers(mj::REQUEST_CONNECT_ENTRY).empty(); }));
     uid = static_cast<int>(peer->uid());
     ASSERT_EQ(uid, LoopbackHall::kFirstUid) << "the arena is the first player's";
+    finishGuide(*peer);  // the invitation comes after the first-login guide
   }
   pf::Table ask(const char* name, const pf::Table& record) { return LoopbackHallPeersFixture::ask(*peer, name, record); }
   // 幺鸡's invitation accepted, the team entered and 九筒 in it; the team's id.
   std::string joinTeam() {
-    EXPECT_TRUE(until([&] { return !peer->pushes(mj::ON_ARENA_INVITE_TEAM).empty(); })) << "the invitation at 40 s";
+    EXPECT_TRUE(until([&] { return !peer->pushes(mj::ON_ARENA_INVITE_TEAM).empty(); })) << "the invitation 40 s after the guide";
     const pf::Table invitation = peer->pushes(mj::ON_ARENA_INVITE_TEAM).back();
     const std::string teamId = invitation.value("teamId", std::string());
     const int room = invitation.value("roomId", 0);

@@ -11,13 +11,7 @@ namespace {
 
 class LoopbackHallOffersTest : public testsupport::LoopbackHallPeersFixture {
  protected:
-  // A device of its own, registered and on the game socket.
-  testsupport::LoopbackPeer& player(const std::string& device) {
-    testsupport::LoopbackPeer& peer = registered(device);
-    peer.connect();
-    EXPECT_TRUE(until([&] { return server->connectionOf(peer.uid()).has_value(); }));
-    return peer;
-  }
+  testsupport::LoopbackPeer& player(const std::string& device) { return connected(device); }
   pf::Table ask(testsupport::LoopbackPeer& peer, const char* name, const pf::Table& record) {
     const std::size_t before = peer.answers(name).size();
     peer.send(name, record);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "services/configs/VKEventKeyConfig.h"
+#include "services/network/ProtoConfig.h"
 #include "support/LoopbackPeer.h"
 #include "support/NetworkFixture.h"
 #include "support/PollUntil.h"
@@ -41,6 +43,23 @@ class LoopbackHallPeersFixture : public NetworkFixture {
     peer.registerDevice(device);
     EXPECT_TRUE(until([&] { return peer.account().has_value(); })) << device;
     return peer;
+  }
+
+  // A device that registers and connects to the game socket.
+  LoopbackPeer& connected(const std::string& device) {
+    LoopbackPeer& peer = registered(device);
+    peer.connect();
+    EXPECT_TRUE(until([&] { return server->connectionOf(peer.uid()).has_value(); })) << device;
+    return peer;
+  }
+
+  // The statistics a client posts when its player leaves the first-login guide: a finished guide
+  // among other events.
+  static void finishGuide(LoopbackPeer& peer) {
+    peer.post(mj::REQUEST_EVENT, {{"uid", peer.uid()},
+                                  {"events", pf::Table::array({{{"id", 7}, {"label", "x"}, {"seq", 1}, {"time", 1}},
+                                                               {{"id", mj::kLEGuideFinished}, {"label", "50000;-1;nil"},
+                                                                {"seq", 2}, {"time", 1}}})}});
   }
 
   // The answer to a request of the device; null when none came.

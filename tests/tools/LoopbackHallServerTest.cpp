@@ -299,6 +299,8 @@ TEST_F(LoopbackHallServerTest, AMalformedHttpRequestIsAnswered400AndClosesOnlyIt
   } cases[] = {
       {"a bad escape in the query", "GET /pb?sign=%zz HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "a query with a bad percent escape"},
       {"an escape cut short", "GET /pb?sign=ab%4 HTTP/1.1\r\n\r\n", "a query with a bad percent escape"},
+      {"a bad escape in the path", "GET /x%zz HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "a path with a bad percent escape"},
+      {"a path escape cut short", "GET /qymj/res/icon_img/a%4 HTTP/1.1\r\n\r\n", "a path with a bad percent escape"},
       {"a length of letters", post("Content-Length: abc\r\n"), "Content-Length is not a number of bytes: \"abc\""},
       {"a length with a sign", post("Content-Length: -1\r\n"), "Content-Length is not a number of bytes: \"-1\""},
       {"a length of digits and letters", post("Content-Length: 12abc\r\n"), "Content-Length is not a number of bytes: \"12abc\""},
@@ -363,8 +365,8 @@ TEST_F(LoopbackHallServerTest, ClosedConnectionsAreLetGoAndTheBodiesKeptStayBoun
   EXPECT_TRUE(served()) << "the game client is still served";
 }
 
-// The picture folder serves its plain files; any other name, a way out of the folder or a folder
-// inside it is answered 404, never an empty picture.
+// The picture folder serves its plain files, by their name escaped or not; any other name, a way
+// out of the folder (escaped too) or a folder inside it is answered 404, never an empty picture.
 TEST_F(LoopbackHallServerTest, APictureNameTheFolderCannotServeIsAnswered404) {
   testsupport::TempDir root;
   const std::filesystem::path pictures = root.path() / "pictures";
@@ -378,6 +380,8 @@ TEST_F(LoopbackHallServerTest, APictureNameTheFolderCannotServeIsAnswered404) {
     const char* body;
   } cases[] = {
       {"coin.png", "HTTP/1.1 200 OK", "PNG-BYTES"},
+      {"co%69n.png", "HTTP/1.1 200 OK", "PNG-BYTES"},
+      {"%2e%2e%2foutside.png", "HTTP/1.1 404 Not Found", "not found"},
       {"", "HTTP/1.1 404 Not Found", "not found"},
       {".", "HTTP/1.1 404 Not Found", "not found"},
       {"..", "HTTP/1.1 404 Not Found", "not found"},

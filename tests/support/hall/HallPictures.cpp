@@ -119,10 +119,11 @@ Image cloth(const std::string& file, int w, int h) {
   return img;
 }
 
-void coins(Image& img, int count, double scale) {
+// A stack of coins whose lowest coin lies round `bottom` (0 to 1 of the height, from the top).
+void coins(Image& img, int count, double scale, double bottom) {
   const double cx = img.width() / 2.0;
   for (int i = 0; i < count; ++i) {
-    const double y = img.height() * 0.74 - i * 9 * scale;
+    const double y = img.height() * bottom - i * 9 * scale;
     artsheet::fillEllipse(img, cx, y, 34 * scale, 12 * scale, kBrown);
     artsheet::fillEllipse(img, cx, y - 2 * scale, 32 * scale, 10 * scale, kGold);
   }
@@ -213,7 +214,8 @@ Image draw(const std::string& file, const HallPictures::Entry& entry) {
   // An item's square has tight corners, so that its rim stays under the corners of the item frame.
   const int corner = square ? side / 13 : side / 6;
   Image img = isJpeg(file) ? Image(w, h, kCream) : artsheet::rimmedPlate(w, h, corner, kBrown, kCream);
-  if (entry.itemId == mj::ItemId::kGold) coins(img, 3 + static_cast<int>(hash % 4), scale);
+  // On a wide picture the name runs along the bottom: the stack stands clear above it.
+  if (entry.itemId == mj::ItemId::kGold) coins(img, 3 + static_cast<int>(hash % 4), scale, named && wide ? 0.6 : 0.74);
   else if (entry.itemId == mj::ItemId::kDiamond) gem(img, scale);
   else if (entry.itemId == mj::ItemId::kHongBao) envelope(img, scale);
   else if (entry.kind == Kind::kBadge) badge(img, hash, scale);

@@ -35,8 +35,9 @@ LoopbackArenaTeamScript::LoopbackArenaTeamScript(testsupport::LoopbackGameServer
   match_.plugInto(arena_, {1, kRoom, 1000, 500});
 }
 
-void LoopbackArenaTeamScript::step(double seconds, double connectedAt) {
-  if (!invited_ && seconds - connectedAt > kInviteAfter) {
+bool LoopbackArenaTeamScript::step(double seconds, std::optional<double> guidesDoneAt, bool canAnswer) {
+  const bool invites = !invited_ && guidesDoneAt && seconds - *guidesDoneAt > kInviteAfter && canAnswer;
+  if (invites) {
     invited_ = true;
     const int opened = arena_.enterTeam(kHost, "", kRoom);
     std::printf("幺鸡 opens a team: %d, invites you: %d\n", opened, arena_.invite(kHost, player_));
@@ -51,6 +52,7 @@ void LoopbackArenaTeamScript::step(double seconds, double connectedAt) {
     std::fflush(stdout);
   }
   stepMatch(seconds);
+  return invites;
 }
 
 std::vector<int> LoopbackArenaTeamScript::tables() const {

@@ -8,7 +8,8 @@
 #include "support/hall/LoopbackGameServer.h"
 
 // The arena team of 幺鸡 on the loopback hall: he invites the first player into his team in room
-// 5031 40 s after that player's first login, and 九筒 follows the player into the team 5 s later.
+// 5031 40 s after that player's first-login guide, once the player can answer it (the hall's
+// players tell), and 九筒 follows the player into the team 5 s later.
 // A match is found at once against three teams of scripted opponents (a player who matches without
 // them is given two scripted team-mates instead); the three tables play by
 // themselves on a timetable from the match on: the player's table at 12 s, a running payment at a
@@ -30,8 +31,10 @@ class LoopbackArenaTeamScript {
   pf::Table profileFields(int uid) const { return arena_.profileFields(uid); }
   // Told whether a member who is no robot won his table, as the settlement's streak counts it.
   void setOnRoundEnded(std::function<void(int uid, bool won)> onRoundEnded) { match_.setOnRoundEnded(std::move(onRoundEnded)); }
-  // Runs the timetable at `seconds`; `connectedAt` is the player's first login.
-  void step(double seconds, double connectedAt);
+  // Runs the timetable at `seconds`; `guidesDoneAt` is when the player was past his first-login
+  // guide (none before) and `canAnswer` whether an invitation may reach him now. True when the
+  // invitation went out in this step.
+  bool step(double seconds, std::optional<double> guidesDoneAt, bool canAnswer);
 
  private:
   enum Stage { kWaiting, kMatched, kOwnPlayed, kPaid, kFirstMatePlayed, kAllPlayed, kEnded };

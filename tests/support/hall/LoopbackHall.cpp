@@ -165,5 +165,7 @@ void LoopbackHall::step() {
   hostTable_.step(seconds);
   stranger_.step(seconds);
   goldHall_.step(seconds);
-  if (const auto connectedAt = players_.connectedAt(kFirstUid)) arenaTeam_.step(seconds, *connectedAt);
+  if (arenaTeam_.step(seconds, players_.guidesDoneAt(kFirstUid), players_.canAnswer(kFirstUid, seconds))) {
+    players_.offered(kFirstUid, seconds);
+  }
 }

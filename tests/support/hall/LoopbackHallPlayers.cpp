@@ -6,6 +6,7 @@
 #include "services/configs/IdConfig.h"
 #include "services/configs/ItemIdConfig.h"
 #include "services/configs/PrivateHallConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
 #include "services/network/ProtoConfig.h"
 
 namespace {
@@ -21,6 +22,8 @@ constexpr int kWatch = 5;
 constexpr double kInviteAfter = 8;
 constexpr double kVipAfter = 20;
 constexpr double kBowlAfter = 30;
+// An invitation waits 10 s for its answer; the VIP raise plays its effect over the screen.
+constexpr double kOfferApart = 12;
 constexpr const char* kGuestNames[kGuests] = {"南风", "西风", "北风"};
 constexpr int kGuestSexes[kGuests] = {mj::kMale, mj::kFemale, mj::kMale};
 
@@ -55,6 +58,10 @@ LoopbackHallPlayers::Player* LoopbackHallPlayers::playerOf(int uid) {
   return nullptr;
 }
 
+const LoopbackHallPlayers::Player* LoopbackHallPlayers::playerOf(int uid) const {
+  return const_cast<LoopbackHallPlayers*>(this)->playerOf(uid);
+}
+
 std::string LoopbackHallPlayers::nicknameOfUid(int uid) const {
   for (const Player& player : players_) {
     if (player.uid == uid) return player.nickname;
@@ -67,6 +74,38 @@ std::optional<double> LoopbackHallPlayers::connectedAt(int uid) const {
     if (player.uid == uid) return player.connectedAt;
   }
   return std::nullopt;
+}
+
+std::optional<double> LoopbackHallPlayers::guidesDoneAt(int uid) const {
+  const Player* player = playerOf(uid);
+  return player ? player->guidesDoneAt : std::nullopt;
+}
+
+bool LoopbackHallPlayers::canAnswer(int uid, double seconds) const {
+  const Player* player = playerOf(uid);
+  if (!player || !player->guidesDoneAt || !s_.server.connectionOf(uid)) return false;
+  if (s_.rooms.isInARoom(uid) || s_.gold.refereeOf(uid)) return false;
+  return !player->lastOfferAt || seconds - *player->lastOfferAt >= kOfferApart;
+}
+
+void LoopbackHallPlayers::offered(int uid, double seconds) {
+  if (Player* player = playerOf(uid)) player->lastOfferAt = seconds;
+}
+
+void LoopbackHallPlayers::watchGuides(double seconds) {
+  const auto& received = s_.server.received();
+  for (; requestsRead_ < received.size(); ++requestsRead_) {
+    const auto& request = received[requestsRead_];
+    // A client with many events waiting sends them counted by id, in the same shape.
+    const bool statistics = request.name == mj::REQUEST_EVENT || request.name == mj::REQUEST_EVENT_COUNT;
+    if (!statistics || !request.record.is_object()) continue;
+    Player* player = playerOf(static_cast<int>(request.record.value("uid", std::int64_t{0})));
+    if (!player || player->guidesDoneAt) continue;
+    const pf::Table& events = request.record.value("events", pf::Table::array());
+    for (const pf::Table& event : events) {
+      if (event.is_object() && event.value("id", 0) == mj::kLEGuideFinished) player->guidesDoneAt = seconds;
+    }
+  }
 }
 
 // A player's own record carries his VIP standing, which the VIP point push changes, and his
@@ -123,6 +162,7 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
   Player& player = players_.emplace_back();
   player.uid = uid;
   player.nickname = nicknameOf(index);
+  player.kept = arrival == kKept;
   player.logins = std::make_unique<testsupport::LoginWatch>(s_.server, uid);
   const std::int64_t now = cast_.serverTime();
   // Red envelopes: 6.88 yuan and one withdrawal under way.
@@ -186,6 +226,7 @@ void LoopbackHallPlayers::welcome(const testsupport::LoopbackAccounts::Account& 
 }
 
 void LoopbackHallPlayers::step(double seconds) {
+  watchGuides(seconds);
   for (Player& player : players_) {
     greetLogin(player, seconds);
     runTimetable(player, seconds);
@@ -199,7 +240,10 @@ void LoopbackHallPlayers::step(double seconds) {
 void LoopbackHallPlayers::greetLogin(Player& player, double seconds) {
   const std::optional<int> login = player.logins->newLogin();
   if (!login) return;
-  if (!player.connectedAt) player.connectedAt = seconds;
+  if (!player.connectedAt) {
+    player.connectedAt = seconds;
+    if (player.kept) player.guidesDoneAt = seconds;
+  }
   // One push, as a game server sends it: a second one would stand for a system information
   // without relief.
   pf::Table info = s_.messages.systemInfoFields(player.uid);
@@ -210,18 +254,22 @@ void LoopbackHallPlayers::greetLogin(Player& player, double seconds) {
 
 void LoopbackHallPlayers::runTimetable(Player& player, double seconds) {
   if (!player.connectedAt) return;
-  const double since = seconds - *player.connectedAt;
-  if (!player.invited && since > kInviteAfter) {
+  // The invitation and the VIP raise count from the guide, and wait until the player can answer.
+  const double sinceGuides = player.guidesDoneAt ? seconds - *player.guidesDoneAt : 0;
+  if (!player.invited && sinceGuides > kInviteAfter && canAnswer(player.uid, seconds)) {
     s_.rooms.invite(cast_.host, player.uid);
     player.invited = true;
+    offered(player.uid, seconds);
   }
   // A game has reached task 5 and a payment has raised the VIP level.
-  const std::optional<int> connection = s_.server.connectionOf(player.uid);
-  if (connection && !player.vipRaised && since > kVipAfter) {
-    s_.vipTasks.reach(*connection, player.uid, 5);
-    s_.vipTasks.addPoints(*connection, player.uid, 60);
+  if (!player.vipRaised && sinceGuides > kVipAfter && canAnswer(player.uid, seconds)) {
+    const int connection = *s_.server.connectionOf(player.uid);
+    s_.vipTasks.reach(connection, player.uid, 5);
+    s_.vipTasks.addPoints(connection, player.uid, 60);
     player.vipRaised = true;
+    offered(player.uid, seconds);
   }
+  const double since = seconds - *player.connectedAt;
   if (!player.bowlGranted && since > kBowlAfter) {
     s_.packages.pushBowl(player.uid, bowlOffer(cast_.serverTime() + 3600));
     player.bowlGranted = true;

@@ -28,8 +28,9 @@
 // The players of the loopback hall, one for every device (data folder) that registers: each gets
 // the world the hall's first player has, his record, mails, bag, tasks, red envelopes, friends (two
 // friends, one applicant, a chat waiting), a room of his own with three scripted guests who come to
-// it as soon as he enters it, 东家's invitation 8 s after his first login, the VIP raise at 20 s and
-// the treasure bowl at 30 s. The players are card friends and friends of one another, so that one
+// it as soon as he enters it, 东家's invitation 8 s after his first-login guide and the VIP raise at
+// 20 s, each only where he can answer it (see canAnswer), and the treasure bowl 30 s after his
+// first login. The players are card friends and friends of one another, so that one
 // joins another's room by its number; a guest who sits in a room that another player came to watch
 // while no series is under way gives him his seat.
 class LoopbackHallPlayers {
@@ -74,6 +75,17 @@ class LoopbackHallPlayers {
   std::size_t size() const { return players_.size(); }
   // When the player first logged in, in seconds of the hall's clock; none before.
   std::optional<double> connectedAt(int uid) const;
+  // When the player was past his first-login guide: a new player's client tells it with its
+  // statistics of a finished guide; a player kept from an earlier run met it then. None before.
+  std::optional<double> guidesDoneAt(int uid) const;
+  // Whether a scripted invitation or the VIP raise may reach the player at `seconds`: he is
+  // connected, past his first-login guide, in no friend room and at no gold table (where he fills
+  // in a room's setting or plays), and the last of them came long enough ago for him to have
+  // answered it (an invitation waits 10 s) or seen its effect.
+  bool canAnswer(int uid, double seconds) const;
+  // The arena's team invitation and the like are scripted elsewhere: they tell the hall when they
+  // reached the player, so that the next one keeps its distance.
+  void offered(int uid, double seconds);
   // The nickname of the hall's index-th player (from 0).
   static std::string nicknameOf(std::size_t index);
   // The nickname of a player of the hall; empty for a uid the hall does not know.
@@ -91,6 +103,9 @@ class LoopbackHallPlayers {
     std::string nickname;
     std::unique_ptr<testsupport::LoginWatch> logins;
     std::optional<double> connectedAt;
+    std::optional<double> guidesDoneAt;
+    std::optional<double> lastOfferAt;
+    bool kept = false;
     bool vipRaised = false;
     bool bowlGranted = false;
     bool invited = false;
@@ -99,6 +114,9 @@ class LoopbackHallPlayers {
   };
   void answerProfiles();
   Player* playerOf(int uid);
+  const Player* playerOf(int uid) const;
+  // Reads the statistics the clients posted since the last step for finished guides.
+  void watchGuides(double seconds);
   void greetLogin(Player& player, double seconds);
   void runTimetable(Player& player, double seconds);
   void bringGuests(Player& player, double seconds);
@@ -109,4 +127,5 @@ class LoopbackHallPlayers {
   Cast cast_;
   std::function<pf::Table(int uid)> arenaFieldsOf_;
   std::vector<Player> players_;
+  std::size_t requestsRead_ = 0;
 };

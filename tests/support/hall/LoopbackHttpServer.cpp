@@ -29,12 +29,13 @@ int hexValue(char c) {
   return -1;
 }
 
-// "%XX" and "+" decoded; nothing when a '%' is not followed by two hexadecimal digits.
-std::optional<std::string> urlDecode(std::string_view s) {
+// "%XX" decoded, and "+" as a space where it stands for one (a query); nothing when a '%' is not
+// followed by two hexadecimal digits.
+std::optional<std::string> urlDecode(std::string_view s, bool plusIsSpace = true) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] != '%') {
-      out.push_back(s[i] == '+' ? ' ' : s[i]);
+      out.push_back(s[i] == '+' && plusIsSpace ? ' ' : s[i]);
       continue;
     }
     if (i + 2 >= s.size() || hexValue(s[i + 1]) < 0 || hexValue(s[i + 2]) < 0) return std::nullopt;
@@ -92,7 +93,9 @@ std::optional<std::string> readRequestLine(const std::string& line, LoopbackHttp
   e.method = line.substr(0, sp1);
   const std::string target = line.substr(sp1 + 1, sp2 - sp1 - 1);
   const auto q = target.find('?');
-  e.path = target.substr(0, q);
+  const auto path = urlDecode(std::string_view(target).substr(0, q), false);
+  if (!path) return "a path with a bad percent escape";
+  e.path = *path;
   if (q != std::string::npos && !readQuery(std::string_view(target).substr(q + 1), e.query)) {
     return "a query with a bad percent escape";
   }

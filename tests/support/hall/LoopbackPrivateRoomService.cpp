@@ -123,6 +123,10 @@ std::optional<int> LoopbackPrivateRoomService::statusOf(int host) const {
   return it->second.status;
 }
 
+bool LoopbackPrivateRoomService::isInARoom(int uid) const {
+  return const_cast<LoopbackPrivateRoomService*>(this)->roomWith(uid) != nullptr;
+}
+
 std::optional<int> LoopbackPrivateRoomService::positionOf(int host, int uid) const {
   auto it = rooms_.find(host);
   if (it == rooms_.end()) return std::nullopt;

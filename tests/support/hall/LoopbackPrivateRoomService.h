@@ -65,6 +65,8 @@ class LoopbackPrivateRoomService {
   // The room's state as the server keeps it; none when the host's room was never opened.
   std::optional<int> statusOf(int host) const;
   std::optional<int> positionOf(int host, int uid) const;
+  // Whether the player is in a room, seated or watching.
+  bool isInARoom(int uid) const;
   bool isSilenced(int host, int uid) const;
   std::optional<long long> goldOf(int uid) const;
   std::optional<long long> oweOf(int uid) const;

@@ -13,6 +13,7 @@
 #include "services/models/arena/ArenaLevelData.h"
 #include "services/models/arena/ArenaManager.h"
 #include "services/models/guide/GuideManager.h"
+#include "services/models/st/STManager.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "support/hall/LoopbackArenaTeamScript.h"
@@ -52,7 +53,10 @@ class HallArenaEndToEndTest : public HallClientFixture {
     HallClientFixture::SetUp();
     setValue(ArenaManager::kArenaOpenKey, true);
     ASSERT_NO_FATAL_FAILURE(logIn());
-    gMgr().getGuideManager()->setMainlineGuideFinish();  // a player who has seen the guide
+    // A player who leaves the first-login guide by its link: the guide is done and the statistics
+    // tell the hall, which then starts its invitations.
+    gVKSTMgr()->stLEGuideFinished(-1);
+    gMgr().getGuideManager()->setMainlineGuideFinish();
     ASSERT_NO_FATAL_FAILURE(enterHome());
   }
   static std::string sceneName() {
@@ -110,7 +114,7 @@ TEST_F(HallArenaEndToEndTest, AnArenaTakesTheEntryGoldPaysTheTableAndTheEnvelope
     const auto& open = home->getAlertRootLayer()->getAlertArr();
     if (!open.empty()) open.back()->close();
     return false;
-  }, 60)) << "the invitation 40 s after the login";
+  }, 90)) << "the invitation 40 s after the guide's statistics reached the hall";
   frames(0.5);
   // The storage box's guide points at the treasure bowl over the dialog: its button is pressed.
   const VKButtonPtr& accept = invitation->getAcceptButton();

@@ -5,6 +5,7 @@
 #include "platform/engine/Director.h"
 #include "services/ManagerRegistry.h"
 #include "services/configs/ItemIdConfig.h"
+#include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
 #include "services/utils/VKTime.h"
 #include "support/hall/LoopbackHall.h"
@@ -33,6 +34,9 @@ class HallClientFixture : public LoginScreenFixture {
     mj::VKTime::setDeviceClock([] { return kDeviceTime + static_cast<std::int64_t>(virtualNow()); });
     hall = std::make_unique<LoopbackHall>(*server, virtualNow);
     serverStep = [this] { hall->step(); };
+    // As at start-up: the statistics are there and sending before anything reports (the hall reads
+    // the finished first-login guide from them).
+    gMgr().getSTManager()->startSendEventScheduler();
   }
   void TearDown() override {
     serverStep = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -329,6 +330,38 @@ TEST_F(HomePackageOffersTest, ThePackageButtonHidesOpensTheOnlyPackOrOpensTheBoa
   EXPECT_TRUE(dialogs().empty());
   settle();
   testsupport::screenshot("home_package_board");
+}
+
+// The board hangs from the package button's centre over its lower right: the button's open look
+// keeps its word where the board leaves it in sight.
+TEST_F(HomePackageOffersTest, TheOpenBoardHidesNoWordOfThePackageButton) {
+  enterHome();
+  store(pf::Table::array({entry(kKuangHuan, 600), entry(kXianLiang, 900)}));
+  tapPackageButton();
+  settle();
+  auto board = home().getHomeRootLayer()->getPackageBoard();
+  ASSERT_NE(board, nullptr);
+  const pf::Image withBoard = testsupport::screenshot("home_package_board_over_button");
+  board->setVisible(false);
+  const pf::Image alone = testsupport::screenshot("home_package_button_open_look");
+  board->setVisible(true);
+  // The button's word is drawn in the art's dark ink; the wood and the rims are lighter or redder.
+  const auto isInk = [](const auto& p) {
+    return std::abs(p.r - 70) <= 20 && std::abs(p.g - 30) <= 15 && std::abs(p.b - 10) <= 15;
+  };
+  const pf::Vec2 origin = packageButton().convertToWorldSpace(pf::Vec2());
+  const pf::Size size = packageButton().getContentSize();
+  int ink = 0, covered = 0;
+  for (int y = static_cast<int>(origin.y); y < static_cast<int>(origin.y + size.height); ++y) {
+    for (int x = static_cast<int>(origin.x); x < static_cast<int>(origin.x + size.width); ++x) {
+      const int row = alone.height() - 1 - y;
+      if (!isInk(alone.pixel(x, row))) continue;
+      ++ink;
+      covered += !(withBoard.pixel(x, row) == alone.pixel(x, row));
+    }
+  }
+  EXPECT_GT(ink, 20) << "the open look carries its word";
+  EXPECT_EQ(covered, 0) << "of " << ink << " pixels of the word, the board covers these";
 }
 
 // The storage guide is shown by the start-up chain, which is gone by the time the player taps the

@@ -9,6 +9,7 @@
 #include "services/configs/EventConfig.h"
 #include "services/configs/IdConfig.h"
 #include "support/hall/ScriptedPrivatePlayers.h"
+#include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "table/seat/SeatPlayerCardsData.h"
 #include "ui/controllers/PrivateTableFixture.h"
@@ -79,11 +80,16 @@ TEST_F(PrivateTableAutoPlayTest, ARunOutTurnGoesOnAutoPlayTheBarHandsItBackAndTh
   // The void-suit picker's time runs out, then the own turn's: the seat goes on auto-play.
   ASSERT_TRUE(playUntil([&] { return sent(REQUEST_SEAT_LACK) > 0; }, 20)) << "the picker's suit";
   ASSERT_TRUE(playUntil([&] { return ownTurn(); })) << "the own turn";
+  EXPECT_TRUE(playUntil([&] { return ownSide().getDiscardTutorial() != nullptr; }, 2))
+      << "a new player's first discard shows the hint";
   ASSERT_TRUE(playUntil([&] { return !pushes.events.empty(); }, 30)) << "the host push";
   EXPECT_EQ(sent(REQUEST_SEAT_HOST), 1u);
   EXPECT_EQ(pushes.events[0], (std::pair<std::string, pf::Table>{EVENT_PUBLISH_HOST, {{"uid", kOwn}}}));
   EXPECT_TRUE(round()->getIsHostWithUid(kOwn));
   ASSERT_TRUE(playUntil([&] { return bar().getIsShown(); }, 2)) << "the auto-play bar";
+  // The seat picks no tile now: the discard hint is gone, not cut in half by the bar over it.
+  EXPECT_EQ(ownSide().getDiscardTutorial(), nullptr) << "the hint stays up on auto-play";
+  testsupport::screenshot("private_table_auto_play_bar");
   // On auto-play the client's robot lets the drawn tile go.
   const std::size_t played = sent(REQUEST_SEAT_ACTION);
   ASSERT_TRUE(playUntil([&] { return sent(REQUEST_SEAT_ACTION) > played; }, 10)) << "the robot's discard";
@@ -97,6 +103,8 @@ TEST_F(PrivateTableAutoPlayTest, ARunOutTurnGoesOnAutoPlayTheBarHandsItBackAndTh
   EXPECT_FALSE(round()->getIsHostWithUid(kOwn));
   EXPECT_FALSE(bar().getIsShown());
   ASSERT_TRUE(playUntil([&] { return ownTurn(); })) << "the next own turn";
+  EXPECT_TRUE(playUntil([&] { return ownSide().getDiscardTutorial() != nullptr; }, 1))
+      << "the player picks his tile again, with the hint";
   const std::size_t waiting = sent(REQUEST_SEAT_ACTION);
   const int number = service->refereeOf(kHost)->getNumber();
   ASSERT_FALSE(playUntil([&] { return sent(REQUEST_SEAT_ACTION) > waiting || service->refereeOf(kHost)->getNumber() != number; },

@@ -243,9 +243,11 @@ void PackageManager::responseJuBaoPenGetSignAward(int code, const pf::Table& ans
 void PackageManager::onPublishJuBaoPenAchieve(const pf::Table& push) {
   if (push.is_object()) {
     juBaoPenInfo_ = push;
+    ensureConfig();  // the red points are built from the kind table
+    // Lit before the box announces the bowl, so that the home button counts it at once.
+    updateStorageRedPointData(true, kJuBaoPen, Goods, true);
     addStorageInfo(kJuBaoPen, TableReader::fieldAs<std::int64_t>(push, "endTimestamp"), TableReader::fieldAs<int>(push, "gid"));
     guideQueued(kJuBaoPen);
-    updateStorageRedPointData(true, kJuBaoPen, Goods, true);
   }
   sendMsg(EVENT_ON_PACKAGE_JUBAOPEN_ACHIEVE, BusPayload(pf::Table{{"data", nullptr}}));
 }

@@ -127,8 +127,9 @@ const char* PackageManager::failedOwnCondition(int kind, const pf::Table& condit
     return maxDays && active < (chest ? *maxDays : minDays);
   };
   auto paidInWindow = [&] {
-    const long long upper = static_cast<long long>(maxDays.value_or(0));
-    const bool real = chest ? activeDaysIsPayed(upper) : activeDaysIsPayed(static_cast<long long>(minDays), upper);
+    // A window without an upper bound stays open above its lower one.
+    const auto upper = TableReader::fieldAs<long long>(condition, "maxActiveDays");
+    const bool real = chest ? activeDaysIsPayed(upper.value_or(0)) : activeDaysIsPayed(static_cast<long long>(minDays), upper);
     return flagOfTest("testPackageActiveDaysPayed", real);
   };
   auto reliefLeft = [&] {

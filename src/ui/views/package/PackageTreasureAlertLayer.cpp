@@ -116,19 +116,21 @@ void PackageTreasureAlertLayer::initLayout() {
   leftArrowPicture_ = sprite("Sprite_arrow_left");
   rightArrowPicture_ = sprite("Sprite_arrow_right");
   bowl_ = std::make_unique<TreasureBowlAnims>(*panel_, sprite("Sprite_bowl"), sprite("Sprite_glow1"), sprite("Sprite_glow2"));
-  auto close = ButtonHelper::createScaleButton(pf::Sprite::create("#btn_close.png"), PackageDialogSupport::kPressedScale);
-  close->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  close->setPosition(kWidth * 0.9f, kHeight * 0.76f);
-  close->setClickedListener([this](VKButton&, bool) { closeOnClicked(); });
-  panel_->addChild(close, kArrowZ);
+  close_ = ButtonHelper::createScaleButton(pf::Sprite::create("#btn_close.png"), PackageDialogSupport::kPressedScale);
+  close_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+  close_->setPosition(kWidth * 0.9f, kHeight * 0.76f);
+  close_->setClickedListener([this](VKButton&, bool) { closeOnClicked(); });
+  panel_->addChild(close_, kArrowZ);
   const std::pair<const char*, float> messages[] = {{"msg1", 0.76f}, {"msg2", 0.70f}};
   for (const auto& [key, up] : messages) {
     auto label = RichLabel::create({{"fontSize", 28}, {"fontColor", "#ffffff"}});
     label->setDefaultLabelType(RichLabel::DEFAULT_TYPE_DIV1);
     label->setString(TableReader::fieldOr(config_, key, std::string()));
     label->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    label->setPosition(kWidth * 0.55f, kHeight * up);
+    // Centred across the panel: the title ends well before the close button on its line.
+    label->setPosition(kWidth * 0.5f, kHeight * up);
     panel_->addChild(label, kButtonZ);
+    messages_.push_back(label);
   }
   addStrip(*panel_);
   initState();

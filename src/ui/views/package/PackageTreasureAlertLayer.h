@@ -44,6 +44,9 @@ class PackageTreasureAlertLayer : public AlertLayerBase, public GridViewDelegate
   const TreasureBowlAnims& getBowl() const { return *bowl_; }
   const VKButtonPtr& getLeftArrow() const { return leftArrow_; }
   const VKButtonPtr& getRightArrow() const { return rightArrow_; }
+  const VKButtonPtr& getCloseButton() const { return close_; }
+  // msg1 and msg2 of the config row, in that order.
+  const std::vector<pf::NodePtr>& getMessages() const { return messages_; }
   // The day (1-based) whose cell starts the strip's view.
   int firstDayInView() const;
 
@@ -76,6 +79,8 @@ class PackageTreasureAlertLayer : public AlertLayerBase, public GridViewDelegate
   void packageBtnSTEvent(const std::string& title);
   int dayK() const;
 
+  VKButtonPtr close_;
+  std::vector<pf::NodePtr> messages_;
   int goodsId_ = 0;
   int today_ = 1;
   pf::Table days_;

@@ -77,7 +77,9 @@ void ProfileNode::build() {
     guestMark_->setAnchorPoint(pf::Vec2(0, 0.5f));
     guestMark_->setPosition(kInfoX, kNicknameY);
     addChild(guestMark_);
-    buildHeadPart(NetHeadImageUrl(storedText(kIcon), defaultHead(false)), 20, "LV.", "--", 15);
+    // The default head is also the picture shown until the address's picture is had: offline it
+    // never is, and the head would stay an empty ring.
+    buildHeadPart(NetHeadImageUrl(storedText(kIcon), defaultHead(false)), 20, "LV.", "--", 15, defaultHead(false));
     guestMark_->setVisible(isGuest_);
     placeNickname();
   }
@@ -96,10 +98,11 @@ void ProfileNode::build() {
 }
 
 void ProfileNode::buildHeadPart(const std::string& headUrl, float nicknameSize, const std::string& levelCaption,
-                                const std::string& emptyLevel, float levelSize) {
+                                const std::string& emptyLevel, float levelSize,
+                                const std::optional<std::string>& defaultHeadImage) {
   head_ = HeadButtonNode::create<SceneHeadNode>();
   head_->setPosition(kHeadX, kHeadY);
-  head_->setIconUrl(headUrl);
+  head_->setIconUrl(headUrl, defaultHeadImage);
   head_->setClickedListener([this](VKButton&, bool) { callTarget(&ProfileNodeTarget::profileDidClickedHead); });
   addChild(head_);
   nicknameLabel_ = label(getNicknameLabelString(140, storedText(kNickname), 24), nicknameSize);

@@ -94,9 +94,11 @@ class ProfileNode : public NodeBase, public ProfileBarView, public GoldButtonTar
   virtual void didResetRecord(const UserData& data);
   virtual RowLayout rowLayout() const { return {20, 65, 130}; }
   float barWidth() const;
-  // The head part: head, nickname at the font size, the level caption and its empty text.
+  // The head part: head (with the picture it shows until its address's picture is had), nickname
+  // at the font size, the level caption and its empty text.
   void buildHeadPart(const std::string& headUrl, float nicknameSize, const std::string& levelCaption,
-                     const std::string& emptyLevel, float levelSize);
+                     const std::string& emptyLevel, float levelSize,
+                     const std::optional<std::string>& defaultHeadImage = std::nullopt);
   void buildRow(bool withHeart, bool heartShown, bool withDiamond);
   void updateGoldPosition();
   void callTarget(void (ProfileNodeTarget::*callback)(NodeBase&));

@@ -132,6 +132,19 @@ TEST_F(PackageGrantedTest, TheBowlPushArrivesWholeOverTheSocket) {
   EXPECT_TRUE(packages().isExistStorageInfo(kJuBaoPen));
 }
 
+// The home button redraws its red-point count when the box announces a change: the pushed bowl's
+// point is already counted then.
+TEST_F(PackageGrantedTest, TheBoxAnnouncesAPushedBowlWithItsPointCounted) {
+  packages().getTotalRedPoint();  // the red points exist, none lit
+  std::vector<int> totals;
+  regMsg(this, [&totals](const std::string&, const BusPayload&) { totals.push_back(packages().getTotalRedPoint()); },
+         EVENT_UPDATE_STORAGE_INFO);
+  packages().onPublishJuBaoPenAchieve({{"gid", 522}, {"endTimestamp", VKTime::GetCurrentTime() + 600}});
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_EQ(totals[0], 1);
+  EXPECT_EQ(points(kJuBaoPen)[0], 1);
+}
+
 TEST_F(PackageGrantedTest, ABowlPushedWhileItsSwitchIsOffIsKeptAndGuidedButNotBoxed) {
   setOnline({{"packageOpenJuBaoPen", false}});
   auto& guides = listen(EVENT_PACKAGE_STORAGE_GUIDE);

@@ -177,6 +177,32 @@ TEST_F(PackageTimedTest, TheCarnivalsGoldBoundAndTheLimitedsPaidCondition) {
   }
 }
 
+// The lucky bag's paid window runs from `minActiveDays` to `maxActiveDays` days back; a condition
+// table without the upper bound leaves the window open above the lower one.
+TEST_F(PackageTimedTest, TheLuckyBagsPaidWindowIsOpenAboveWhenTheConditionHasNoUpperBound) {
+  struct Case {
+    bool upperBound;
+    int daysBack;
+    bool refused;
+  } cases[] = {{true, 3, true}, {true, 4, false}, {true, 5, false}, {true, 6, true},
+               {false, 3, true}, {false, 10, false}};
+  VKData()[kIsUsePackageTestConfig] = false;  // the server's profile, not the developer's values
+  const std::string refusal = "幸运福袋：玩家活跃天数内付费过";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.upperBound) + " " + std::to_string(c.daysBack));
+    Table condition = Table(PackageFuDaiCondition().get().rows());
+    if (!c.upperBound) condition[0].erase("maxActiveDays");
+    usePackageTable("PackageFuDaiCondition.json", condition);
+    reloadOfferTables();
+    restart();
+    conditions({{"totalPay", 600}, {"activiteDays", 10},
+                {"dateLastPay", VKTime::GetCurrentTime() - c.daysBack * std::int64_t{86400}}});
+    const std::size_t before = count(refusal);
+    packages().checkTriggerFuDaiPackage();
+    EXPECT_EQ(count(refusal), before + (c.refused ? 1 : 0));
+  }
+}
+
 TEST_F(PackageTimedTest, AnEndTimeAlreadyPastClearsTheOfferAtTheNextTick) {
   packages().setKuangHuanPackageAlertInfo({{"gid", 510}});
   packages().tickKuangHuanEndTimer(VKTime::GetCurrentTime() - 10);

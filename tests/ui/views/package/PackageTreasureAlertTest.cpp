@@ -116,6 +116,26 @@ TEST_F(PackageTreasureAlertTest, TheBowlInfoGivesTheStateTheLookAndTheFirstDayIn
   }
 }
 
+// With the shipped config row, the two lines are centred across the panel and the title, the
+// longest of them, ends a finger's width short of the close button on its line.
+TEST_F(PackageTreasureAlertTest, TheShippedTitleIsCentredAndEndsClearOfTheCloseButton) {
+  pf::Table record = info(0, 1, {}, now() + 600);
+  record.erase("config");
+  auto dialog = open(record);
+  ASSERT_NE(dialog, nullptr);
+  const auto& messages = dialog->getMessages();
+  ASSERT_EQ(messages.size(), 2u);
+  const float panelWidth = dialog->getCloseButton()->getParent()->getContentSize().width;
+  for (const auto& message : messages) {
+    EXPECT_NEAR(message->getBoundingBox().getMidX(), panelWidth / 2, 1);
+  }
+  const pf::Rect title = messages[0]->getBoundingBox();
+  const pf::Rect close = dialog->getCloseButton()->getBoundingBox();
+  EXPECT_GT(title.size.width, 300) << "the shipped title is the long one";
+  EXPECT_GE(close.getMinX() - title.getMaxX(), 40);
+  testsupport::screenshot("treasure_bowl_shipped_title");
+}
+
 TEST_F(PackageTreasureAlertTest, CollectingMarksTheDaysAndListsThemInTheAward) {
   auto dialog = open(info(1, 3, {1, 1, 1}, 0));
   tap(*dialog->getButton(PackageTreasureAlertLayer::BtnType_Collect));

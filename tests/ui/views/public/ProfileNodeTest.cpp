@@ -4,6 +4,8 @@
 
 #include "services/ManagerRegistry.h"
 #include "services/configs/AlertIdConfig.h"
+#include "services/configs/IdConfig.h"
+#include "services/configs/ImageResConfig.h"
 #include "ui/controllers/ScreenContents.h"
 #include "ui/controllers/HomeController.h"
 #include "ui/views/home/HomeRootLayer.h"
@@ -227,6 +229,30 @@ TEST_F(ProfileNodeTest, TheHomeShowsTheLocalGuestsWholeBar) {
   EXPECT_EQ(testsupport::openDialogIds(*runningScene().getController()),
             (std::vector<int>{AlertId::kSettingAlertLayer}))
       << "the home answers the settings button";
+}
+
+// At home without a record (offline, no download reachable) the head shows the default head of the
+// stored sex, as the table draws the same player, never an empty ring.
+TEST_F(ProfileNodeTest, TheHomeHeadShowsTheDefaultHeadOfTheStoredSexWithoutARecord) {
+  struct Case {
+    int sex;
+    const char* head;
+  };
+  for (const Case& c : {Case{kMale, ImageResConfig::HEAD_MAN_JPG}, Case{kFemale, ImageResConfig::HEAD_GIRL_JPG}}) {
+    SCOPED_TRACE(c.head);
+    setValue(kSex, c.sex);
+    enter("HomeScene");
+    settle();
+    auto& root = dynamic_cast<HomeRootLayer&>(*runningScene().getController()->getSceneRootLayer());
+    const NetImage& head = *root.getProfileBar()->getHeadNode()->getNetImage();
+    EXPECT_EQ(head.getDefaultSpriteName(), std::optional<std::string>(c.head));
+    const auto& sprite = head.getSprite();
+    const auto frame = head.getDefaultSpriteFrame();
+    ASSERT_TRUE(sprite && frame) << "no picture in the head";
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_EQ(sprite->getTexture(), frame->getTexture());
+    if (c.sex == kFemale) testsupport::screenshot("home_offline_head");
+  }
 }
 
 TEST_F(ProfileNodeTest, ThePrivateBarCountsDown) {

@@ -423,13 +423,21 @@ void GameSeatLayerBase::handleOnNoHost(int uid) {
   if (uid == getSelfUid()) hideHostNode();
 }
 
+// On auto-play the seat no longer picks its tile: the discard hint goes with the bar's coming and
+// comes back with its going while a discard is due.
 void GameSeatLayerBase::showHostNode() {
   hostNode_->show();
   hideActionMenu();
-  if (auto* own = getOwnSide()) own->setSelectedCardNode(nullptr);
+  if (auto* own = getOwnSide()) {
+    own->setSelectedCardNode(nullptr);
+    own->updateDiscardTutorial();
+  }
 }
 
-void GameSeatLayerBase::hideHostNode() { hostNode_->hide(); }
+void GameSeatLayerBase::hideHostNode() {
+  hostNode_->hide();
+  if (auto* own = getOwnSide()) own->updateDiscardTutorial();
+}
 
 void GameSeatLayerBase::hostNodeDidClickedCancel(SeatHostNode& /*hostNode*/) {
   if (auto* st = gVKSTMgr()) st->stLESeatCancelAutoClicked();
