@@ -25,14 +25,17 @@ const std::vector<int> kUids = {1000001, 1000002, 1000003, 1000004};
 
 pf::Table roundTable() {
   pf::Table players = pf::Table::array(), cards = pf::Table::array();
+  // Tiles come off a wall of the 34 kinds four times over, so that the table never shows a tile
+  // more often than a set holds (the seat driver refuses such a deal).
+  int next = 0;
+  const auto draw = [&next] { return 1 + next++ % 34; };
   for (std::size_t i = 0; i < kUids.size(); ++i) {
     pf::Table outs = pf::Table::array();
-    for (int k = 0; k < 14; ++k) outs.push_back({{"card", 1 + (k * 5 + static_cast<int>(i)) % 27}, {"status", 0}});
+    std::vector<int> hand;
+    for (int k = 0; k < 13; ++k) hand.push_back(draw());
+    for (int k = 0; k < 14; ++k) outs.push_back({{"card", draw()}, {"status", 0}});
     players.push_back({{"uid", kUids[i]}, {"isRobot", false}, {"online", true}});
-    cards.push_back({{"uid", kUids[i]},
-                     {"ready", true},
-                     {"handList", std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
-                     {"outList", outs}});
+    cards.push_back({{"uid", kUids[i]}, {"ready", true}, {"handList", hand}, {"outList", outs}});
   }
   return {{"bid", kUids[0]},
           {"status", mj::kSeatPlaying},
