@@ -295,7 +295,7 @@ void RankmatchContentNode::rankmatchContentNodeClickedEnter() {
   if (!screen) return;
   if (auto table = std::dynamic_pointer_cast<TableScreen>(screen)) {
     const auto game = table->getGameManager();
-    const RoomData* room = game ? game->getRoomData() : nullptr;
+    const RoomData* room = table->getRoomData();
     auto alerts = screen->getAlertRootLayer();
     auto board = alerts ? alerts->getAlertLayerWithId(AlertId::kRank) : nullptr;
     if (room && data_->containHallId(room->getHallId()) && board) {
