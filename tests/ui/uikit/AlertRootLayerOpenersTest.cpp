@@ -923,6 +923,23 @@ TEST_F(OpenersTest, GiftPackagesPopInAndRecordTheirPackageEvent) {
   EXPECT_TRUE(eventsOf(kLEPayAlertShowed).empty()) << "the carnival event needs goods";
 }
 
+// The table screens open the pending luck-change offer as the package manager keeps it, naming its
+// goods by record only: the showing event still counts those goods, not "no goods".
+TEST_F(OpenersTest, APendingLuckChangeOfferRecordsTheGoodsItNames) {
+  enter("StoreScene");
+  goods_->byId[77] = goods(77, "转运包", 6);
+  const pf::Table offer = {{"alertInfo", {{"price", 6}, {"buttonTitle", "立即获得"}}},
+                           {"goodsData", goods_->byId[77]->toTable()},
+                           {"addGold", 52000}};
+  gMgr().getSTManager()->clearAllEvent();
+  const AlertLayerBasePtr alert = PackageAlertOpeners(alerts()).showZhuanYunPackageAlertLayer(offer, nullptr);
+  ASSERT_NE(alert, nullptr);
+  const auto events = eventsOf(kLEPayAlertShowed);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NE(events[0]->label.find("转运大礼包;77"), std::string::npos) << events[0]->label;
+  alert->close();
+}
+
 TEST_F(OpenersTest, UploadHeadFillsTheScreenByMovingTheControllerLeft) {
   enter("StoreScene");
   const float width = pf::Director::getInstance().getWinSize().width;
