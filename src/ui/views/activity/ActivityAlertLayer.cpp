@@ -150,7 +150,7 @@ void ActivityAlertLayer::reloadView() {
   tabMenuNode_->setSelectedTabId(selectedTabId_);
   tabMenuNode_->reloadListView();
   if (!picked) {
-    print_app("ActivityAlertLayer: 没有活动");
+    print_app("ERROR ActivityAlertLayer: 没有活动, 活动列表为空");
     return;
   }
   showActivityContentLayer(picked);

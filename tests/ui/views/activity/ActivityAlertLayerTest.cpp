@@ -17,6 +17,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/TodayManager.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
+#include "support/CapturedLog.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
 #include "ui/views/activity/ActivityTabCell.h"
@@ -195,13 +196,15 @@ TEST_F(ActivityAlertLayerTest, APaymentGivenUpAtHomeRebuildsTheSpecialOfferPage)
   gMgr().getPayManager()->setDidConfirmedOrderByyGoodsId(offers->getPacks()[0]->getId(), false);
 }
 
-TEST_F(ActivityAlertLayerTest, AnEmptyListShowsNoPage) {
+TEST_F(ActivityAlertLayerTest, AnEmptyListShowsNoPageAndLogsAnError) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  testsupport::CapturedLog log;
   auto centre = openCentre();
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(centre->getCurrentContentLayer(), nullptr);
   EXPECT_FALSE(centre->getSelectedTabId().has_value());
   EXPECT_TRUE(centre->getTabMenuNode()->getCellList().empty());
+  EXPECT_NE(log.text().find("ERROR ActivityAlertLayer"), std::string::npos) << log.text();
 }
 
 // The questionnaire's red point goes 0.3 s after its first showing and at once on later ones.
