@@ -77,6 +77,12 @@ class DetailedInfoAlertLayerTest : public testsupport::ScreenFixture {
     step(0.3f);
     return dialog;
   }
+  // "更改头像" of the open profile dialog: the avatar choice over it.
+  static std::shared_ptr<CameraChoiceAlertLayer> openChoice(DetailedInfoAlertLayer& dialog) {
+    dialog.onDetailedInfoHeadNodeChangeHeadClicked();
+    return std::dynamic_pointer_cast<CameraChoiceAlertLayer>(
+        controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kCameraChoiceAlertLayer));
+  }
   static void type(DetailedInfoNode& info, const std::string& text) {
     info.getNicknameInput()->setText(text);
     info.nicknameTyped(text);
@@ -363,9 +369,7 @@ TEST_F(DetailedInfoAlertLayerTest, TheReviewBadgeFollowsTheUploadAge) {
 TEST_F(DetailedInfoAlertLayerTest, TheAvatarChoiceOpensTheEditorOnTheDesktop) {
   withRecord();
   auto dialog = open();
-  dialog->onDetailedInfoHeadNodeChangeHeadClicked();
-  auto choice = std::dynamic_pointer_cast<CameraChoiceAlertLayer>(
-      controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kCameraChoiceAlertLayer));
+  auto choice = openChoice(*dialog);
   ASSERT_NE(choice, nullptr);
   step(0.3f);
   testsupport::screenshot("profile_avatar_choice");
@@ -380,9 +384,7 @@ TEST_F(DetailedInfoAlertLayerTest, TheAvatarChoiceOpensTheEditorOnTheDesktop) {
 TEST_F(DetailedInfoAlertLayerTest, TheAvatarIsCutToARoundedSquareJustInsideItsFrame) {
   withRecord();
   auto dialog = open();
-  dialog->onDetailedInfoHeadNodeChangeHeadClicked();
-  auto choice = std::dynamic_pointer_cast<CameraChoiceAlertLayer>(
-      controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kCameraChoiceAlertLayer));
+  auto choice = openChoice(*dialog);
   ASSERT_NE(choice, nullptr);
   struct Case {
     const char* name;
