@@ -367,7 +367,10 @@ void RankmatchManager::applyRoundList(int modelId, const pf::Table& answer) {
     }
   }
   const RankmatchRoundDataPtr total = RankmatchRoundData::create(pf::TableReader::field(answer, "total"), true);
-  roundsByModel_[modelId] = rounds;
+  // An answer without its list leaves the model without rounds, which is not the same as no rounds
+  // today: with none the model has no next round to offer.
+  if (list.is_array()) roundsByModel_[modelId] = rounds;
+  else roundsByModel_.erase(modelId);
   if (total) totalsByModel_[modelId] = total;
   else totalsByModel_.erase(modelId);
   for (const RankmatchRoundDataPtr& round : rounds) storeRound(round);
@@ -425,7 +428,7 @@ void RankmatchManager::onSignUp(RequestBase& answer, const pf::Table& sent) {
 
 void RankmatchManager::onProfilePush(const pf::Table& pushed) {
   RankmatchProfileDataPtr profile;
-  if (pushed.is_object() && !pushed.empty()) {
+  if (pushed.is_object()) {
     profile = DataBase::create<RankmatchProfileData>(pushed);
     updateProfileData(profile);
   }
