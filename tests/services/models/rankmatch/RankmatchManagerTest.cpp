@@ -267,8 +267,8 @@ TEST_F(RankmatchManagerTest, BareAnswersStoreNoListAndAnEmptyPushedProfileIsAppl
   EXPECT_EQ(matches().getRoundDataArrWithModelId(3), nullptr);
   EXPECT_FALSE(matches().isNextRoundData(3, round));
 
-  std::vector<bool> carried;
-  regMsg(this, [&](const std::string&, const BusPayload& payload) { carried.push_back(payload.data.is_object()); },
+  std::vector<pf::Table> carried;
+  regMsg(this, [&](const std::string&, const BusPayload& payload) { carried.push_back(payload.data); },
          EVENT_ON_RANKMATCH_PROFILE_UPDATE);
   ASSERT_TRUE(matches().isDidSignup());
   script->pushProfile(pf::Table::object());
@@ -276,7 +276,11 @@ TEST_F(RankmatchManagerTest, BareAnswersStoreNoListAndAnEmptyPushedProfileIsAppl
   EXPECT_FALSE(matches().isDidSignup());
   EXPECT_EQ(matches().getProfileData()->getRank(), 0);
   EXPECT_EQ(matches().getUpRank(), 2);
-  EXPECT_EQ(carried, (std::vector<bool>{true})) << "the event carries the applied record";
+  ASSERT_EQ(carried.size(), 1u);
+  const pf::Table& record = pf::TableReader::field(carried[0], "data");
+  EXPECT_TRUE(record.is_object()) << "the event carries the applied record under data";
+  EXPECT_EQ(pf::TableReader::fieldOr(record, "roundId", -1), 0);
+
   unregAllMsg(this);
 }
 
