@@ -245,7 +245,7 @@ void RankarenaManager::onPlayerList(RequestBase& answer, const pf::Table& sent) 
 }
 
 void RankarenaManager::onPublishRankArenaSeasonSelfRankChange(const pf::Table& pushed) {
-  if (pushed.is_object() && !pushed.empty()) {
+  if (pushed.is_object()) {  // a table without fields still carries the push
     const RankarenaSeasonDataPtr season = getSeasonDataById(pf::TableReader::fieldOr(pushed, "seasonId", 0));
     if (season) season->updateSelfRankData(pf::TableReader::fieldOr(pushed, "rank", 0), pf::TableReader::fieldOr(pushed, "value", 0LL));
     gMgr().getArenaManager()->requestArenaLevelInfo();
