@@ -294,9 +294,23 @@ TEST_F(LoopbackGoldHallTest, APlayerWhoseGoldFellBelowTheRoomsMinimumIsForcedOut
   ASSERT_TRUE(until([&] { return !pushes(mj::ON_SEAT_START).empty(); }));
   ASSERT_EQ(codeOf(mj::REQUEST_SEAT_LACK, {{"uid", uid}, {"lack", 2}}), 200);
   // Every own turn lets the drawn tile go, the banker's fourteenth first.
+  bool restored = false;
   while (referee().isRunning()) {
     ASSERT_TRUE(until([&] { return !referee().isRunning() || referee().getAwaited() == uid; }));
     if (!referee().isRunning()) break;
+    if (!restored && !pushes(mj::ON_SEAT_REAL_TIME_SETTLE).empty()) {
+      // A restore after a running payment gives each head the gold it was last pushed.
+      restored = true;
+      const pf::Table answer = ask(mj::REQUEST_SEAT_RESTORE, {{"uid", uid}});
+      ASSERT_EQ(answer.value("code", 0), 200);
+      for (const auto& player : answer["seat"]["players"]) {
+        const int seated = player["uid"].get<int>();
+        long long pushed = -1;
+        for (const pf::Table& push : pushes(mj::ON_USER_GOLD))
+          if (push["uid"].get<int>() == seated) pushed = push["gold"].get<long long>();
+        EXPECT_EQ(player["gold"].get<long long>(), pushed) << "seat " << seated;
+      }
+    }
     const std::size_t number = static_cast<std::size_t>(referee().getNumber());
     const pf::Table last = pushes(mj::ON_SEAT_LAST_ACTION).empty() ? pf::Table() : pushes(mj::ON_SEAT_LAST_ACTION).back();
     const int tile = number == 1 || last.empty() ? tileId("5w") : last["cards"][0].get<int>();
@@ -306,6 +320,7 @@ TEST_F(LoopbackGoldHallTest, APlayerWhoseGoldFellBelowTheRoomsMinimumIsForcedOut
   ASSERT_TRUE(until([&] { return !pushes(mj::ON_SEAT_FORCE_LEAVE).empty(); }));
   EXPECT_LT(gold(), 2000);
   EXPECT_FALSE(pushes(mj::ON_SEAT_REAL_TIME_SETTLE).empty()) << "the third seat's win was paid at once";
+  EXPECT_TRUE(restored) << "the round ran on after the payment";
   EXPECT_EQ(pushes(mj::ON_USER_ITEMS).back()["items"][0]["count"], gold());
   EXPECT_EQ(pushes(mj::ON_SEAT_FORCE_LEAVE).back()["uid"], uid);
   EXPECT_EQ(codeOf(mj::REQUEST_SEAT_READY, seatRequest(203, 2031)), Seat::NOT_ENTER);

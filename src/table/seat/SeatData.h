@@ -241,6 +241,8 @@ class SeatData {
   CardDataArr getAllCardData() const { return wall_.getAllCardData(); }
   const CardDataArr& getRemainCardDataArr() const { return wall_.getRemainCardDataArr(); }
   std::size_t getRemainCount() const { return wall_.getRemainCount(); }
+  // The tiles still in the wall, hidden hands counted by their size (the compass's counter).
+  int getWallCount() const { return wall_.getWallCount(); }
   int getRemainCountWithCardId(int id) const { return wall_.getRemainCountWithCardId(id); }
   int getRemainShowCountWithCardId(int uid, int id) const { return wall_.getRemainShowCountWithCardId(uid, id); }
   // The tile of the next draw: the wanted id while a copy is unseen, else a random unseen one;

@@ -1,6 +1,9 @@
 #include "table/seat/SeatWall.h"
 
+#include <algorithm>
+
 #include "table/seat/SeatData.h"
+#include "rules/mahjongLogic/MjAction.h"
 #include "table/ai/AiSeatHand.h"
 #include "services/utils/Log.h"
 #include "platform/base/Random.h"
@@ -30,6 +33,29 @@ int SeatWall::getRemainCountWithCardId(int id) const {
   int count = 0;
   for (const CardDataPtr& card : getRemainCardDataArr()) count += card->getId() == id ? 1 : 0;
   return count;
+}
+
+int SeatWall::getWallCount() const {
+  int left = 4 * static_cast<int>(round_.getAllCardId().size());
+  for (const auto& seat : round_.getPlayerCardsDataArr()) {
+    const auto hand = seat->getHandCardDataArr();
+    left -= hand ? static_cast<int>(hand->size()) : hiddenHandCount(*seat);
+    left -= static_cast<int>(seat->getAllShowCardData().size());
+  }
+  return std::max(left, 0);
+}
+
+int SeatWall::hiddenHandCount(const SeatPlayerCardsData& seat) const {
+  int count = 13 - 3 * static_cast<int>(seat.getPairDataArr().size());
+  const auto& last = round_.getLastActionData();
+  const int kind = last ? last->getAction() : MjAction::kGameStart;
+  if (kind == MjAction::kGameStart) {
+    if (seat.getUid() == round_.getBid()) ++count;  // the banker's 14th tile
+  } else if (last->getUid() == seat.getUid() && (kind == MjAction::kDraw || kind == MjAction::kGangDraw ||
+                                                 kind == MjAction::kPeng || kind == MjAction::kChow)) {
+    ++count;  // drawn or claimed, not yet discarded
+  }
+  return std::max(count, 0);
 }
 
 int SeatWall::getRemainShowCountWithCardId(int uid, int id) const {

@@ -24,6 +24,10 @@ class SeatWall {
   const CardDataArr& getRemainCardDataArr() const;
   std::size_t getRemainCount() const { return getRemainCardDataArr().size(); }
   int getRemainCountWithCardId(int id) const;
+  // The tiles still in the wall, for the compass. A restored table gives no other seat's hand, so
+  // the unseen tiles hold those hands too; a hidden hand is counted by its size instead: 13 less
+  // three a meld, one more while its seat holds the turn's tile.
+  int getWallCount() const;
   // The unseen copies plus those in the other seats' hands: what the seat cannot see.
   int getRemainShowCountWithCardId(int uid, int id) const;
   // The tile of the next draw: the wanted id while a copy is unseen, else a random unseen one;
@@ -40,6 +44,8 @@ class SeatWall {
   std::map<int, int> dealModelBarredMap(const std::shared_ptr<SeatPlayerCardsData>& drawer, bool barOwnWaits) const;
 
  private:
+  int hiddenHandCount(const SeatPlayerCardsData& seat) const;
+
   const SeatData& round_;
   mutable std::optional<CardDataArr> remainCardDataArr_;
 };

@@ -360,6 +360,11 @@ pf::Table LoopbackRoundReferee::restore(int viewer) const {
   return {{"code", kOk}, {"seat", seat}};
 }
 
+long long LoopbackRoundReferee::runningDeltaOf(int uid) const {
+  const auto delta = deltas_.find(uid);
+  return running_ && delta != deltas_.end() ? delta->second : 0;
+}
+
 void LoopbackRoundReferee::stampLastTime() {
   lastTime_ = hooks_.serverTime ? std::optional<std::int64_t>(hooks_.serverTime()) : std::nullopt;
 }
@@ -396,7 +401,8 @@ pf::Table LoopbackRoundReferee::seatTable(int viewer, bool needStart) const {
     pf::Table player = {{"uid", seat.uid}, {"isRobot", robot}, {"online", true}, {"host", seat.host},
                         {"position", static_cast<int>(i) + 1}};
     if (hooks_.nickname) player["nickname"] = hooks_.nickname(seat.uid);
-    if (hooks_.gold) player["gold"] = hooks_.gold(seat.uid);
+    // The gold as the round's running payments leave it, as the heads were last told.
+    if (hooks_.gold) player["gold"] = std::max(0LL, hooks_.gold(seat.uid) + runningDeltaOf(seat.uid));
     if (hooks_.profile) player.update(hooks_.profile(seat.uid));
     players.push_back(std::move(player));
     // At the start every table gets every seat's tiles for the deal. An onlooker's table holds

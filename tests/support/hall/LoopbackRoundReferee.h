@@ -174,6 +174,8 @@ class LoopbackRoundReferee {
   std::optional<std::int64_t> lastTime_;  // the server time of the last action
   pf::Table realTimeSettles_ = pf::Table::array();
   std::map<int, long long> deltas_;
+  // What the round's running payments have moved a seat's gold by while it runs.
+  long long runningDeltaOf(int uid) const;
   long long loss_ = kLoss;
   long long kongLoss_ = kKongLoss;
 };

@@ -61,6 +61,49 @@ TEST_F(SeatRoundQueriesTest, OneTileOffTheWall) {
   EXPECT_EQ(round->getRemainCount(), 132u);
 }
 
+// A restored table gives the other seats' melds and discards but not their hands: the compass
+// counts what is left in the wall, each hidden hand by its size (13 less three a meld, one more
+// while its seat holds the turn's tile), where the unseen tiles also hold those hands.
+TEST_F(SeatRoundQueriesTest, TheWallCountsHiddenHandsByTheirSize) {
+  const std::vector<int> own13 = ids("1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 1t 2t 3t");
+  const std::vector<int> own14 = ids("1w 1w 2w 3w 4w 5w 6w 7w 8w 9w 1t 2t 3t 4t");
+  struct Case {
+    const char* what;
+    int bid;
+    std::vector<int> ownHand;
+    pf::Table lastAction;
+    bool pengBy12;        // seat 12 shows a peng of 5s claimed from seat 11's discard
+    int tilesOffTheWall;  // what the seats hold and show
+  };
+  const Case cases[] = {
+      {"the start, the own seat deals", kOwn, own14, gameStart(), false, 14 + 13 * 3},
+      {"the start, another seat deals", 11, own13, gameStart(), false, 13 + 14 + 13 * 2},
+      {"another seat has drawn", kOwn, own13, pf::Table{{"action", MjAction::kDraw}, {"uid", 11}, {"number", 9}, {"cards", {tileId("9s")}}},
+       false, 13 + 14 + 13 * 2},
+      {"another seat has claimed a peng", kOwn, own13,
+       pf::Table{{"action", MjAction::kPeng}, {"uid", 12}, {"number", 9}, {"cards", {tileId("5s")}}}, true,
+       // 13 own, 11's 13 and its discard, 12's 11 in hand and 2 in the meld, 13's 13
+       13 + 13 + 1 + 11 + 2 + 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pf::Table table = seatTable({kOwn, 11, 12, 13}, {c.ownHand}, c.bid, c.lastAction);
+    if (c.pengBy12) {
+      table["playerCards"][1]["outList"] = pf::Table{{{"card", tileId("5s")}, {"status", 0}}};
+      table["playerCards"][2]["pairList"] =
+          pf::Table{{{"action", MjAction::kPeng}, {"cards", ids("5s 5s 5s")}, {"uid", 12}, {"fromUid", 11}}};
+    }
+    auto round = build(table);
+    ASSERT_NE(round, nullptr);
+    const int total = 4 * static_cast<int>(round->getAllCardId().size());
+    EXPECT_EQ(round->getWallCount(), total - c.tilesOffTheWall);
+    EXPECT_GT(static_cast<int>(round->getRemainCount()), round->getWallCount()) << "the unseen tiles hold the hidden hands";
+  }
+  // With every hand known (a table played here, or watched) the two counts agree.
+  auto known = build(seatTable({kOwn, 11}, {own14, own13}, kOwn, gameStart()));
+  EXPECT_EQ(known->getWallCount(), static_cast<int>(known->getRemainCount()));
+}
+
 TEST_F(SeatRoundQueriesTest, PayerNames) {
   auto round = build(seatTable({kOwn, 11, 12, 13}, {}, kOwn, nullptr));
   EXPECT_EQ(round->getFromListName(std::nullopt), "");

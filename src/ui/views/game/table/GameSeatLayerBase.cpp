@@ -341,7 +341,7 @@ void GameSeatLayerBase::resetGroupNode(SeatData& /*seatData*/, SeatActionData& a
 void GameSeatLayerBase::resetRemainCardCount(SeatData& seatData, SeatActionData& action) {
   const int kind = action.getAction();
   if (kind != MjAction::kDraw && kind != MjAction::kGangDraw) return;
-  centerNode_->setRemainCardCount(static_cast<int>(seatData.getRemainCount()), false);
+  centerNode_->setRemainCardCount(seatData.getWallCount(), false);
 }
 
 void GameSeatLayerBase::resetHandOutCardAnimate(SeatData& seatData, SeatActionData& action) {

@@ -179,7 +179,7 @@ void SeatCenterNode::resetSeatData(const std::shared_ptr<SeatData>& seatData, bo
   } else {
     hideTurnNodes();
   }
-  setRemainCardCount(static_cast<int>(seatData->getRemainCount()));
+  setRemainCardCount(seatData->getWallCount());
 }
 
 // ---------------------------------------------------------------- turn timer

@@ -150,7 +150,9 @@ TEST_F(SeatCenterNodeTest, MarksShowTheBankerTheTurnAndTheWall) {
   const int banker = *seat->getDirectionWithUid(kC), turn = *seat->getDirectionWithUid(kB);
   for (int d : node->getDirectionList()) EXPECT_EQ(node->getBankerNode(d)->isVisible(), d == banker) << d;
   EXPECT_EQ(lit(*node), std::vector<int>{turn});
-  EXPECT_EQ(node->getRemainCardCount(), static_cast<int>(seat->getRemainCount()));
+  // The wall: 136 less four hidden hands of 13 and the tile the turn's seat holds.
+  EXPECT_EQ(node->getRemainCardCount(), 136 - 4 * 13 - 1);
+  EXPECT_EQ(node->getRemainCardCount(), seat->getWallCount());
   EXPECT_TRUE(node->getRemainNode()->isVisible());
 
   // The same uid again leaves the pulse running; another seat's turn moves it.
@@ -286,7 +288,7 @@ TEST_F(SeatCenterNodeTest, WhileSpinningAReloadIsKeptButNotShown) {
   node->stopDeal();
   EXPECT_FALSE(node->getIsSpinning());
   EXPECT_TRUE(node->getBankerNode(*later->getDirectionWithUid(kC))->isVisible());
-  EXPECT_EQ(node->getRemainCardCount(), static_cast<int>(later->getRemainCount()));
+  EXPECT_EQ(node->getRemainCardCount(), later->getWallCount());
   run(2);
   EXPECT_EQ(target_->dealsFinished, 0) << "a stopped spinner deals nothing";
 }
