@@ -30,18 +30,16 @@ long long FriendData::startTickInviteTime() {
 
 long long FriendData::getLastInviteTime() const { return getInviteTime() - VKTime::GetCurrentTime(); }
 
-bool FriendData::isInviteing() {
-  if (getLastInviteTime() <= 0) return false;
-  if (isArenaTeamOf()) {
-    stopTickInviteTime();
-    return false;
-  }
-  return true;
+FriendData::InviteState FriendData::isInviteing() {
+  const long long secondsLeft = getLastInviteTime();
+  if (secondsLeft > 0 && !isArenaTeamOf()) return {true, secondsLeft};
+  stopTickInviteTime();
+  return {};
 }
 
 std::string FriendData::getOnlineStatusTxt() {
   if (!getOnline()) return "离线";
-  if (isInviteing()) return "邀请中";
+  if (isInviteing().running) return "邀请中";
   if (isArenaTeamOf()) return "组队中";
   if (getStatus() == kFighting) return "激战中";
   if (getStatus() == kOnlooking) return "围观";
