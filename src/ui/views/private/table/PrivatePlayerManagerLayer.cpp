@@ -13,6 +13,7 @@ constexpr int kWatchZ = 3;
 constexpr int kTipZ = 4;
 constexpr int kHeartZ = 5;
 constexpr int kSpeechZ = 3;
+constexpr float kSpeechLeftOfHead = 90;  // from the own head's centre
 constexpr float kTipGap = 6;
 constexpr float kTipRise = 10;
 constexpr float kHeartAbove = 36;
@@ -92,8 +93,9 @@ void PrivatePlayerManagerLayer::initHeartCostAnimNodes() {
 
 void PrivatePlayerManagerLayer::initSpeechNode() {
   speechNode_ = SpeechNode::create();
+  speechNode_->addTouchListener();
   const HeadNodeRect own = getHeadNodeRect(kBottomIndex);
-  speechNode_->setPosition(own.x - SpeechNode::kSize / 2 - 14, own.y + own.height / 2);
+  speechNode_->setPosition(own.x + own.width / 2 - kSpeechLeftOfHead, own.y + own.height / 2);
   speechNode_->setClickedListener([this](SpeechNode& button, const std::string& phase) {
     if (auto target = target_.as<PrivatePlayerManagerLayerTarget>()) target->onSpeechOnClicked(button, phase);
   });
