@@ -31,6 +31,8 @@ long long FriendData::startTickInviteTime() {
 long long FriendData::getLastInviteTime() const { return getInviteTime() - VKTime::GetCurrentTime(); }
 
 FriendData::InviteState FriendData::isInviteing() {
+  // A countdown that has run out, or whose friend has joined the team, is over for good: a server
+  // clock set back later must not bring it back.
   const long long secondsLeft = getLastInviteTime();
   if (secondsLeft > 0 && !isArenaTeamOf()) return {true, secondsLeft};
   stopTickInviteTime();
