@@ -182,8 +182,7 @@ void sheets::writePrivateTableSheet(const std::filesystem::path& sourceDir) {
   frames.emplace_back("private_table_speech_mic.png", microphone(96, {0, 0, 0, 0}, kWhite, false));
   frames.emplace_back("private_table_mic.png", microphone(64, {60, 130, 200, 255}, kWhite, false));
   frames.emplace_back("private_table_mic_off.png", microphone(64, {120, 120, 120, 255}, kWhite, true));
-  frames.emplace_back("private_table_speech_tip.png", plate(40, 40, {255, 250, 236, 245}, {170, 130, 70, 255}, 12, 2));
-  frames.emplace_back("private_table_sound.png", sound());
+  frames.emplace_back("public_icon_sound.png", sound());
   frames.emplace_back("private_table_cost_backing.png", plate(300, 120, {40, 10, 20, 200}, {240, 90, 110, 230}, 40, 4));
   for (int digit = 0; digit <= 9; ++digit) {
     frames.emplace_back("private_table_num_" + std::to_string(digit) + ".png",

@@ -36,6 +36,7 @@ class EditBox : public Widget {
   void setPlaceholderFontSize(float size);
   void setPlaceholderFontName(const std::string& name);
   void setFontColor(const Color4B& color);
+  const Color4B& getFontColor() const { return textColor_; }
   void setFontSize(float size);
   void setFontName(const std::string& name);
   // Characters, not bytes; 0 or less for no limit.

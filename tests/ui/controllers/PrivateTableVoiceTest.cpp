@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/EventDispatcher.h"
+#include "services/configs/EventConfig.h"
 #include "services/models/speech/SpeechManager.h"
 #include "services/network/ProtoConfig.h"
 #include "services/utils/AppMiddleManager.h"
@@ -84,6 +85,7 @@ class PrivateTableVoiceTest : public PrivateTableFixture {
 };
 
 TEST_F(PrivateTableVoiceTest, AHeldPressIsSentShownForItsLengthAndPausesTheNextPress) {
+  testsupport::BusRecorder answered({EVENT_RESPONSE_PRIVATE_SPEECH});
   speakFor(2);
   EXPECT_EQ(lastToast(), "发送语音成功");
   ASSERT_TRUE(uploads(1));
@@ -114,6 +116,9 @@ TEST_F(PrivateTableVoiceTest, AHeldPressIsSentShownForItsLengthAndPausesTheNextP
   EXPECT_TRUE(button().getEnabled());
   EXPECT_TRUE(table()->getMayRecord());
   EXPECT_TRUE(uploads(2));
+  ASSERT_TRUE(framesUntil([&] { return answered.events.size() == 2; }));
+  EXPECT_EQ(answered.events[0].second["code"], 200);
+  EXPECT_TRUE(answered.events[0].second.contains("data")) << "the answer goes with its code";
 }
 
 TEST_F(PrivateTableVoiceTest, AFourteenSecondHoldSendsByItselfAndASlideAwayCancels) {

@@ -30,17 +30,18 @@ long long FriendData::startTickInviteTime() {
 
 long long FriendData::getLastInviteTime() const { return getInviteTime() - VKTime::GetCurrentTime(); }
 
-bool FriendData::isInviteing() {
+FriendData::InviteState FriendData::isInviteing() {
   // A countdown that has run out, or whose friend has joined the team, is over for good: a server
   // clock set back later must not bring it back.
-  if (getLastInviteTime() > 0 && !isArenaTeamOf()) return true;
+  const long long secondsLeft = getLastInviteTime();
+  if (secondsLeft > 0 && !isArenaTeamOf()) return {true, secondsLeft};
   stopTickInviteTime();
-  return false;
+  return {};
 }
 
 std::string FriendData::getOnlineStatusTxt() {
   if (!getOnline()) return "离线";
-  if (isInviteing()) return "邀请中";
+  if (isInviteing().running) return "邀请中";
   if (isArenaTeamOf()) return "组队中";
   if (getStatus() == kFighting) return "激战中";
   if (getStatus() == kOnlooking) return "围观";

@@ -75,7 +75,7 @@ SendResult SpeechManager::requestPrivateSpeech(int seconds, const std::string& b
   if (bytes.empty() || bytes.size() > kMaxClipBytes) return {false, "语音无效"};
   auto request = std::make_shared<RequestPrivateSpeech>(
       pf::Table{{"uid", getOwnUid().value_or(0)}, {"time", seconds}, {"content", bytes}}, [](RequestBase& answer) {
-        sendMsg(EVENT_RESPONSE_PRIVATE_SPEECH, pf::Table{{"code", answer.getCode()}});
+        sendMsg(EVENT_RESPONSE_PRIVATE_SPEECH, pf::Table{{"code", answer.getCode()}, {"data", answer.getResponseTable()}});
       });
   return gSocketClient().sendGameServer(request);
 }

@@ -43,7 +43,7 @@ class SpeechManager : public ManagerBase {
   std::string getRecordPath() const;
   std::optional<std::string> getRecordData() const;
   // Sends the clip with the own uid; false when it could not go out (no connection, no clip, too
-  // large). The answer is announced as "responsePrivateSpeech" with its code.
+  // large). The answer is announced as "responsePrivateSpeech" with its code and data.
   SendResult requestPrivateSpeech(int seconds, const std::string& bytes);
 
   // Whether the path names a clip file this manager made (and has not deleted yet).

@@ -30,6 +30,7 @@ const pf::Color4B kTitleColor{255, 240, 210, 255};
 const pf::Color4B kTitleBarColor{120, 70, 30, 255};
 const pf::Color4B kPaperColor{250, 238, 215, 255};
 constexpr float kInputFontSize = 20;
+const pf::Color4B kInputTextColor{74, 49, 31, 255};
 constexpr float kInputWidth = 250;
 constexpr float kInputHeight = 44;
 constexpr float kFacePressedScale = 1.06f;
@@ -145,6 +146,7 @@ void FriendChatPanel::buildInputBar() {
   input_ = pf::EditBox::create(pf::Size(kInputWidth - 12, kInputHeight));
   input_->setMaxLength(kMaxInputLength);
   input_->setFontSize(kInputFontSize);
+  input_->setFontColor(kInputTextColor);  // dark on the light field, as the messages are
   input_->setPlaceHolder(kPlaceHolder);
   input_->setPosition(pf::Vec2(10 + kInputWidth / 2, middle));
   addChild(input_, 3);

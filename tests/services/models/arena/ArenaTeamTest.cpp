@@ -387,6 +387,43 @@ TEST_F(ArenaTeamTest, AFriendsStatusTextFollowsPresenceInvitationAndTeam) {
   }
 }
 
+// Reading the invitation gives its seconds left; one that ran out, or whose friend came into the
+// team, is cleared rather than left with a stale deadline.
+TEST_F(ArenaTeamTest, AnInvitationThatRanOutOrJoinedIsClearedWhenRead) {
+  static std::int64_t now = kDeviceTime;
+  now = kDeviceTime;
+  VKTime::setDeviceClock([] { return now; });
+  openTeam();
+  struct Case {
+    const char* what;
+    int uid;
+    std::int64_t elapsed;
+    bool joins;
+    bool running;
+    long long left;
+  } cases[] = {
+      {"just sent", kMateB, 0, false, true, 12},
+      {"one second left", kMateB, 11, false, true, 1},
+      {"ran out", kMateB, 12, false, false, 0},
+      {"long gone", kMateB, 40, false, false, 0},
+      {"came into the team", kMateA, 3, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    now = kDeviceTime;
+    FriendDataPtr f = friends->getFriendDataByUid(c.uid);
+    ASSERT_NE(f, nullptr);
+    arena->startTickFriendInviteTime(c.uid);
+    if (c.joins) mateJoins(c.uid);
+    now = kDeviceTime + c.elapsed;
+    const FriendData::InviteState state = f->isInviteing();
+    EXPECT_EQ(state.running, c.running);
+    EXPECT_EQ(state.secondsLeft, c.left);
+    EXPECT_EQ(f->getInviteTime() != 0, c.running) << "a finished countdown is cleared";
+  }
+  VKTime::setDeviceClock([] { return kDeviceTime; });
+}
+
 // A countdown that ran out is over: a server clock set back afterwards does not start it again.
 TEST_F(ArenaTeamTest, AnInvitationThatRanOutStaysOverWhenTheServerClockGoesBack) {
   FriendDataPtr f = FriendData::create({{"uid", kStranger}, {"online", true}, {"status", kFreeing}});
@@ -397,7 +434,7 @@ TEST_F(ArenaTeamTest, AnInvitationThatRanOutStaysOverWhenTheServerClockGoesBack)
   EXPECT_EQ(f->getOnlineStatusTxt(), "空闲");
   EXPECT_EQ(f->getInviteTime(), 0);
   VKTime::SynTime(now);
-  EXPECT_FALSE(f->isInviteing());
+  EXPECT_FALSE(f->isInviteing().running);
   EXPECT_EQ(f->getOnlineStatusTxt(), "空闲");
   EXPECT_TRUE(f->canInvite());
 }

@@ -199,10 +199,19 @@ TEST_F(FriendChatPanelTest, AFinishedRecordingIsSentAsAVoiceMessageUnlessItFaile
   }
 }
 
+// What the player types shows on the light input field: the text is dark, not the box's white.
+TEST_F(FriendChatPanelTest, TypedTextIsDarkOnTheLightField) {
+  type("四圈");
+  const pf::Color4B ink = panel->getInput()->getFontColor();
+  EXPECT_LT(ink.r + ink.g + ink.b, 3 * 128) << "typed text would vanish on the field";
+  EXPECT_EQ(panel->getInput()->getShownText(), "四圈");
+}
+
 TEST_F(FriendChatPanelTest, ScreenshotOfAConversation) {
   script->say(kAmy, kOwn, "a1", 1599990000, "今天打几圈？");
   ASSERT_TRUE(framesUntil([] { return !amy().empty(); }));
   type("四圈，晚上八点");
+  testsupport::screenshotWithAllArt("friend_chat_panel_typing");
   send();
   ASSERT_TRUE(framesUntil([] { return amy().back().value("sendStatus", -1) == 0; }));
   frames(0.2);

@@ -91,9 +91,9 @@ void ArenaTeamInviteCell::reloadView(const FriendDataPtr& friendData) {
     inviteButton_->setVisible(false);
     return;
   }
-  if (friendData->isInviteing()) {
+  if (const FriendData::InviteState invite = friendData->isInviteing(); invite.running) {
     inviteButton_->setVisible(true);
-    tickInviteBtnStatus(friendData->getLastInviteTime());
+    tickInviteBtnStatus(invite.secondsLeft);
   } else if (friendData->canInvite() && !gMgr().getArenaManager()->getMemberByUid(friendData->getUid())) {
     friendData->stopTickInviteTime();
     inviteButton_->setVisible(true);

@@ -33,6 +33,10 @@ SpeechNode::SpeechNode() {
   background_->addChild(micSprite_);
   background_->addChild(silenceSprite_);
 
+}
+
+void SpeechNode::addTouchListener() {
+  if (touchListener_) return;
   touchListener_ = pf::EventListenerTouchOneByOne::create();
   touchListener_->setSwallowTouches(true);
   touchListener_->onTouchBegan = [this](const pf::Touch& t) { return touchBegan(t); };

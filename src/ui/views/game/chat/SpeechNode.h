@@ -33,6 +33,8 @@ class SpeechNode : public NodeBase {
   static SpeechNodePtr create();
   SpeechNode();
 
+  // Arms the touch handling; until then the button takes no touches. A second call changes nothing.
+  void addTouchListener();
   void setClickedListener(ClickedListener listener) { listener_ = std::move(listener); }
   // {isSilence}: switches the microphone; no data or an unchanged value changes nothing.
   void resetData(const std::optional<pf::Table>& data);

@@ -13,8 +13,9 @@ constexpr int kWatchZ = 3;
 constexpr int kTipZ = 4;
 constexpr int kHeartZ = 5;
 constexpr int kSpeechZ = 3;
+constexpr float kSpeechLeftOfHead = 90;  // from the own head's centre
 constexpr float kTipGap = 6;
-constexpr float kTipRise = 10;
+constexpr float kTipDip = 10;
 constexpr float kHeartAbove = 36;
 const pf::Vec2 kWatchPlace{10, 330};
 
@@ -59,12 +60,14 @@ void PrivatePlayerManagerLayer::initSpeechTipNodes() {
       speechTipNodes_[direction] = tip;
       continue;
     }
-    // A tip stands on the side of the head that faces the table centre, just above the head's top
-    // edge: the ready mark takes the middle of that side.
+    // A tip stands on the side of the head that faces the table centre, rather than beside the
+    // ready mark: the mark takes the middle of that side and is wider than the room beside it, so
+    // the tip rests on the head's top edge, its lower edge dipping a little over it.
     const HeadNodeRect rect = getHeadNodeRect(direction);
     const bool isLeft = rect.x + rect.width / 2 < centre;
     auto tip = SpeechTipNode::create(isLeft);
-    tip->setPosition(isLeft ? rect.x + rect.width + kTipGap : rect.x - kTipGap, rect.y + rect.height + kTipRise);
+    tip->setPosition(isLeft ? rect.x + rect.width + kTipGap : rect.x - kTipGap,
+                     rect.y + rect.height + tip->getContentSize().height / 2 - kTipDip);
     tip->setVisible(false);
     addChild(tip, kTipZ);
     speechTipNodes_[direction] = tip;
@@ -92,8 +95,9 @@ void PrivatePlayerManagerLayer::initHeartCostAnimNodes() {
 
 void PrivatePlayerManagerLayer::initSpeechNode() {
   speechNode_ = SpeechNode::create();
+  speechNode_->addTouchListener();
   const HeadNodeRect own = getHeadNodeRect(kBottomIndex);
-  speechNode_->setPosition(own.x - SpeechNode::kSize / 2 - 14, own.y + own.height / 2);
+  speechNode_->setPosition(own.x + own.width / 2 - kSpeechLeftOfHead, own.y + own.height / 2);
   speechNode_->setClickedListener([this](SpeechNode& button, const std::string& phase) {
     if (auto target = target_.as<PrivatePlayerManagerLayerTarget>()) target->onSpeechOnClicked(button, phase);
   });

@@ -35,8 +35,7 @@ constexpr float kDeskTipFontSize = 30;
 constexpr float kCentreButtonsAboveBottom = 140;
 constexpr float kApplyCardAboveBottom = 200;
 constexpr float kApplyCardFontSize = 30;
-constexpr float kChatLeft = 320;
-constexpr float kChatAboveBottom = 120;
+constexpr float kChatAboveBottom = 190;
 constexpr int kButtonZ = 2;
 constexpr int kPauseZ = 3;
 constexpr int kSpeechAnimZ = 4;
@@ -187,8 +186,10 @@ void PrivateTableUiLayer::addOverlays() {
   getTopLayer()->addChild(speechAnimNode_, kSpeechAnimZ);
 
   chatNode_ = ChatBoxNode::create();
-  chatNode_->setPosition(static_cast<float>(displayTable.left) + kChatLeft,
+  // Centred across the table: the strip's origin is its lower-left corner.
+  chatNode_->setPosition(static_cast<float>(displayTable.cx) - ChatBoxNode::kWidth / 2,
                          static_cast<float>(displayTable.bottom) + kChatAboveBottom);
+  chatNode_->addTouchListener();
   getBottomLayer()->addChild(chatNode_, kButtonZ);
 }
 

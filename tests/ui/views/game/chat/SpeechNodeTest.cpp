@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
 #include "support/Placeholders.h"
 #include "ui/uikit/KitFixture.h"
 
@@ -18,6 +20,7 @@ class SpeechNodeTest : public KitFixture {
   void SetUp() override {
     KitFixture::SetUp();
     button = mj::SpeechNode::create();
+    button->addTouchListener();
     button->setPosition(400, 300);
     scene_->addChild(button);
     button->setClickedListener([this](mj::SpeechNode&, const std::string& phase) { heard.push_back(phase); });
@@ -27,6 +30,26 @@ class SpeechNodeTest : public KitFixture {
   mj::SpeechNodePtr button;
   std::vector<std::string> heard;
 };
+
+// The touch handling is armed by whoever places the button; a button not armed reports nothing.
+TEST_F(SpeechNodeTest, OnlyAnArmedButtonTakesTouches) {
+  auto idle = mj::SpeechNode::create();
+  idle->setPosition(200, 300);
+  scene_->addChild(idle);
+  std::vector<std::string> idleHeard;
+  idle->setClickedListener([&](mj::SpeechNode&, const std::string& phase) { idleHeard.push_back(phase); });
+  const pf::Vec2 at = idle->convertToWorldSpace(pf::Vec2(mj::SpeechNode::kSize / 2, mj::SpeechNode::kSize / 2));
+  auto& touches = pf::Director::getInstance().getEventDispatcher();
+  touches.dispatchTouch(pf::TouchPhase::Began, 0, at);
+  touches.dispatchTouch(pf::TouchPhase::Ended, 0, at);
+  EXPECT_TRUE(idleHeard.empty());
+  idle->addTouchListener();
+  idle->addTouchListener();
+  touches.dispatchTouch(pf::TouchPhase::Began, 0, at);
+  touches.dispatchTouch(pf::TouchPhase::Ended, 0, at);
+  EXPECT_EQ(idleHeard, (std::vector<std::string>{mj::SpeechNode::kTouchBegan, mj::SpeechNode::kTouchEnded}))
+      << "armed twice, heard once";
+}
 
 TEST_F(SpeechNodeTest, APressIsAbandonedBeyondFortyPointsOrWhenLiftedOffTheButton) {
   const std::string began = mj::SpeechNode::kTouchBegan;

@@ -7,28 +7,34 @@
 #include "ui/views/game/chat/ChatBoxNode.h"
 #include "ui/views/game/chat/SpeechTipNode.h"
 #include "ui/uikit/KitFixture.h"
+#include "support/ScreenBox.h"
 
 namespace testsupport {
 namespace {
 
 class SpeechPiecesTest : public KitFixture {};
 
-TEST_F(SpeechPiecesTest, TheTipGrowsWithItsSecondsTowardsItsSide) {
+// The tip is the pace box stretched 2.2 times and turned a quarter towards its seat: on screen it is
+// 2.2 frame heights wide and one frame width high, on its side of the point it stands at.
+TEST_F(SpeechPiecesTest, TheTipIsTheTurnedPaceBoxOnItsSideOfThePoint) {
   for (bool isLeft : {true, false}) {
     SCOPED_TRACE(isLeft);
     auto tip = mj::SpeechTipNode::create(isLeft);
     tip->setPosition(500, 300);
     scene_->addChild(tip);
-    tip->updateLayout(3);
-    EXPECT_EQ(tip->getTimeLabel()->getString(), "3s");
-    const float shortWidth = tip->getContentSize().width;
-    tip->updateLayout(14);
-    EXPECT_EQ(tip->getTimeLabel()->getString(), "14s");
-    EXPECT_GT(tip->getContentSize().width, shortWidth);
-    // A left tip starts at its point and grows right; a right one ends there.
-    const float left = tip->convertToWorldSpace(pf::Vec2()).x;
-    const float right = tip->convertToWorldSpace(pf::Vec2(tip->getContentSize().width, 0)).x;
-    EXPECT_FLOAT_EQ(isLeft ? left : right, 500);
+    EXPECT_EQ(tip->getTimeLabel()->getString(), "0s") << "before any clip";
+    tip->updateLayout(7);
+    EXPECT_EQ(tip->getTimeLabel()->getString(), "7s");
+    const pf::Size frame = tip->getBubble()->getContentSize();
+    const pf::Rect bubble = screenBox(*tip->getBubble());
+    EXPECT_NEAR(bubble.size.width, frame.height * 2.2f, 0.01f);
+    EXPECT_NEAR(bubble.size.height, frame.width, 0.01f);
+    EXPECT_FLOAT_EQ(tip->getBubble()->getRotation(), isLeft ? 90.f : 270.f);
+    EXPECT_NEAR(isLeft ? bubble.getMinX() : bubble.getMaxX(), 500, 0.01f);
+    const float middle = bubble.getMidX();
+    EXPECT_NEAR(screenBox(*tip->getIcon()).getMidX(), middle - (isLeft ? 10 : 20), 0.01f);
+    EXPECT_NEAR(tip->getTimeLabel()->convertToWorldSpace(tip->getTimeLabel()->getAnchorPointInPoints()).x,
+                middle + (isLeft ? 5 : -5), 0.01f);
   }
 }
 

@@ -175,6 +175,9 @@ TEST_F(PrivatePlayerManagerLayerTest, PushToTalkReportsItsPhasesAndShowsTheSilen
   auto layer = makeLayer();
   const auto& button = layer->getSpeechNode();
   const pf::Vec2 at = worldCentre(*button);
+  const pf::Vec2 head = layer->getHeadNodeCenter(mj::kBottomIndex);
+  EXPECT_FLOAT_EQ(at.x, head.x - 90) << "90 points left of the own head's centre";
+  EXPECT_FLOAT_EQ(at.y, head.y);
   touches().dispatchTouch(pf::TouchPhase::Began, 0, at);
   touches().dispatchTouch(pf::TouchPhase::Ended, 0, at);
   touches().dispatchTouch(pf::TouchPhase::Began, 0, at);

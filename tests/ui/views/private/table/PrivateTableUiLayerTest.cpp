@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/engine/EventDispatcher.h"
+#include "services/configs/DisplayConfig.h"
 #include "ui/views/game/chat/ChatBoxNode.h"
 #include "ui/views/game/chat/SpeechNode.h"
 #include "ui/views/private/table/PrivatePauseLayer.h"
@@ -295,6 +296,21 @@ TEST_F(PrivateTableUiLayerTest, TheHostWaitingForPlayersSeesTheInviteButton) {
   EXPECT_EQ(shot.width(), 1138);
   EXPECT_EQ(shot.height(), 640);
   EXPECT_TRUE(shows(*ui.getInviteButton(), PrivateTableUiLayer::kInviteText));
+}
+
+// The chat strip stands centred across the table, its bottom 190 points above the table's edge,
+// clear of the centre buttons below it.
+TEST_F(PrivateTableUiLayerTest, TheChatStripIsCentredAcrossTheTableAboveTheCentreButtons) {
+  auto& ui = overlay();
+  for (const char* text : {"快点出牌吧", "来了来了", "这把要赢"}) {
+    ui.getChatNode()->addMsg(*ChatData::create({{"type", ChatData::kChat}, {"content", text}}), "阿美");
+  }
+  step(0.1f);
+  testsupport::screenshot("private_table_chat_strip");
+  const pf::Rect strip = testsupport::screenBox(*ui.getChatNode());
+  EXPECT_FLOAT_EQ(strip.getMidX(), static_cast<float>(displayTable.cx));
+  EXPECT_FLOAT_EQ(strip.getMinY(), static_cast<float>(displayTable.bottom) + 190);
+  EXPECT_FLOAT_EQ(strip.size.width, ChatBoxNode::kWidth);
 }
 
 }  // namespace
