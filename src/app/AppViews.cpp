@@ -14,6 +14,7 @@
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/game/settle/OnlineSettleCell.h"
 #include "ui/views/game/settle/SingleSettleCell.h"
+#include "ui/views/game/seat/HandAndPairNode.h"
 #include "ui/views/game/table/GameRankmatchInfoNode.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
 #include "ui/views/game/table/SeatEndAnimateNode.h"
@@ -73,6 +74,7 @@ void registerTableViews() {
   SeatEndAnimateNode::registerView();
   SeatPairGroupNode::registerView();
   GameRankmatchInfoNode::registerView();
+  HandAndPairNode::registerView();
 }
 
 }  // namespace
@@ -146,7 +148,7 @@ const std::vector<std::string>& AppViews::getOpenedNames() {
     }
     // The table views the developer tools build by name.
     for (const char* view : {SeatEndAnimateNode::kViewName, SeatPairGroupNode::kViewName,
-                             GameRankmatchInfoNode::kViewName}) {
+                             GameRankmatchInfoNode::kViewName, HandAndPairNode::kViewName}) {
       opened.emplace_back(view);
     }
 #if !MJ_IS_RELEASE
