@@ -190,8 +190,11 @@ void TestHandEditorBase::setEditConfig() {
 }
 
 void TestHandEditorBase::onEdit(const std::string& event, pf::EditBox&) {
-  if (event == "changed") changeConfig();
-  else if (event == "ended" || event == "return") setEditConfig();
+  if (event == "changed") {
+    // The tile and adornment editors record without redrawing; a typed value shows at once.
+    changeConfig();
+    updateHand();
+  } else if (event == "ended" || event == "return") setEditConfig();
 }
 
 TestHandFrame TestHandEditorBase::frameOf(const pf::Table& f) {
