@@ -39,7 +39,8 @@ pf::Table PayAlertOpeners::rechargePlaceholders(const GoodsData* goods) {
 AlertLayerBasePtr PayAlertOpeners::showQuickRechargeAlertWithConfigId(std::optional<int> alertId,
                                                                       const std::shared_ptr<const GoodsData>& goods,
                                                                       const std::string& reason) {
-  if (!alertId) return nullptr;
+  // An offer without its goods would show blank texts and a buy button that buys nothing.
+  if (!alertId || !goods) return nullptr;
   std::optional<pf::Table> row = gMgr().getAlertManager()->getAlertData(*alertId, rechargePlaceholders(goods.get()));
   if (!row) return nullptr;
   // The dialog takes its number from the row.
@@ -65,6 +66,7 @@ AlertLayerBasePtr PayAlertOpeners::showDiamondNotenoughAlert(long long missing) 
 
 AlertLayerBasePtr PayAlertOpeners::showArenaGoldNotEnoughAlert(long long missing, const std::string& reason) {
   const auto goods = gMgr().getGoodsManager()->getGoodsWithDeltaGold(missing);
+  if (!goods) return nullptr;
   recordPayAlert(reason, goods.get());
   return showQuickRechargeAlertWithConfigId(AlertId::kArenaGoldNotEnough, goods, reason);
 }

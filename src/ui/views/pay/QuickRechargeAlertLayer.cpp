@@ -194,7 +194,10 @@ std::vector<int> QuickRechargeAlertLayer::getShowPayTypeListOfPicker() const {
 // The picker's shown types, or the recommended type alone.
 pf::Table QuickRechargeAlertLayer::shownPayTypes() const {
   const std::vector<int> shown = getShowPayTypeListOfPicker();
-  return shown.empty() ? PayDialogParts::recommendedPayType(goods_.get()) : PayDialogParts::idList(shown);
+  if (!shown.empty()) return PayDialogParts::idList(shown);
+  pf::Table alone = pf::Table::array();
+  alone.push_back(PayDialogParts::recommendedPayType(goods_.get()));
+  return alone;
 }
 
 void QuickRechargeAlertLayer::recordShown() const {

@@ -19,9 +19,11 @@ constexpr float kMarkScale = 0.75f;
 constexpr float kOneLineHeight = 30;
 constexpr float kDescTopOneLine = 60;
 constexpr float kDescTopLines = 55;
-constexpr float kIconY = 166;
-constexpr float kRatioFromBottom = 102;
-constexpr float kPriceFromBottom = 46;
+// From the bottom up: the price on its plate, the price ratio right under the picture's frame, the
+// picture in the middle of the cell, and a two-line sub-title clear above it.
+constexpr float kPriceFromBottom = 40;
+constexpr float kPricePlateScale = 0.8f;  // leaves the ratio line its height between plate and picture
+constexpr float kRatioBelowPicture = 1;
 constexpr float kBackgroundExtraWidth = 85;
 constexpr float kShelfCellHeight = 324;  // the height the shelf cell's places are given for
 constexpr float kSmallMarkLeft = 8;
@@ -48,11 +50,12 @@ GoodsCell::GoodsCell(const pf::Size& size, Look look) : size_(size), look_(look)
   desc_->setAnchorPoint(pf::Vec2(0.5f, 1));
   face_->addChild(desc_, 2);
   icon_ = std::make_shared<GoodsIconNode>(pf::Size(kIconWidth, kIconHeight));
-  icon_->setPosition(size.width / 2, along(kIconY));
+  icon_->setPosition(size.width / 2, size.height / 2);
   face_->addChild(icon_, 1);
   ratio_ = pf::Label::createWithSystemFont("", "", 18);
   ratio_->setTextColor(kRatioColor);
-  ratio_->setPosition(size.width / 2, along(kRatioFromBottom));
+  ratio_->setAnchorPoint(pf::Vec2(0.5f, 1));
+  ratio_->setPosition(size.width / 2, (size.height - kIconHeight) / 2 - kRatioBelowPicture);
   face_->addChild(ratio_, 2);
   addPrice();
 
@@ -98,6 +101,7 @@ void GoodsCell::addPrice() {
     pricePlate_ = ButtonHelper::createButtonWithType(kNewSmallGreenButton, std::string());
     if (pricePlate_) {
       pricePlate_->setEnabled(false);
+      pricePlate_->setScale(kPricePlateScale);
       pricePlate_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
       pricePlate_->setPosition(size_.width / 2, y);
       face_->addChild(pricePlate_, 2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/controllers/ControllerBase.h"
 #include "services/models/friend/FriendManager.h"
 #include "services/models/goods/GoodsManager.h"
@@ -7,6 +9,7 @@
 #include "ui/uikit/LayerBase.h"
 #include "services/configs/AlertIdConfig.h"
 #include "ui/views/friend/PlayerInfoAlertLayerBase.h"
+#include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
 #include "ui/scenes/SceneFixture.h"
 #include "support/NoChargeGoods.h"
@@ -136,11 +139,30 @@ TEST_F(ProfileBarTest, ThePlusButtonsOpenTheirQuickRecharge) {
   EXPECT_EQ(controller_->alerts().count(AlertId::kDetailedInfoAlertLayer), 1);
 }
 
-TEST_F(ProfileBarTest, WithoutChargeGoodsTheDialogOpensEmpty) {
+TEST_F(ProfileBarTest, WithoutChargeGoodsNoOfferOpens) {
   gMgr().clearManager(kGoodsManagerPath);
   gMgr().registerFactory<testsupport::NoChargeGoods, GoodsManager>(kGoodsManagerPath);
-  controller_->profileDidClickedAddBean(*controller_);
-  EXPECT_EQ(controller_->alerts().offers(), (std::vector<OpenDialogs::Opened>{{26, -1, "快速购买-加金豆"}}));
+  services_->login = true;
+  gMgr().getUserManager()->setDiamond(100);
+  auto& stack = *controller_->getAlertRootLayer();
+  using Opener = std::function<void()>;
+  const std::pair<const char*, Opener> openers[] = {
+      {"gold plus", [&] { controller_->profileDidClickedAddGold(*controller_); }},
+      {"diamond plus", [&] { controller_->profileDidClickedAddDiamond(*controller_); }},
+      {"bean plus", [&] { controller_->profileDidClickedAddBean(*controller_); }},
+      {"heart plus", [&] { controller_->profileDidClickedAddHeart(*controller_); }},
+      {"gold short", [&] { PayAlertOpeners(stack).showGoldNotenough(pf::Table::object(), 500); }},
+      {"beans short", [&] { PayAlertOpeners(stack).showGoldNotenough({{"isSingle", true}}, 500); }},
+      {"diamonds short", [&] { PayAlertOpeners(stack).showDiamondNotenoughAlert(20); }},
+      {"arena gold short", [&] { PayAlertOpeners(stack).showArenaGoldNotEnoughAlert(500, "竞技场-邀请组队"); }},
+      {"a row without goods", [&] { PayAlertOpeners(stack).showQuickRechargeAlertWithConfigId(AlertId::kGoldNotEnough, nullptr, "金币不足"); }},
+  };
+  for (const auto& [name, open] : openers) {
+    SCOPED_TRACE(name);
+    open();
+    EXPECT_TRUE(stack.getAlertArr().empty()) << "opened dialog " << stack.getAlertArr().front()->getId().value_or(-1);
+    stack.popAllAlertLayer(true);
+  }
 }
 
 TEST_F(ProfileBarTest, ThePlayerCardAddsDeletesAndCloses) {

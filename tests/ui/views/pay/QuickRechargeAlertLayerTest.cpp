@@ -13,6 +13,7 @@
 #include "ui/views/pay/PayAlertOpeners.h"
 #include "ui/views/pay/PayAlertParts.h"
 #include "ui/views/pay/QuickRechargeAlertLayer.h"
+#include "services/utils/Utils.h"
 #include "services/configs/GameModeConfig.h"
 #include "services/models/goods/GoodsManager.h"
 #include "table/seat/SeatManager.h"
@@ -169,6 +170,40 @@ TEST_F(QuickRechargeAlertLayerTest, ItReportsItselfShownItsButtonsAndTwelveSecon
   const auto durations = events(kLEAlertDuration);
   ASSERT_EQ(durations.size(), 1u);
   EXPECT_NE(durations[0].find("快充;12"), std::string::npos) << durations[0];
+}
+
+// Without a picker the statistics name the recommended pay type as the list of pay types shown.
+TEST_F(QuickRechargeAlertLayerTest, WithoutAPickerTheShownPayTypesAreTheRecommendedOne) {
+  const auto fieldsOf = [](const std::string& label) { return Utils::split(label, ';'); };
+  offers_->recommended = 4;
+  struct Case {
+    const char* name;
+    bool rowButtons;
+    std::vector<int> payTypes;
+  } cases[] = {{"row buttons", true, {2, 4}}, {"contact line", false, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto offered = offer(c.payTypes);
+    const pf::Table shownRow = c.rowButtons ? row(AlertId::kGoldNotEnough, *offered)
+                                            : rowWithoutButtons(AlertId::kGoldNotEnough, *offered);
+    const auto dialog = open(shownRow, offered);
+    ASSERT_TRUE(dialog->getShowPayTypeListOfPicker().empty());
+    // The shown event: ...;reason;goods;recommended;shown types;first gift;...
+    const auto shown = fieldsOf(events(kLEPayAlertShowed).back());
+    const auto reasonAt = std::find(shown.begin(), shown.end(), "金币不足") - shown.begin();
+    ASSERT_LT(reasonAt + 3, static_cast<long>(shown.size())) << events(kLEPayAlertShowed).back();
+    EXPECT_EQ(shown[reasonAt + 2], "4");
+    EXPECT_EQ(shown[reasonAt + 3], "4") << events(kLEPayAlertShowed).back();
+    dialog->frameNodeDidClickedClose(*dialog->getFrameNode());
+    // The button event: ...;reason;goods;button;recommended;shown types;...
+    const auto pressed = fieldsOf(events(kLEPayAlertButtonClicked).back());
+    const auto pressedReasonAt = std::find(pressed.begin(), pressed.end(), "金币不足") - pressed.begin();
+    ASSERT_LT(pressedReasonAt + 4, static_cast<long>(pressed.size())) << events(kLEPayAlertButtonClicked).back();
+    EXPECT_EQ(pressed[pressedReasonAt + 2], "关闭");
+    EXPECT_EQ(pressed[pressedReasonAt + 4], "4") << events(kLEPayAlertButtonClicked).back();
+    dialog->hide(false);
+    step(0.1f);
+  }
 }
 
 TEST_F(QuickRechargeAlertLayerTest, TheRightButtonBuysWithTheReasonOfItsDialogId) {

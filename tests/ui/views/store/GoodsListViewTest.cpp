@@ -122,6 +122,40 @@ TEST_F(GoodsListViewTest, TheSubTitleWaitsForAFirstPurchaseAndTheSwitchHidesTheE
   }
 }
 
+// The price ratio stands in the free band between the picture's frame and the price, readable whole,
+// on the store's cell and on the small cell, whether the sub-title takes one line or two.
+TEST_F(GoodsListViewTest, ThePriceRatioStandsBetweenThePictureAndThePrice) {
+  setSwitch(true);
+  setPayRecord(0);
+  auto goods = goodsNumber(205);
+  goods->setPriceRatioDesc("1元=1667金币");
+  goods->setPrice(10);
+  struct Case {
+    const char* what;
+    GoodsCell::Look look;
+    float height;
+    const char* subTitle;
+  } cases[] = {{"store cell, one line", GoodsCell::Look::Shelf, 324, "超值"},
+               {"store cell, two lines", GoodsCell::Look::Shelf, 324, "首次购买\n额外赠送45000金币"},
+               {"small cell", GoodsCell::Look::Small, 300, "超值"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    goods->setStoreSubTitle(c.subTitle);
+    GoodsCell cell(pf::Size(231, c.height), c.look);
+    cell.resetData(goods);
+    const pf::Rect ratio = cell.getRatioLabel()->getBoundingBox();
+    const auto& icon = *cell.getIconNode();
+    const float pictureBottom = icon.getPositionY() - GoodsCell::kIconHeight / 2;
+    const float pictureTop = icon.getPositionY() + GoodsCell::kIconHeight / 2;
+    EXPECT_GT(ratio.size.height, 0);
+    EXPECT_LE(ratio.getMaxY(), pictureBottom) << "the picture's frame cuts the ratio line";
+    const float priceTop = cell.getPricePlate() ? cell.getPricePlate()->getBoundingBox().getMaxY()
+                                                : cell.getPriceLabel()->getBoundingBox().getMaxY();
+    EXPECT_GE(ratio.getMinY(), priceTop) << "the price covers the ratio line";
+    EXPECT_LE(pictureTop, cell.getDescLabel()->getBoundingBox().getMinY()) << "the sub-title runs into the picture";
+  }
+}
+
 TEST_F(GoodsListViewTest, AGoodsWithoutAnIconAddressShowsItsItemsIcon) {
   gMgr().getItemManager()->setItemConfig(pf::Table::array({{{"id", 3416}, {"type", 34}, {"name", "牌桌"}, {"ver", 1}}}));
   auto goods = goodsNumber(3416);
