@@ -146,7 +146,7 @@ std::vector<TestKeyRow> TestKeySets::package() {
           numberRow(kRefusedNormalDownRoomChargeTimes, "降场充值 拒绝的次数", "0"),
           numberRow(kRefusedDownRoomPackageTimes, "降场礼包 拒绝的次数", "0"),
           numberRow(kRefusedFiveDaysPackageTimes, "五天礼包 拒绝的次数", "0"),
-          textRow("lastLuckyCellName" + uid, "幸运礼包 最后停留的格子名称", ""),
+          textRow(std::string(kLastLuckyCellName) + uid, "幸运礼包 最后停留的格子名称", ""),
           textRow(std::string(kIsNeedNewbiePackage) + uid, "新手大礼包 是否需要展示", "")};
 }
 

@@ -23,6 +23,7 @@
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ViewRegistry.h"
+#include "ui/views/package/XingYunZhuanPanNode.h"
 #include "devtools/TestDealCardVKDataValue.h"
 #include "devtools/TestItemPicker.h"
 #include "devtools/TestKeySets.h"
@@ -229,6 +230,28 @@ TEST_F(TestVKDataValueLayerTest, TheDealSetShowsItsLegendAndNote) {
   editor->showNote();
   settle();
   testsupport::screenshot("key_editor_deal_note");
+}
+
+// The payment set's lucky-wheel row is the cell the wheel itself remembers for the player: it shows
+// the wheel's last stop, and what is typed there is where the wheel starts next.
+TEST_F(TestVKDataValueLayerTest, TheLuckyCellRowEditsTheCellTheWheelRemembers) {
+  VKData()[kUid] = 78;
+  VKData()[XingYunZhuanPanNode::lastCellKey()] = "cell_3";
+  auto editor = open(std::static_pointer_cast<TestVKDataValueLayerBase>(
+      ViewRegistry::createView("test.TestPackageVKDataValue")));
+  int index = 0;
+  for (int i = 1; i <= static_cast<int>(editor->getConfigKeys().size()); ++i)
+    if (editor->getConfigKeys()[i - 1].title == "幸运礼包 最后停留的格子名称") index = i;
+  ASSERT_NE(index, 0);
+  EXPECT_EQ(editor->getConfigKeys()[index - 1].key, "lastLuckyCellName78");
+  editor->getGridView()->scrollToCellWithIndex(index, false);
+  settle();
+  auto box = findIn<pf::EditBox>(cell(*editor, index));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->getText(), "cell_3");
+  box->setText("");
+  type(*box, "cell_7");
+  EXPECT_EQ(VKData()[XingYunZhuanPanNode::lastCellKey()], "cell_7");
 }
 
 }  // namespace

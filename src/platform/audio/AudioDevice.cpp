@@ -67,6 +67,14 @@ bool AudioDevice::isNamedBy(std::uint32_t deviceId, bool capture) const {
   return open_ && !capture && id_ != 0 && deviceId == id_;
 }
 
+void AudioDevice::lock() const {
+  if (open_ && id_ != 0) SDL_LockAudioDevice(id_);
+}
+
+void AudioDevice::unlock() const {
+  if (open_ && id_ != 0) SDL_UnlockAudioDevice(id_);
+}
+
 std::uint64_t AudioDevice::ageMs() const { return open_ ? SDL_GetTicks64() - openedAt_ : 0; }
 
 }  // namespace pf

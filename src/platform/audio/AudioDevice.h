@@ -34,6 +34,10 @@ class AudioDevice {
   bool isNamedBy(std::uint32_t deviceId, bool capture) const;
   // Milliseconds since the device was opened.
   std::uint64_t ageMs() const;
+  // Holds the mixing thread off (it may be held again from the same thread) while calls that must
+  // be heard as one are made: a track started and paused is never heard in between.
+  void lock() const;
+  void unlock() const;
 
  private:
   bool open_ = false;

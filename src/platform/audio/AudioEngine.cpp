@@ -152,8 +152,11 @@ void AudioEngine::replayMusic() {
   if (music_.path.empty()) return;
   const MusicState wanted = music_;
   Mix_Music* music = musicFor(wanted.path);
-  if (!music || Mix_PlayMusic(music, wanted.loop ? -1 : 1) != 0) return;
-  if (wanted.paused) Mix_PauseMusic();
+  if (!music) return;
+  // The reopened device mixes at once: a paused track must not sound for a buffer before it pauses.
+  device_.lock();
+  if (Mix_PlayMusic(music, wanted.loop ? -1 : 1) == 0 && wanted.paused) Mix_PauseMusic();
+  device_.unlock();
 }
 
 bool AudioEngine::isAvailable() { return open(); }

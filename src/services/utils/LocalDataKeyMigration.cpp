@@ -27,6 +27,7 @@ const Renames& vkDataRenames() {
       {"IsNeedNewbiePackage", "isNeedNewbiePackage"},
       {"DownroomCurrentRoom", "downroom_cr"},
       {"AkTestDealCardCount", "dealCardCount"},
+      {"lastLuckyCellName_", "lastLuckyCellName"},
       {"DebugButongguoTime", "debugButongguoTime"},
       {"ShowDrawLevelToast", "showDrawLevelToast"},
       {"HallEnterInfoDict", "hallEnterInfoDict"},

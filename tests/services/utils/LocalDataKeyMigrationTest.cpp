@@ -17,12 +17,14 @@ TEST(LocalDataKeyMigration, OldNamesMoveWithTheirPlayerIdAndNewValuesWin) {
   pf::Table data = {{"MingGard", true},       {"AkTestK", 3},         {"Wins78", 4},
                     {"BrokeCurrentRoom78", 2}, {"Broke78", 1},         {"Password", "pw"},
                     {"DebugBankerIndex", 2},   {"LateHallId", 5},      {"lateHallId", 7},
-                    {"SoundState", true},      {"WinsOfSomething", 9}, {"DidPay78_003", 1}};
+                    {"SoundState", true},      {"WinsOfSomething", 9}, {"DidPay78_003", 1},
+                    {"lastLuckyCellName_78", "cell_3"}};
   EXPECT_TRUE(LocalDataKeyMigration::moveOldNames(data));
   const pf::Table expected = {{"mingGard", true},  {"testK", 3},          {"wins78", 4},
                               {"broke_cr78", 2},   {"broke78", 1},        {"password", "pw"},
                               {"debugBankerIndex", 2}, {"lateHallId", 7}, {"SoundState", true},
-                              {"WinsOfSomething", 9},  {"DidPay78_003", 1}};
+                              {"WinsOfSomething", 9},  {"DidPay78_003", 1},
+                              {"lastLuckyCellName78", "cell_3"}};
   EXPECT_EQ(data, expected) << data.dump();
   EXPECT_FALSE(LocalDataKeyMigration::moveOldNames(data)) << "once";
 

@@ -923,6 +923,40 @@ TEST_F(OpenersTest, GiftPackagesPopInAndRecordTheirPackageEvent) {
   EXPECT_TRUE(eventsOf(kLEPayAlertShowed).empty()) << "the carnival event needs goods";
 }
 
+// The table screens open the pending luck-change offer and the lucky wheel as the package manager
+// keeps them, naming their goods by record only: the showing event still counts those goods, not
+// "no goods".
+TEST_F(OpenersTest, OffersNamingTheirGoodsByRecordRecordThoseGoods) {
+  enter("StoreScene");
+  goods_->byId[77] = goods(77, "转运包", 6);
+  const pf::Table record = goods_->byId[77]->toTable();
+  struct Case {
+    const char* label;
+    std::function<AlertLayerBasePtr(AlertRootLayer&)> open;
+  } cases[] = {
+      {"转运大礼包;77",
+       [&](AlertRootLayer& a) {
+         return PackageAlertOpeners(a).showZhuanYunPackageAlertLayer(
+             {{"alertInfo", {{"price", 6}, {"buttonTitle", "立即获得"}}}, {"goodsData", record}, {"addGold", 52000}},
+             nullptr);
+       }},
+      {"幸运礼包;77",
+       [&](AlertRootLayer& a) {
+         return PackageAlertOpeners(a).showXingYunPackageAlertLayer(
+             {{"alertInfo", {{"name", "幸运礼包"}}}, {"goodsData", record}, {"playCount", 0}, {"payCount", 0}}, nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    gMgr().getSTManager()->clearAllEvent();
+    const AlertLayerBasePtr alert = c.open(alerts());
+    ASSERT_NE(alert, nullptr) << c.label;
+    const auto events = eventsOf(kLEPayAlertShowed);
+    ASSERT_EQ(events.size(), 1u) << c.label;
+    EXPECT_NE(events[0]->label.find(c.label), std::string::npos) << events[0]->label;
+    alert->close();
+  }
+}
+
 TEST_F(OpenersTest, UploadHeadFillsTheScreenByMovingTheControllerLeft) {
   enter("StoreScene");
   const float width = pf::Director::getInstance().getWinSize().width;

@@ -28,6 +28,7 @@ class ActivityData : public ModelBase {
   int getSeq() const { return number("seq"); }
   void setSeq(int seq) { setField("seq", seq); }
   int getReverseSeq() const { return number("reverseSeq"); }
+  void setReverseSeq(int seq) { setField("reverseSeq", seq); }
   int getCurrentSeq() const { return currentSeq_; }
   void setCurrentSeq(int seq) { currentSeq_ = seq; }
   std::string getName() const { return text("name"); }
@@ -35,13 +36,20 @@ class ActivityData : public ModelBase {
   std::string getTitle() const { return getName(); }
   void setTitle(const std::string& name) { setName(name); }
   std::string getIcon() const { return text("icon"); }
+  void setIcon(const std::string& icon) { setField("icon", icon); }
   std::string getIconUrl();
   std::string getUrl() const { return text("enterUrl"); }
+  void setUrl(const std::string& url) { setField("enterUrl", url); }
   std::string getTimeStr() const { return text("timeStr"); }
+  void setTimeStr(const std::string& time) { setField("timeStr", time); }
   std::string getDetail() const { return text("detail"); }
+  void setDetail(const std::string& detail) { setField("detail", detail); }
   std::string getButtonTitle() const { return text("btnTitle"); }
+  void setButtonTitle(const std::string& title) { setField("btnTitle", title); }
   std::string getTabName() const { return text("tabName"); }
+  void setTabName(const std::string& name) { setField("tabName", name); }
   std::string getTabIcon() const { return text("tabIcon"); }
+  void setTabIcon(const std::string& icon) { setField("tabIcon", icon); }
   long long getCount() const { return count_; }
   void setCount(long long count) { count_ = count; }
   bool getHasRedPoint() const { return hasRedPoint_; }
@@ -49,16 +57,23 @@ class ActivityData : public ModelBase {
   long long getRedPointNum() const { return redPointNum_; }
   void setRedPointNum(long long count) { redPointNum_ = count; }
   int getTplId() const { return number("tplId"); }
+  void setTplId(int tplId) { setField("tplId", tplId); }
   int getTplVer() const { return number("tplVer"); }
+  void setTplVer(int ver) { setField("tplVer", ver); }
   long long getBeginTime() const { return pf::TableReader::valueOr(getField("beginTime"), 0LL); }
+  void setBeginTime(long long time) { setField("beginTime", time); }
   long long getEndTime() const { return pf::TableReader::valueOr(getField("endTime"), 0LL); }
+  void setEndTime(long long time) { setField("endTime", time); }
   bool getIsNeedRedPoint() const { return isNeedRedPoint_; }
   void setIsNeedRedPoint(bool need) { isNeedRedPoint_ = need; }
   bool getIsNeedPlay() const { return flag("isNeedPlay"); }
+  void setIsNeedPlay(bool need) { setField("isNeedPlay", need); }
   bool getIsNeedBubble() const { return flag("isNeedBubble"); }
+  void setIsNeedBubble(bool need) { setField("isNeedBubble", need); }
   bool getHasBubble() const { return hasBubble_; }
   void setHasBubble(bool on) { hasBubble_ = on; }
   bool getIsNeedPay() const { return flag("isNeedPay"); }
+  void setIsNeedPay(bool need) { setField("isNeedPay", need); }
   bool getHideLooked() const { return hideLooked_; }
   // The page class the details screen shows instead of a downloaded template; empty for none.
   std::string getContextFileName() const { return text("contextFileName"); }

@@ -32,6 +32,13 @@ std::string newbieKey() {
   return std::string(kIsNeedNewbiePackage) + (uid ? std::to_string(*uid) : "");
 }
 
+// The newbie flag counts as set with any stored value but false or nothing: the developer's key
+// editor writes it as text.
+bool newbieFlagSet() {
+  const pf::Table& flag = pf::TableReader::field(VKData(), newbieKey());
+  return !flag.is_null() && flag != false;
+}
+
 pf::Table awardOf(const RequestBase& answer) {
   const auto* built = std::any_cast<AwardDataPtr>(&answer.getResponseModel());
   return built && *built ? (*built)->toTable() : pf::Table();
@@ -127,7 +134,7 @@ void ActivityManager::responseNewbieGiftInfo(int code, const pf::Table& answer) 
       show = !(pf::TableReader::fieldOr(last, "index", 0) == newbieDays() &&
                pf::TableReader::fieldOr(last, "status", -1) == kOverdue);
     }
-    if ((pf::TableReader::field(VKData(), newbieKey()) == true) != show) setNewbiePackageIsShow(show);
+    if (newbieFlagSet() != show) setNewbiePackageIsShow(show);
   }
   sendMsg("responseNewbieGiftInfo", pf::Table{{"data", answer}, {"code", code}});
 }
@@ -156,7 +163,7 @@ void ActivityManager::setNewbiePackageIsShow(bool show) {
 
 bool ActivityManager::isShowNewbiePackage() {
   if (!gMgr().getOnlineParamManager()->getBoolValueWithVersionCode(kConfigActivityOpenXSDLB)) return false;
-  if (pf::TableReader::field(VKData(), newbieKey()) != true) return false;
+  if (!newbieFlagSet()) return false;
   if (newbieGiftStatus_.is_array() && !newbieGiftStatus_.empty()) {
     const pf::Table& last = newbieGiftStatus_.back();
     const int status = pf::TableReader::fieldOr(last, "status", -1);

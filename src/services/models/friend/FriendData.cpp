@@ -31,12 +31,11 @@ long long FriendData::startTickInviteTime() {
 long long FriendData::getLastInviteTime() const { return getInviteTime() - VKTime::GetCurrentTime(); }
 
 bool FriendData::isInviteing() {
-  if (getLastInviteTime() <= 0) return false;
-  if (isArenaTeamOf()) {
-    stopTickInviteTime();
-    return false;
-  }
-  return true;
+  // A countdown that has run out, or whose friend has joined the team, is over for good: a server
+  // clock set back later must not bring it back.
+  if (getLastInviteTime() > 0 && !isArenaTeamOf()) return true;
+  stopTickInviteTime();
+  return false;
 }
 
 std::string FriendData::getOnlineStatusTxt() {

@@ -32,7 +32,7 @@ class FriendData : public UserData {
   void stopTickInviteTime() { setInviteTime(0); }
   // Seconds left of the invite countdown (0 or less when none runs).
   long long getLastInviteTime() const;
-  // Time is left and the friend has not yet come into the player's team (then the countdown stops).
+  // Time is left and the friend has not yet come into the player's team; otherwise the countdown stops.
   bool isInviteing();
   // 邀请中, 组队中, 激战中, 围观 or 空闲 for an online friend; 离线 otherwise.
   std::string getOnlineStatusTxt();

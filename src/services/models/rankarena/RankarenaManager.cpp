@@ -43,7 +43,7 @@ RankarenaManager::~RankarenaManager() = default;
 void RankarenaManager::initPublishListener() {
   clearPublishListener();
   publisherArr_.push_back(std::make_shared<PublishRankarenaSeasonSelfRankChange>(
-      [this](PublishBase& push) { onSelfRankPush(push.getResponseTable()); }));
+      [this](PublishBase& push) { onPublishRankArenaSeasonSelfRankChange(push.getResponseTable()); }));
 }
 
 // ---- seasons and tiers ----
@@ -244,8 +244,8 @@ void RankarenaManager::onPlayerList(RequestBase& answer, const pf::Table& sent) 
   announce(EVENT_RESPONSE_RANKARENA_PLAYER_LIST, answer);
 }
 
-void RankarenaManager::onSelfRankPush(const pf::Table& pushed) {
-  if (pushed.is_object() && !pushed.empty()) {
+void RankarenaManager::onPublishRankArenaSeasonSelfRankChange(const pf::Table& pushed) {
+  if (pushed.is_object()) {  // a table without fields still carries the push
     const RankarenaSeasonDataPtr season = getSeasonDataById(pf::TableReader::fieldOr(pushed, "seasonId", 0));
     if (season) season->updateSelfRankData(pf::TableReader::fieldOr(pushed, "rank", 0), pf::TableReader::fieldOr(pushed, "value", 0LL));
     gMgr().getArenaManager()->requestArenaLevelInfo();

@@ -55,7 +55,7 @@ class RankarenaManager : public ManagerBase {
   void onSeasonInfo(RequestBase& answer, const pf::Table& sent);
   void onAwardList(RequestBase& answer, const pf::Table& sent);
   void onPlayerList(RequestBase& answer, const pf::Table& sent);
-  void onSelfRankPush(const pf::Table& pushed);
+  void onPublishRankArenaSeasonSelfRankChange(const pf::Table& pushed);
   static std::string keyOf(const pf::Table& awardConfig) { return awardConfig.dump(); }
 
   RankarenaTabDataPtr tab_;

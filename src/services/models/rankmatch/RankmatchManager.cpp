@@ -51,7 +51,7 @@ void RankmatchManager::initEventListener() {
 void RankmatchManager::initPublishListener() {
   clearPublishListener();
   publisherArr_.push_back(std::make_shared<PublishRankmatchProfileUpdate>(
-      [this](PublishBase& push) { onProfilePush(push.getResponseTable()); }));
+      [this](PublishBase& push) { onPublishProfileUpdate(push.getResponseTable()); }));
 }
 
 void RankmatchManager::didDisconnectedSocket() {
@@ -367,7 +367,10 @@ void RankmatchManager::applyRoundList(int modelId, const pf::Table& answer) {
     }
   }
   const RankmatchRoundDataPtr total = RankmatchRoundData::create(pf::TableReader::field(answer, "total"), true);
-  roundsByModel_[modelId] = rounds;
+  // An answer without its list leaves the model without rounds, which is not the same as no rounds
+  // today: with none the model has no next round to offer.
+  if (list.is_array()) roundsByModel_[modelId] = rounds;
+  else roundsByModel_.erase(modelId);
   if (total) totalsByModel_[modelId] = total;
   else totalsByModel_.erase(modelId);
   for (const RankmatchRoundDataPtr& round : rounds) storeRound(round);
@@ -423,13 +426,14 @@ void RankmatchManager::onSignUp(RequestBase& answer, const pf::Table& sent) {
   announce(EVENT_RESPONSE_RANKMATCH_SIGN_UP, answer);
 }
 
-void RankmatchManager::onProfilePush(const pf::Table& pushed) {
+void RankmatchManager::onPublishProfileUpdate(const pf::Table& pushed) {
   RankmatchProfileDataPtr profile;
-  if (pushed.is_object() && !pushed.empty()) {
+  if (pushed.is_object()) {
     profile = DataBase::create<RankmatchProfileData>(pushed);
     updateProfileData(profile);
   }
-  sendMsg(EVENT_ON_RANKMATCH_PROFILE_UPDATE, BusPayload(profile ? profile->totable() : pf::Table(), profile));
+  sendMsg(EVENT_ON_RANKMATCH_PROFILE_UPDATE,
+          BusPayload(pf::Table{{"data", profile ? profile->totable() : pf::Table()}}, profile));
 }
 
 // ---- model steps ----

@@ -101,7 +101,7 @@ class RankmatchManager : public ManagerBase {
   void onRankConfig(RequestBase& answer, const pf::Table& sent);
   void onRankList(RequestBase& answer, const pf::Table& sent);
   void onSignUp(RequestBase& answer, const pf::Table& sent);
-  void onProfilePush(const pf::Table& pushed);
+  void onPublishProfileUpdate(const pf::Table& pushed);
   void storeRound(const RankmatchRoundDataPtr& round);
   void updateProfileData(RankmatchProfileDataPtr profile);
   void requestAllRoundLists();

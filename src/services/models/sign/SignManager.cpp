@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kSevenDays = 7;
 
+// A day outside the 64 bits of the status (a server's 0 or a far day) is no bit: never taken.
+bool bitTaken(std::int64_t status, int day) { return day >= 1 && day <= 63 && ((status >> (day - 1)) & 1) != 0; }
+
 bool versionSwitch(const char* key) { return gMgr().getOnlineParamManager()->getBoolValueWithVersionCode(key); }
 
 std::optional<std::int64_t> storedUid() { return pf::TableReader::fieldAs<std::int64_t>(VKData(), kUid); }
@@ -125,7 +128,7 @@ void SignManager::updateSignInfo(const pf::Table& info) {
   if (redOpen) {
     // The red-envelope calendar overrides the others; its bits say what is taken, not the flag.
     type.reset();
-    taken = ((redStatus >> (redDay - 1)) & 1) != 0;
+    taken = bitTaken(redStatus, redDay);
     day = redDay;
   }
   if (type == kNewbieSignType &&
@@ -168,7 +171,7 @@ void SignManager::updateStorage() {
   }
 }
 
-bool SignManager::dayTaken(int day) const { return day >= 1 && ((redSignStatus_ >> (day - 1)) & 1) != 0; }
+bool SignManager::dayTaken(int day) const { return bitTaken(redSignStatus_, day); }
 
 std::map<int, bool> SignManager::getDidSignMap() const {
   std::map<int, bool> map;
@@ -279,7 +282,7 @@ void SignManager::onSignAward(RequestBase& answer, const pf::Table&) {
     const int day = todaySignDay_;
     auto packages = gMgr().getPackageManager();
     if (redSignOpen_) {
-      redSignStatus_ |= std::int64_t{1} << (day - 1);
+      if (day >= 1 && day <= 63) redSignStatus_ |= std::int64_t{1} << (day - 1);
       if (isSevenDayHongBaoSign()) {
         packages->updateStorageRedPointData(false, PackageIdConfig::kPinShouQiHongBao, PackageManager::Goods, false);
         packages->updateStorageRedPointData(false, PackageIdConfig::kPinShouQiHongBao, PackageManager::Award, true);

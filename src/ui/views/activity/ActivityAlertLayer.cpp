@@ -150,7 +150,7 @@ void ActivityAlertLayer::reloadView() {
   tabMenuNode_->setSelectedTabId(selectedTabId_);
   tabMenuNode_->reloadListView();
   if (!picked) {
-    print_app("ActivityAlertLayer: 没有活动");
+    print_app("ERROR ActivityAlertLayer: 没有活动, 活动列表为空");
     return;
   }
   showActivityContentLayer(picked);
@@ -432,8 +432,14 @@ ActivityDataPtr ActivityAlertLayer::listedTab(int id) const {
 void ActivityAlertLayer::addCountTo(int id, long long change) {
   const auto stored = tabContentLayerDict_.find(id);
   if (stored == tabContentLayerDict_.end()) return;
-  if (auto* page = dynamic_cast<ActivityCountPage*>(stored->second.get())) page->addActivityCount(change);
-  else if (auto* tpl = dynamic_cast<ActivityTplPage*>(stored->second.get())) tpl->addActivityCount(change);
+  if (auto* page = dynamic_cast<ActivityCountPage*>(stored->second.get())) {
+    page->addActivityCount(change);
+  } else if (auto* tpl = dynamic_cast<ActivityTplPage*>(stored->second.get())) {
+    // A page showing the listed record itself sees the change already made to it: counting it
+    // again would double it. A page kept from an earlier list holds its own record.
+    if (tpl->getData() == listedTab(id)) tpl->reloadView();
+    else tpl->addActivityCount(change);
+  }
 }
 
 void ActivityAlertLayer::onAddCount(const BusPayload& msg) {

@@ -105,9 +105,12 @@ void ActivityDetailsRootLayer::reloadView() {
   else if (auto* tpl = dynamic_cast<ActivityTplPage*>(detailsLayer_.get())) tpl->reloadView();
 }
 
+// A list answer's fresh record of the shown activity becomes the shown record, so that the page
+// and the later award and count changes work on one record.
 void ActivityDetailsRootLayer::reloadView(const ActivityDataPtr& record) {
-  (void)record;  // pages read their record themselves
-  reloadView();
+  if (record && data_ && record->getId() == data_->getId()) data_ = record;
+  if (auto* tpl = dynamic_cast<ActivityTplPage*>(detailsLayer_.get())) tpl->reloadView(data_);
+  else reloadView();
 }
 
 }  // namespace mj

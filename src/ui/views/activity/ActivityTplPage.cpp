@@ -117,4 +117,9 @@ void ActivityTplPage::reloadView() {
   for (const pf::NodePtr& child : getChildren()) fillTexts(*child);
 }
 
+void ActivityTplPage::reloadView(const ActivityDataPtr& record) {
+  if (record) data_ = record;
+  reloadView();
+}
+
 }  // namespace mj

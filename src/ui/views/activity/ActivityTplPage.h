@@ -22,9 +22,11 @@ class ActivityTplPage : public pf::Node {
   static std::shared_ptr<ActivityTplPage> create(const std::string& layout, const pf::Table& params,
                                                  const ActivityDataPtr& data);
   const ActivityDataPtr& getData() const { return data_; }
-  // Sets the shown count after a push or a deduction.
+  // Adds a pushed count (or -1 after a deduction) to the page's record, not below 0.
   void addActivityCount(long long count);
   void reloadView();
+  // Shows a fresher record of the same activity.
+  void reloadView(const ActivityDataPtr& record);
 
  private:
   static bool localizeImages(pf::Table& node, const std::string& folder);

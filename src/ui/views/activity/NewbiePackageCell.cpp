@@ -87,6 +87,8 @@ void NewbiePackageCell::build() {
     addChild(mark, 2);
   }
   countdown_ = ActivityPageSupport::label("", 15, kYellow);
+  // Yellow and white both sit on the light cell: the outline keeps them readable.
+  countdown_->enableOutline(pf::Color4B(0x71, 0x38, 0x15, 255), 2);
   countdown_->setPosition(size.width / 2, 14);
   addChild(countdown_, 2);
 }

@@ -117,7 +117,7 @@ void SignCellBase::resetData(const SignDayDataPtr& record, bool taken, bool miss
   name_->setString(record->getName());
   const float width = name_->getContentSize().width;
   // A long name is scaled down to fit its row.
-  if (width > kNameWidth) name_->setFontSize(kNameSize * kNameWidth / width);
+  if (width > kNameWidth) name_->setFontSize(kNameShrinkBase * kNameWidth / width);
   showGlow(today);
   showSparks(open);
 }

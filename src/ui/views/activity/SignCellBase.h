@@ -25,6 +25,8 @@ class SignCellBase : public NodeBase {
   using ClickedListener = std::function<void(SignCellBase& cell, const ItemDataPtr& item)>;
   static constexpr float kNameWidth = 150;
   static constexpr float kNameSize = 23;
+  // A name wider than its row is set at this size times the row's width over the name's width.
+  static constexpr float kNameShrinkBase = 26;
 
   // {size, itemCount (1 or 2)}.
   explicit SignCellBase(const pf::Table& params = pf::Table::object());

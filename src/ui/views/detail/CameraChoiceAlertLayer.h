@@ -29,6 +29,7 @@ class CameraChoiceAlertLayer : public AlertLayerBase, public FrameCloseTarget {
 
   void reloadData() { head_->reloadData(); }
   void setIconUrl(const std::optional<std::string>& url, const std::optional<std::string>& picture) { head_->setIconUrl(url, picture); }
+  const std::shared_ptr<DetailedInfoHeadNode>& getHeadNode() const { return head_; }
   const VKButtonPtr& getAlbumButton() const { return album_; }
   const VKButtonPtr& getCameraButton() const { return camera_; }
   void frameNodeDidClickedClose(NodeBase&) override { hide(true); }

@@ -1,5 +1,6 @@
 #include "ui/views/detail/DetailedInfoHeadNode.h"
 
+
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/IdConfig.h"
@@ -11,6 +12,7 @@
 #include "services/utils/OnlineParamManager.h"
 #include "services/utils/VKData.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/extensions/DisplayHelpers.h"
 #include "platform/render/LayerColor.h"
 #include "platform/render/Scale9Sprite.h"
 #include "platform/render/Sprite.h"
@@ -50,10 +52,20 @@ void DetailedInfoHeadNode::build() {
     addChild(frame, 0);
   }
   avatar_ = std::make_shared<NetImage>();
-  avatar_->setContentSize(pf::Size(side_ - 4, side_ - 4));
+  avatar_->setContentSize(pf::Size(side_, side_));
   avatar_->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-  avatar_->setPosition(centre);
-  addChild(avatar_, 1);
+  // The picture's corners are rounded off just inside the frame.
+  const float clipSide = side_ - kClipInset;
+  clip_ = pf::ClippingNode::create(
+      DisplayHelpers::newRoundRectNode(pf::Rect(-clipSide / 2, -clipSide / 2, clipSide, clipSide), kClipCorner));
+  if (clip_) {
+    clip_->setPosition(centre);
+    clip_->addChild(avatar_);
+    addChild(clip_, 1);
+  } else {
+    avatar_->setPosition(centre);
+    addChild(avatar_, 1);
+  }
   auto border = pf::Sprite::createWithSpriteFrameName("public_head_frame_04.png");
   const pf::Size borderSize = border->getContentSize();
   if (borderSize.width > 0 && borderSize.height > 0) {

@@ -1,5 +1,6 @@
 #include "ui/views/home/HomeMenuNode.h"
 
+#include <algorithm>
 #include <map>
 
 #include "services/AppServices.h"
@@ -64,6 +65,8 @@ constexpr float kPackageEntryX = 151;
 constexpr float kPackageEntryRise = 181;
 constexpr float kLeftStep = 128;
 constexpr float kTopBarHeight = 56;
+// Between the marquee's lower edge and the rank-match button's top.
+constexpr float kRankmatchMarqueeGap = 8;
 constexpr float kModeGap = 6;
 constexpr float kArenaButtonX = 0.36f;  // of the screen's width: between the left column and the halls
 constexpr float kColumnHalfWidth = 190;  // half the widest hall face, the single hall's
@@ -364,8 +367,22 @@ void HomeMenuNode::showRankmatchButton(const std::optional<std::string>& url) {
   steps.push_back(pf::DelayTime::create(3));
   face->runAction(pf::RepeatForever::create(pf::Sequence::create(steps)));
   rankmatchButton_ = wrap(face, [this](HomeMenuTarget& t, VKButton&) { t.homeMenuDidClickedRankmatch(*this); });
-  rankmatchButton_->setPosition(columnCentre_.x - 330, getContentSize().height - kTopBarHeight - size.height / 2 - 30);
   addChild(rankmatchButton_);
+  placeRankmatchButton();
+}
+
+void HomeMenuNode::keepRankmatchBelow(float y) {
+  rankmatchCeiling_ = y;
+  placeRankmatchButton();
+}
+
+// Under the top bar, left of the hall column; lower where the marquee runs across that place.
+void HomeMenuNode::placeRankmatchButton() {
+  if (!rankmatchButton_) return;
+  const float half = rankmatchButton_->getContentSize().height / 2;
+  float top = getContentSize().height - kTopBarHeight - 30;
+  if (rankmatchCeiling_) top = std::min(top, *rankmatchCeiling_ - kRankmatchMarqueeGap);
+  rankmatchButton_->setPosition(columnCentre_.x - 330, top - half);
 }
 
 // ---- tutorial ----

@@ -142,6 +142,8 @@ class HomeMenuNode : public SceneMenuNode {
   void updateBottomNode();
   // The rank-match button, made once; the icon's address may be none (the default image shows).
   void showRankmatchButton(const std::optional<std::string>& url);
+  // Keeps the rank-match button's top below this height (the marquee's lower edge), shown or not.
+  void keepRankmatchBelow(float y);
   // The gift-pack button shows, with the data, while at least one pack is stored.
   void reloadPackageBtn(const pf::Table& data);
 
@@ -185,6 +187,7 @@ class HomeMenuNode : public SceneMenuNode {
   void addArenaButton();
   void addPrivateButton();
   void addPackageButton();
+  void placeRankmatchButton();
   VKButtonPtr addBottomButton(Entry entry, float x, float width, bool last);
   pf::NodePtr bottomFace(Entry entry, float width, bool pressed);
   void registerListeners();
@@ -204,6 +207,7 @@ class HomeMenuNode : public SceneMenuNode {
   VKButtonPtr privateButton_;
   VKButtonPtr hongBaoButton_;
   VKButtonPtr rankmatchButton_;
+  std::optional<float> rankmatchCeiling_;
   HomePackageNodePtr packageButton_;
   std::vector<VKButtonPtr> leftButtons_;
   std::vector<VKButtonPtr> bottomButtons_;

@@ -64,6 +64,7 @@ HomeRootLayer::HomeRootLayer(const pf::Table& params) : SceneRootLayer(params) {
   float marqueeY = menu->getCompetitionBtnTopY() + halfGap;
   if (halfGap < kMarqueeGap) marqueeY -= kMarqueeDrop;
   addMarqueeBox(0, marqueeY, kMarqueeZ);
+  menu->keepRankmatchBelow(marqueeY);
   if (gMgr().getCustomizedManager()->isTeQuanOpen()) addPrivilegeButton();
 }
 

@@ -9,6 +9,7 @@
 #include "services/models/st/STManager.h"
 #include "services/models/user/UserManager.h"
 #include "table/seat/SeatManager.h"
+#include "ui/uikit/AlertGoodsSource.h"
 #include "ui/views/hongbao/HongBaoAlertOpeners.h"
 #include "ui/views/package/GiftPackageAlertBase.h"
 #include "ui/views/pay/PayAlertOpeners.h"
@@ -78,7 +79,11 @@ AlertLayerBasePtr PackageAlertOpeners::openPackage(const std::string& name, int 
                                                    const std::shared_ptr<const GoodsData>& goods,
                                                    const std::string& label, bool flag) {
   AlertLayerBasePtr view = alerts_.openView(name, {id, params, goods}, true);
-  if (view) PayAlertOpeners::recordPayAlert(label, goods.get(), flag);
+  if (!view) return view;
+  // A pending offer names its goods by record: the event counts the goods the dialog found.
+  const auto* sold = dynamic_cast<const AlertGoodsSource*>(view.get());
+  const std::shared_ptr<const GoodsData> shown = goods ? goods : sold ? sold->getAlertGoods() : nullptr;
+  PayAlertOpeners::recordPayAlert(label, shown.get(), flag);
   return view;
 }
 

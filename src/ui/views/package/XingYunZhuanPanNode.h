@@ -32,7 +32,6 @@ class XingYunZhuanPanTarget : public virtual ViewTarget {
 class XingYunZhuanPanNode : public NodeBase {
  public:
   static constexpr float kWidth = 676, kHeight = 460;
-  static constexpr const char* kLastLuckyCellName = "lastLuckyCellName_";
   static constexpr const char* kPayTitle = "购  买";
   static constexpr const char* kSoldOutTitle = "明日可买";
 

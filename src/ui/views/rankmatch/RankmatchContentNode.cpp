@@ -71,7 +71,7 @@ void RankmatchContentNode::initLayout() {
   rule_->setClickedListener([weak](VKButton& button, bool) {
     if (auto content = weak.lock()) content->ruleOnClicked(&button);
   });
-  addChild(rule_, 1);
+  addChild(rule_, 2);  // above the list, whose top it reaches over, as on the arena page
   const pf::Size bottom(size.width, kBottomHeight);
   waitStart_ = NodeBase::create<RankmatchWaitStartNode>(pf::Table{{"size", {{"width", bottom.width}, {"height", bottom.height}}}});
   waitStart_->initLayout();
@@ -295,7 +295,7 @@ void RankmatchContentNode::rankmatchContentNodeClickedEnter() {
   if (!screen) return;
   if (auto table = std::dynamic_pointer_cast<TableScreen>(screen)) {
     const auto game = table->getGameManager();
-    const RoomData* room = game ? game->getRoomData() : nullptr;
+    const RoomData* room = table->getRoomData();
     auto alerts = screen->getAlertRootLayer();
     auto board = alerts ? alerts->getAlertLayerWithId(AlertId::kRank) : nullptr;
     if (room && data_->containHallId(room->getHallId()) && board) {

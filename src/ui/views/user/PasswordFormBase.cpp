@@ -96,27 +96,22 @@ void PasswordFormBase::setInputsLocked(bool locked) {
 bool PasswordFormBase::showTips(const std::vector<std::string>& tips) {
   bool passed = true;
   for (std::size_t i = 0; i < fields_.size() && i < tips.size(); ++i) {
-    const pf::LabelPtr& tip = fields_[i].tip;
-    if (!tips[i].empty()) {
-      passed = false;
-      tip->stopActionByTag(kTipClearTag);
-      tip->setString(tips[i]);
-      clearLater(tip);
-    } else if (!tip->getActionByTag(kTipClearTag)) {
-      // A passing check leaves an older tip its own time; a tip written without one (a failed
-      // login) goes 5 s after this press.
-      clearLater(tip);
-    }
+    if (tips[i].empty()) continue;
+    passed = false;
+    fields_[i].tip->setString(tips[i]);
   }
+  clearTipsLater();
   return passed;
 }
 
-void PasswordFormBase::clearLater(const pf::LabelPtr& tip) {
-  std::weak_ptr<pf::Label> weak = tip;
-  const pf::ActionPtr clearing = NodeHelpers::performWithDelay(*tip, [weak] {
-    if (auto label = weak.lock()) label->setString("");
+// Every press has its own clearing, which empties all the tips, also those a later press wrote.
+void PasswordFormBase::clearTipsLater() {
+  std::weak_ptr<PasswordFormBase> weak = std::static_pointer_cast<PasswordFormBase>(shared_from_this());
+  NodeHelpers::performWithDelay(*this, [weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    for (const Field& field : self->fields_) field.tip->setString("");
   }, kTipClearDelay);
-  clearing->setTag(kTipClearTag);
 }
 
 void PasswordFormBase::cancelWith(void (AccountAlertTarget::*callback)(AlertLayerBase&)) {

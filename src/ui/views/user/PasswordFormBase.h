@@ -22,7 +22,6 @@ class PasswordFormBase : public AlertLayerBase {
   static constexpr float kFieldWidth = 300;
   static constexpr float kFieldHeight = 44;
   static constexpr float kTipClearDelay = 5;
-  static constexpr int kTipClearTag = 0x7199;  // the tip's own clearing action
   static constexpr const char* kCancelTitle = "取  消";
   static constexpr const char* kConfirmTitle = "确  定";
 
@@ -47,8 +46,8 @@ class PasswordFormBase : public AlertLayerBase {
  protected:
   void build(const std::string& title, const std::vector<FieldSpec>& specs);
   std::string textOf(std::size_t field) const { return fields_[field].input->getText(); }
-  // Writes the tips of the failing checks ("" is a check that passed), each emptied 5 s after it
-  // was written; true when none failed.
+  // Writes the tips of the failing checks ("" is a check that passed; it leaves the tip as it
+  // was) and empties every tip 5 s after this press; true when none failed.
   bool showTips(const std::vector<std::string>& tips);
   std::shared_ptr<AccountAlertTarget> accountTarget() const;
   virtual void confirmClicked() = 0;
@@ -58,7 +57,7 @@ class PasswordFormBase : public AlertLayerBase {
 
  private:
   void addField(pf::Node& root, const FieldSpec& spec, float y);
-  static void clearLater(const pf::LabelPtr& tip);
+  void clearTipsLater();
 
   std::vector<Field> fields_;
   VKButtonPtr confirmButton_;

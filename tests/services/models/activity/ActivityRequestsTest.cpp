@@ -113,6 +113,28 @@ TEST_F(ActivityRequestsTest, NewbieStatusAnswersDecideTheTabAndTheDayTable) {
   EXPECT_EQ(activities().getNewbieGetedAwardDays(), 1);
 }
 
+// The stored newbie flag is set by any value but false or nothing (the key editor stores text).
+TEST_F(ActivityRequestsTest, TheNewbieTabFollowsAnyStoredFlagButFalseOrNothing) {
+  const std::string key = std::string(kIsNeedNewbiePackage) + std::to_string(kPlayer);
+  struct Case {
+    pf::Table stored;
+    bool shown;
+  };
+  for (const Case& c : {Case{true, true}, Case{"1", true}, Case{1, true}, Case{false, false}, Case{pf::Table(), false}}) {
+    SCOPED_TRACE(c.stored.dump());
+    VKData()[key] = c.stored;
+    EXPECT_EQ(activities().isShowNewbiePackage(), c.shown);
+  }
+  // A status answer that keeps the tab leaves a text flag as the editor wrote it.
+  ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
+  VKData()[key] = "1";
+  script->setNewbieStatus(kPlayer, pf::Table::array({{{"index", 1}, {"status", 0}}}));
+  ASSERT_TRUE(activities().requestNewbieGiftInfo(kPlayer).ok);
+  ASSERT_TRUE(heardAll("responseNewbieGiftInfo", 1));
+  EXPECT_EQ(VKData()[key], "1");
+  EXPECT_TRUE(activities().isShowNewbiePackage());
+}
+
 TEST_F(ActivityRequestsTest, TheChestKeepsTheServersProgressAndPaysOnlyGold) {
   ASSERT_NO_FATAL_FAILURE(connectAs(kPlayer));
   auto& treasure = *gMgr().getTreasureManager();

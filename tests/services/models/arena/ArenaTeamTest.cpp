@@ -10,6 +10,7 @@
 #include "services/models/st/STManager.h"
 #include "services/network/NetCode.h"
 #include "services/models/arena/ArenaFixture.h"
+#include "services/utils/VKTime.h"
 #include "support/LocalZone.h"
 #include "support/ScopedHostBinding.h"
 
@@ -384,6 +385,21 @@ TEST_F(ArenaTeamTest, AFriendsStatusTextFollowsPresenceInvitationAndTeam) {
     EXPECT_EQ(f->getOnlineStatusTxt(), c.text) << c.what;
     EXPECT_EQ(f->canInvite(), c.online && c.status == kFreeing) << c.what;
   }
+}
+
+// A countdown that ran out is over: a server clock set back afterwards does not start it again.
+TEST_F(ArenaTeamTest, AnInvitationThatRanOutStaysOverWhenTheServerClockGoesBack) {
+  FriendDataPtr f = FriendData::create({{"uid", kStranger}, {"online", true}, {"status", kFreeing}});
+  const std::int64_t now = VKTime::GetCurrentTime();
+  ASSERT_EQ(f->startTickInviteTime(), 12);
+  EXPECT_EQ(f->getOnlineStatusTxt(), "邀请中");
+  VKTime::SynTime(now + 13);
+  EXPECT_EQ(f->getOnlineStatusTxt(), "空闲");
+  EXPECT_EQ(f->getInviteTime(), 0);
+  VKTime::SynTime(now);
+  EXPECT_FALSE(f->isInviteing());
+  EXPECT_EQ(f->getOnlineStatusTxt(), "空闲");
+  EXPECT_TRUE(f->canInvite());
 }
 
 }  // namespace

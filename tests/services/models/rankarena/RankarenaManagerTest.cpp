@@ -112,9 +112,17 @@ TEST_F(RankarenaManagerTest, SeasonsAreNamedByTheirPlaceAndTheCurrentOneGetsItsT
   pump();
   EXPECT_EQ(arena().getSeasonAwardConfigDataList("a")->size(), 5u);
 
+  const std::size_t levelsBefore = sent("arena_level_info");
   script->pushArenaSelfRank(3, 2, 1500);
   ASSERT_TRUE(stepUntil([] { return arena().getSeasonDataById(3)->getSelfRankData()->getRank() == 2; }));
   EXPECT_EQ(arena().getSeasonDataById(3)->getRank(), 7) << "the season's own field stays";
+  pump();
+  EXPECT_EQ(sent("arena_level_info"), levelsBefore + 1) << "the arena levels are asked again";
+
+  // A pushed table without fields names no known season, yet the levels are asked again.
+  server->push("on_rankarena_season_self_rank_change", pf::Table::object());
+  ASSERT_TRUE(stepUntil([&] { return sent("arena_level_info") == levelsBefore + 2; }));
+  EXPECT_EQ(arena().getSeasonDataById(3)->getSelfRankData()->getRank(), 2);
 }
 
 TEST_F(RankarenaManagerTest, PagesAppendOnlyWhenTheyContinueTheRows) {

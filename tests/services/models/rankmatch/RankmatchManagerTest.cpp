@@ -251,6 +251,39 @@ TEST_F(RankmatchManagerTest, TheSwitchesHideTheEntriesWhateverIsCached) {
   }
 }
 
+// A bare answer (code 200 and nothing else) keeps no list, so the model offers no next round; a
+// pushed profile table is applied even when it holds no field, which signs the player out.
+TEST_F(RankmatchManagerTest, BareAnswersStoreNoListAndAnEmptyPushedProfileIsApplied) {
+  roundOf(3, 30, "13:00", "14:00");
+  script->profile = {{"id", 1}, {"modelId", 3}, {"roundId", 30}, {"rank", 2}, {"value", 80}};
+  ASSERT_NO_FATAL_FAILURE(loginChain());
+  const RankmatchRoundDataPtr round = matches().getRoundDataWithRoundId(30);
+  ASSERT_TRUE(round);
+  ASSERT_TRUE(matches().isNextRoundData(3, round));
+
+  script->codes["rankmatch_get_round_list_config"] = 200;
+  ASSERT_TRUE(matches().requestGetRoundListConfig(1, 3, "c3").ok);
+  pump();
+  EXPECT_EQ(matches().getRoundDataArrWithModelId(3), nullptr);
+  EXPECT_FALSE(matches().isNextRoundData(3, round));
+
+  std::vector<pf::Table> carried;
+  regMsg(this, [&](const std::string&, const BusPayload& payload) { carried.push_back(payload.data); },
+         EVENT_ON_RANKMATCH_PROFILE_UPDATE);
+  ASSERT_TRUE(matches().isDidSignup());
+  script->pushProfile(pf::Table::object());
+  ASSERT_TRUE(stepUntil([&] { return !carried.empty(); }));
+  EXPECT_FALSE(matches().isDidSignup());
+  EXPECT_EQ(matches().getProfileData()->getRank(), 0);
+  EXPECT_EQ(matches().getUpRank(), 2);
+  ASSERT_EQ(carried.size(), 1u);
+  const pf::Table& record = pf::TableReader::field(carried[0], "data");
+  EXPECT_TRUE(record.is_object()) << "the event carries the applied record under data";
+  EXPECT_EQ(pf::TableReader::fieldOr(record, "roundId", -1), 0);
+
+  unregAllMsg(this);
+}
+
 TEST_F(RankmatchManagerTest, ModelTabsFollowTheModelListAndAWindowSeesThemOnTheSameAnswer) {
   RankManager& ranks = *gMgr().getRankManager();
   std::vector<std::size_t> seen;

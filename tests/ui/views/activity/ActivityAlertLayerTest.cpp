@@ -7,6 +7,8 @@
 
 #include "platform/base/Json.h"
 #include "platform/base/TableReader.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
 #include "services/configs/IdConfig.h"
 #include "services/models/goods/GoodsManager.h"
 #include "services/models/package/PackageManager.h"
@@ -15,6 +17,7 @@
 #include "services/utils/MsgManager.h"
 #include "services/utils/TodayManager.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
+#include "support/CapturedLog.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
 #include "ui/views/activity/ActivitySpecialOfferGiftLayer.h"
 #include "ui/views/activity/ActivityTabCell.h"
@@ -29,7 +32,10 @@ namespace {
 // The list the centre shows, set by the case.
 struct ListedActivities : ActivityManager {
   std::vector<ActivityDataPtr> listed;
-  std::vector<ActivityDataPtr> getAllActivityData() override { return listed; }
+  bool built = false;  // the model's own list instead
+  std::vector<ActivityDataPtr> getAllActivityData() override {
+    return built ? ActivityManager::getAllActivityData() : listed;
+  }
 };
 
 // The first-charge pack in its two-button form, which the desktop's pay types never give: the pack's
@@ -190,13 +196,15 @@ TEST_F(ActivityAlertLayerTest, APaymentGivenUpAtHomeRebuildsTheSpecialOfferPage)
   gMgr().getPayManager()->setDidConfirmedOrderByyGoodsId(offers->getPacks()[0]->getId(), false);
 }
 
-TEST_F(ActivityAlertLayerTest, AnEmptyListShowsNoPage) {
+TEST_F(ActivityAlertLayerTest, AnEmptyListShowsNoPageAndLogsAnError) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  testsupport::CapturedLog log;
   auto centre = openCentre();
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(centre->getCurrentContentLayer(), nullptr);
   EXPECT_FALSE(centre->getSelectedTabId().has_value());
   EXPECT_TRUE(centre->getTabMenuNode()->getCellList().empty());
+  EXPECT_NE(log.text().find("ERROR ActivityAlertLayer"), std::string::npos) << log.text();
 }
 
 // The questionnaire's red point goes 0.3 s after its first showing and at once on later ones.
@@ -324,6 +332,37 @@ TEST_F(ActivityAlertLayerTest, ATemplateShowsTheSpinnerThenItsPageAndAFailureThe
   EXPECT_TRUE(host.isShowedFialLayer());
   EXPECT_TRUE(host.getFailRecord().has_value());
   EXPECT_TRUE(model().isViewedActivityTpl(31));
+}
+
+// The template page of a held server activity shows the model's own record: a pushed count and a
+// deduction reach that record once, so page, tab and model agree on the count.
+TEST_F(ActivityAlertLayerTest, APushedCountOrADeductionIsCountedOnceOnATemplatePage) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  const std::string folder = pf::FileUtils::getInstance().getWritablePath() + ActivityManager::activityTplName(4) + "/";
+  pf::FileUtils::getInstance().createDirectory(folder + "src/");
+  pf::FileUtils::getInstance().createDirectory(folder + "config/");
+  pf::FileUtils::getInstance().writeStringToFile("1", folder + "config/VersionConfig.json");
+  pf::FileUtils::getInstance().writeStringToFile(
+      pf::dumpJson({{"root", {{"kind", "Node"}, {"children", pf::Table::array({{{"kind", "Text"}, {"name", "count"}}})}}}}),
+      folder + "src/ActivityTemplateLayer.json");
+  model().built = true;
+  model().responseActivityList(200, {{"activitys", pf::Table::array({{{"id", 31}, {"name", "周末活动"}, {"tplId", 4},
+                                                                      {"tplVer", 1}, {"count", 1}, {"isNeedRedPoint", true}}})}});
+  ASSERT_EQ(model().getQueuedActivityTplCount(), 0u);
+  auto centre = openCentre(31);
+  ASSERT_NE(centre->getCurrentContentLayer(), nullptr);
+  const ActivityDataPtr held = model().getActivityListData().front();
+  auto shown = [&] {
+    return std::dynamic_pointer_cast<pf::Text>(pf::LayoutReader::findChild(*centre->getCurrentContentLayer(), "count"))->getString();
+  };
+  EXPECT_EQ(shown(), "1");
+  model().onPublishActivityAddCount({{"list", pf::Table::array({{{"id", 31}, {"count", 2}}})}});
+  EXPECT_EQ(held->getCount(), 3);
+  EXPECT_EQ(shown(), "3");
+  EXPECT_EQ(cellOf(*centre, 31)->getRedPoint()->isVisible(), true);
+  sendMsg("kToDeductActivityCount", pf::Table{{"aid", 31}});
+  EXPECT_EQ(held->getCount(), 2);
+  EXPECT_EQ(shown(), "2");
 }
 
 }  // namespace

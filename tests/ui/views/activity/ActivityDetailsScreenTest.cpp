@@ -2,6 +2,9 @@
 // and the award answers.
 #include <gtest/gtest.h>
 
+#include "platform/base/Json.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/utils/MsgManager.h"
 #include "ui/controllers/ActivityDetailsController.h"
@@ -94,6 +97,36 @@ TEST_F(ActivityDetailsScreenTest, AwardAnswersOpenTheAwardDialogAndCountTheShown
     const auto ids = testsupport::openDialogIds(*details());
     EXPECT_EQ(!ids.empty() && ids.back() == AlertId::kGainAward, c.dialog);
   }
+}
+
+// A list answer that holds the shown activity brings its fresh record to the template page; the
+// award answer after it counts on that record.
+TEST_F(ActivityDetailsScreenTest, AListAnswerBringsTheFreshRecordToTheTemplatePage) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  const std::string folder = pf::FileUtils::getInstance().getWritablePath() + ActivityManager::activityTplName(9) + "/src/";
+  pf::FileUtils::getInstance().createDirectory(folder);
+  pf::FileUtils::getInstance().writeStringToFile(
+      pf::dumpJson({{"root", {{"kind", "Node"}, {"children", pf::Table::array({{{"kind", "Text"}, {"name", "count"}},
+                                                                                {{"kind", "Text"}, {"name", "detail"}}})}}}}),
+      folder + "ActivityTemplateLayer.json");
+  ASSERT_NO_FATAL_FAILURE(enterDetails({{"id", 41}, {"name", "周末"}, {"tplId", 9}, {"count", 3}, {"detail", "打满十局"}}));
+  auto root = details()->getDetailsRootLayer();
+  ASSERT_NE(root->getDetailsLayer(), nullptr);
+  auto text = [&](const char* name) {
+    return std::dynamic_pointer_cast<pf::Text>(pf::LayoutReader::findChild(*root->getDetailsLayer(), name))->getString();
+  };
+  EXPECT_EQ(text("count"), "3");
+  const pf::Table other{{"id", 40}, {"tplId", 9}, {"count", 9}, {"detail", "别的"}};
+  const pf::Table fresh{{"id", 41}, {"tplId", 9}, {"count", 7}, {"detail", "打满二十局"}};
+  sendMsg("responseActivityList", pf::Table{{"code", 1}, {"data", pf::Table::array({fresh})}});
+  EXPECT_EQ(text("count"), "3") << "an error answer changes nothing";
+  sendMsg("responseActivityList", pf::Table{{"code", 200}, {"data", pf::Table::array({other, fresh})}});
+  EXPECT_EQ(text("count"), "7");
+  EXPECT_EQ(text("detail"), "打满二十局");
+  sendMsg("responseGetActivityAward", pf::Table{{"code", 200}, {"data", {{"aid", 41}}}});
+  frames(0.3);
+  EXPECT_EQ(root->getData()->getCount(), 6);
+  EXPECT_EQ(text("count"), "6");
 }
 
 }  // namespace

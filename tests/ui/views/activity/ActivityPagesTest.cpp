@@ -205,6 +205,35 @@ TEST_F(NewbiePageTest, CountdownsOfAClaimableDayAndTheDaysAhead) {
   EXPECT_EQ(next->getCountdownLabel()->getString(), "23:59:59后过期");
 }
 
+// Both countdowns, the yellow and the white one, sit on the light cell: each must stand out from it.
+TEST_F(NewbiePageTest, BothCountdownsStandOutFromTheCell) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  gMgr().getActivityManager()->setNewbiePackageIsShow(true);
+  startAt(NewbiePackageCell::dayStart(VKTime::GetCurrentTime()) + 3600, pf::Table::array({{{"index", 1}, {"status", 0}}}));
+  auto shown = page();
+  ASSERT_NE(shown, nullptr);
+  frames(1.1);
+  const pf::Image shot = testsupport::screenshot("activity_newbie_countdowns");
+  const auto luminance = [](const auto& p) { return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b; };
+  for (int day : {1, 2}) {
+    SCOPED_TRACE(day);
+    const auto& label = shown->cellOfDay(day)->getCountdownLabel();
+    ASSERT_FALSE(label->getString().empty());
+    // The text's own box, kept clear of the cell's rim below it.
+    const pf::Vec2 origin = label->convertToWorldSpace(pf::Vec2(0, 0));
+    const pf::Size size = label->getContentSize();
+    double darkest = 255, lightest = 0;
+    for (int y = static_cast<int>(origin.y) + 3; y < static_cast<int>(origin.y + size.height) - 3; ++y) {
+      for (int x = static_cast<int>(origin.x) + 2; x < static_cast<int>(origin.x + size.width) - 2; ++x) {
+        const double l = luminance(shot.pixel(x, shot.height() - 1 - y));
+        darkest = std::min(darkest, l);
+        lightest = std::max(lightest, l);
+      }
+    }
+    EXPECT_GE(lightest - darkest, 100) << "the countdown \"" << label->getString() << "\" is lost in the cell";
+  }
+}
+
 TEST_F(NewbiePageTest, TwoDaysAheadReadsInDaysAndClaimAnswersMoveTheDay) {
   ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
   gMgr().getActivityManager()->setNewbiePackageIsShow(true);

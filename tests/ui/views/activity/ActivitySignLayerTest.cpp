@@ -2,6 +2,9 @@
 // at once and redrawn when refused, the red page's guest check, the item card and the help dialogs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/render/Label.h"
 #include "services/configs/AlertIdConfig.h"
 #include "services/configs/IdConfig.h"
 #include "support/ScreenBox.h"
@@ -175,6 +178,18 @@ TEST_F(ActivitySignLayerTest, TheRedPagesHelpIsItsOwnDialog) {
   EXPECT_FALSE(page->getConfirmButton()->getEnabled());
   tapOn(*page->getHelpButton(), 0.3);
   EXPECT_EQ(dialogIds().back(), AlertId::kSignRedInfo);
+}
+
+// A day's name keeps its size while it fits the row and shrinks by the row's rule when wider.
+TEST_F(ActivitySignLayerTest, ADayNameWiderThanItsRowShrinksByTheRowsRule) {
+  auto cell = NodeBase::create<SignCellBase>(pf::Table{{"size", {{"width", 138}, {"height", 156}}}});
+  for (const char* name : {"第3天", "连续签到第三天的额外大奖励"}) {
+    SCOPED_TRACE(name);
+    const float width = pf::Label::createWithSystemFont(name, "", SignCellBase::kNameSize)->getContentSize().width;
+    cell->resetData(std::make_shared<SignDayData>(pf::Table{{"day", 3}, {"name", name}}), false, false, false);
+    const float expected = width > SignCellBase::kNameWidth ? 26 * SignCellBase::kNameWidth / width : SignCellBase::kNameSize;
+    EXPECT_EQ(cell->getNameLabel()->getFontSize(), std::lround(expected)) << "sizes are whole points";
+  }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "ui/views/detail/DetailedInfoAlertLayer.h"
 #include "ui/views/user/AccountAlertOpeners.h"
 #include "ui/views/user/ProfileViews.h"
+#include "platform/render/ClippingNode.h"
+#include "platform/render/DrawNode.h"
 #include "support/ScreenFixture.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
@@ -74,6 +76,12 @@ class DetailedInfoAlertLayerTest : public testsupport::ScreenFixture {
     EXPECT_NE(dialog, nullptr);
     step(0.3f);
     return dialog;
+  }
+  // "更改头像" of the open profile dialog: the avatar choice over it.
+  static std::shared_ptr<CameraChoiceAlertLayer> openChoice(DetailedInfoAlertLayer& dialog) {
+    dialog.onDetailedInfoHeadNodeChangeHeadClicked();
+    return std::dynamic_pointer_cast<CameraChoiceAlertLayer>(
+        controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kCameraChoiceAlertLayer));
   }
   static void type(DetailedInfoNode& info, const std::string& text) {
     info.getNicknameInput()->setText(text);
@@ -361,9 +369,7 @@ TEST_F(DetailedInfoAlertLayerTest, TheReviewBadgeFollowsTheUploadAge) {
 TEST_F(DetailedInfoAlertLayerTest, TheAvatarChoiceOpensTheEditorOnTheDesktop) {
   withRecord();
   auto dialog = open();
-  dialog->onDetailedInfoHeadNodeChangeHeadClicked();
-  auto choice = std::dynamic_pointer_cast<CameraChoiceAlertLayer>(
-      controller().getAlertRootLayer()->getAlertLayerWithId(AlertId::kCameraChoiceAlertLayer));
+  auto choice = openChoice(*dialog);
   ASSERT_NE(choice, nullptr);
   step(0.3f);
   testsupport::screenshot("profile_avatar_choice");
@@ -373,4 +379,43 @@ TEST_F(DetailedInfoAlertLayerTest, TheAvatarChoiceOpensTheEditorOnTheDesktop) {
 }
 
 }  // namespace
+// The avatar of the head panel and of the choice dialog is cut to a square 4 smaller than the
+// picture, with corners of radius 4, so no square corner shows under the round frame.
+TEST_F(DetailedInfoAlertLayerTest, TheAvatarIsCutToARoundedSquareJustInsideItsFrame) {
+  withRecord();
+  auto dialog = open();
+  auto choice = openChoice(*dialog);
+  ASSERT_NE(choice, nullptr);
+  struct Case {
+    const char* name;
+    const DetailedInfoHeadNode& head;
+    float side;
+  };
+  const Case cases[] = {{"panel", *dialog->getHeadNode(), 268}, {"choice", *choice->getHeadNode(), 160}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const pf::ClippingNodePtr& clip = c.head.getAvatarClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(c.head.getAvatar()->getParent(), clip.get()) << "the picture lies inside the clip";
+    EXPECT_EQ(c.head.getAvatar()->getContentSize(), pf::Size(c.side, c.side));
+    auto stencil = std::dynamic_pointer_cast<pf::DrawNode>(clip->getStencil());
+    ASSERT_NE(stencil, nullptr);
+    ASSERT_EQ(stencil->getShapes().size(), 1u);
+    const std::vector<pf::Vec2>& points = stencil->getShapes().front().points;
+    float left = 1e9f, right = -1e9f, cornerFree = 0;
+    for (const pf::Vec2& p : points) {
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+    }
+    EXPECT_FLOAT_EQ(right - left, c.side - 4);
+    // The top edge reaches its corner only 4 in from the side: the corner is rounded.
+    for (const pf::Vec2& p : points) {
+      if (p.y >= (c.side - 4) / 2 - 0.01f) cornerFree = std::max(cornerFree, p.x);
+    }
+    EXPECT_NEAR(cornerFree, (c.side - 4) / 2 - 4, 0.01f);
+  }
+  step(0.3f);
+  testsupport::screenshot("profile_avatar_rounded");
+}
+
 }  // namespace mj

@@ -336,7 +336,8 @@ TEST_F(HomeMenuNodeTest, TheArenaButtonShowsOnlyWhileTheArenaIsOffered) {
 }
 
 // The marquee stands halfway between the top of the competition area (540, or 240 above the arena
-// button while the arena is offered) and the profile bar's lower edge, 50 below the screen's top.
+// button while the arena is offered) and the profile bar's lower edge, 50 below the screen's top;
+// the rank-match button keeps below it.
 TEST_F(HomeMenuNodeTest, TheMarqueeStandsHalfwayBetweenTheCompetitionTopAndTheProfileBar) {
   const float top = pf::Director::getInstance().getVisibleSize().height;
   for (const bool open : {false, true}) {
@@ -351,6 +352,12 @@ TEST_F(HomeMenuNodeTest, TheMarqueeStandsHalfwayBetweenTheCompetitionTopAndThePr
     ASSERT_NE(marquee, nullptr);
     EXPECT_FLOAT_EQ(marquee->getPositionY(), expected);
     EXPECT_FLOAT_EQ(marquee->getPositionX(), 0);
+    // The rank-match button under the top bar stays clear of the running text.
+    menu().showRankmatchButton(std::nullopt);
+    const pf::Rect button = menu().getRankmatchButton()->getBoundingBox();
+    EXPECT_LE(button.getMaxY(), marquee->getPositionY()) << "the marquee runs across the rank-match button";
+    EXPECT_GT(button.size.height, 0);
+    testsupport::screenshot(open ? "home_marquee_arena" : "home_marquee");
   }
   VKData().erase(ArenaManager::kArenaOpenKey);
 }

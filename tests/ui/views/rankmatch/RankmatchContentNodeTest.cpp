@@ -198,5 +198,24 @@ TEST_F(RankmatchContentNodeTest, ATapAnywhereOnARowOpensItsPlayersCardAndThePriz
   expectRowTapsOpen(*row, 90002);
 }
 
+// The rules button reaches down over the top of the list: all of it stays a rules button, above the
+// first row, so its lower edge opens the rules and no player's card.
+TEST_F(RankmatchContentNodeTest, TheRulesButtonStaysWholeAboveTheListsFirstRow) {
+  auto page = openModel();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(framesUntil([&] { return page->getRankList()->getDataSource().size() >= 3; }));
+  const VKButtonPtr& rule = page->getRuleButton();
+  const pf::Vec2 low = rule->convertToWorldSpace(pf::Vec2(rule->getContentSize().width / 2, 4));
+  const auto& list = page->getRankList();
+  const pf::Vec2 inList = list->convertToNodeSpace(low);
+  ASSERT_TRUE(inList.y > 0 && inList.y < list->getContentSize().height) << "the button's foot lies over the list";
+  const std::size_t before = alerts().getAlertArr().size();
+  testsupport::tapAt(low);
+  frames(0.3);
+  const auto shown = alerts().getAlertArr();
+  ASSERT_EQ(shown.size(), before + 1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<NormalAlertLayer>(shown.back())) << "the rules, not a player's card";
+}
+
 }  // namespace
 }  // namespace mj::fixture

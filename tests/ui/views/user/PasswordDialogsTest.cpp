@@ -136,9 +136,9 @@ TEST_F(PasswordDialogsTest, ChangingChecksTheOldOneForPresenceOnly) {
   EXPECT_EQ(target->confirms, (std::vector<std::vector<std::string>>{{"x", "new_pass"}}));
 }
 
-// Only a failing check writes its tip, and each tip is emptied 5 s after it was written: a later
-// press whose check passes leaves an older tip its own time.
-TEST_F(PasswordDialogsTest, EachTipIsEmptiedFiveSecondsAfterItWasWritten) {
+// Only a failing check writes its tip; every press empties all the tips 5 s later, each press with
+// a clearing of its own, so an earlier press's clearing also takes the tips a later press wrote.
+TEST_F(PasswordDialogsTest, EveryPressEmptiesAllTipsFiveSecondsLater) {
   auto dialog = open<OriginalPasswordLayer>(openers().showOriginalPassword());
   testsupport::tap(*dialog->getConfirmButton());
   EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kEmpty, PasswordRules::kConfirmEmpty}));
@@ -147,12 +147,16 @@ TEST_F(PasswordDialogsTest, EachTipIsEmptiedFiveSecondsAfterItWasWritten) {
   testsupport::tap(*dialog->getConfirmButton());
   EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kBadLength, PasswordRules::kConfirmEmpty}))
       << "the filled confirmation leaves its older tip";
-  step(2.1f);
-  EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kBadLength, ""})) << "the older tip's five seconds are over, not the newer's";
+  step(1.9f);
+  EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kBadLength, PasswordRules::kConfirmEmpty}));
+  step(0.2f);
+  EXPECT_EQ(tips(*dialog), (Tips{"", ""})) << "the first press's five seconds take the newer tip too";
+  testsupport::tap(*dialog->getConfirmButton());
+  EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kBadLength, ""}));
   step(2.8f);
   EXPECT_EQ(tips(*dialog), (Tips{PasswordRules::kBadLength, ""}));
   step(0.2f);
-  EXPECT_EQ(tips(*dialog), (Tips{"", ""}));
+  EXPECT_EQ(tips(*dialog), (Tips{"", ""})) << "the second press's clearing, 3 s after the third press";
   step(3);
   testsupport::tap(*dialog->getConfirmButton());
   step(4.9f);
