@@ -14,6 +14,10 @@
 #include "ui/views/game/chat/ChatAlertLayer.h"
 #include "ui/views/game/settle/OnlineSettleCell.h"
 #include "ui/views/game/settle/SingleSettleCell.h"
+#include "services/configs/IdConfig.h"
+#include "ui/views/game/seat/HandAndPairNode.h"
+#include "ui/views/game/seat/SeatSideViews.h"
+#include "ui/uikit/GridViewLayer.h"
 #include "ui/views/game/table/GameRankmatchInfoNode.h"
 #include "ui/views/game/table/RealTimeSettleLayer.h"
 #include "ui/views/game/table/SeatEndAnimateNode.h"
@@ -73,6 +77,9 @@ void registerTableViews() {
   SeatEndAnimateNode::registerView();
   SeatPairGroupNode::registerView();
   GameRankmatchInfoNode::registerView();
+  HandAndPairNode::registerView();
+  SeatSideViews::registerViews();
+  GridViewLayer::registerView();
 }
 
 }  // namespace
@@ -146,8 +153,14 @@ const std::vector<std::string>& AppViews::getOpenedNames() {
     }
     // The table views the developer tools build by name.
     for (const char* view : {SeatEndAnimateNode::kViewName, SeatPairGroupNode::kViewName,
-                             GameRankmatchInfoNode::kViewName}) {
+                             GameRankmatchInfoNode::kViewName, HandAndPairNode::kViewName, GridViewLayer::kViewName}) {
       opened.emplace_back(view);
+    }
+    for (int side : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
+      for (const std::string& view :
+           {SeatSideViews::handViewName(side), SeatSideViews::pairViewName(side), SeatSideViews::outViewName(side)}) {
+        opened.push_back(view);
+      }
     }
 #if !MJ_IS_RELEASE
     // The developer layer and the tools, which release builds leave out.

@@ -3,6 +3,7 @@
 #include "platform/engine/Director.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/utils/Log.h"
+#include "services/utils/TextFunctions.h"
 #include "ui/uikit/ButtonHelper.h"
 
 namespace mj {
@@ -82,8 +83,9 @@ void TestDealCardClientLayerBase::resetData(const pf::Table& record) {
   if (auto cards = record.find("cards"); cards != record.end() && cards->is_array())
     for (const auto& id : *cards)
       if (id.is_number_integer()) cardDataArr_.push_back(CardData::create(id.get<int>()));
-  const std::string name = record.value("name", std::string());
-  label_->setString(name + "_" + std::to_string(record.value("id", 0)));
+  // An answer may lack either; each shows as the text of what came, "nil" for nothing.
+  const auto field = [&record](const char* key) { return valueText(record.value(key, pf::Table())); };
+  label_->setString(field("name") + "_" + field("id"));
   handNode_->resetData(cardDataArr_, {});
 }
 

@@ -46,7 +46,7 @@ void TestGameRankmatchInfoLayer::buildContent() {
   auto background = pf::Sprite::create(ImageResConfig::TABLE_BG_V4_JPG);
   background->setPosition(screen.width / 2, screen.height / 2);
   addChild(background, 1);
-  grid_ = NodeBase::create<GridViewLayer>();
+  grid_ = std::static_pointer_cast<GridViewLayer>(ViewRegistry::createView(GridViewLayer::kViewName));
   grid_->setColumn(1);
   grid_->setCellSize(pf::Size(screen.width, kCellHeight));
   grid_->setCellPaddingSize(pf::Size(0, 0));

@@ -8,6 +8,7 @@
 #include "platform/render/LayerColor.h"
 #include "platform/ui/Text.h"
 #include "ui/uikit/ButtonHelper.h"
+#include "ui/uikit/ViewRegistry.h"
 
 namespace mj {
 namespace {
@@ -32,7 +33,7 @@ GridViewLayerPtr TestGridLayer::addGrid(const pf::Size& size, const pf::Vec2& ce
   auto backing = pf::LayerColor::create(pf::Color4B(128, 128, 128, 128), size.width, size.height);
   backing->setPosition(corner);
   addChild(backing, 1);
-  auto grid = std::make_shared<GridViewLayer>();
+  auto grid = std::static_pointer_cast<GridViewLayer>(ViewRegistry::createView(GridViewLayer::kViewName));
   grid->setTarget(std::dynamic_pointer_cast<ViewTarget>(shared_from_this()));
   if (byColumns) grid->setColumn(kLines);
   else grid->setRow(kLines);

@@ -33,6 +33,7 @@ const SampleRow kSamples[] = {
     {"LEFT", 33, 0, 0.8f, 3},   {"LEFT", 34, 0, 0.8f, 3},   {"LEFT", 35, 0, 0.8f, 3},   {"LEFT", 36, 1, 0.8f, 3},
     {"RIGHT", 49, 0, 0.8f, 3},  {"RIGHT", 50, 0, 0.8f, 3},  {"RIGHT", 51, 0, 0.8f, 3},  {"RIGHT", 52, 1, 0.8f, 3},
 };
+// The sample rows start clear of the left edge's buttons rather than at the edge itself.
 constexpr float kSamplesLeft = 200;
 
 CardDataPtr randomTile() { return CardData::create(pf::random().next(1, 34)); }

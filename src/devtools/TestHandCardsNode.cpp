@@ -1,5 +1,6 @@
 #include "devtools/TestHandCardsNode.h"
 
+
 #include <algorithm>
 
 #include "platform/engine/Director.h"
@@ -9,12 +10,8 @@
 #include "services/utils/NodeHelpers.h"
 #include "ui/views/game/seat/bottom/BottomHandCardsNode.h"
 #include "ui/views/game/seat/bottom/BottomPairListNode.h"
-#include "ui/views/game/seat/left/LeftHandCardsNode.h"
-#include "ui/views/game/seat/left/LeftPairListNode.h"
-#include "ui/views/game/seat/right/RightHandCardsNode.h"
-#include "ui/views/game/seat/right/RightPairListNode.h"
-#include "ui/views/game/seat/top/TopHandCardsNode.h"
-#include "ui/views/game/seat/top/TopPairListNode.h"
+#include "ui/uikit/ViewRegistry.h"
+#include "ui/views/game/seat/SeatSideViews.h"
 #include "devtools/TestCardText.h"
 #include "devtools/TestTableArt.h"
 
@@ -26,12 +23,6 @@ constexpr float kSideInset = 50;
 constexpr float kSideBottom = 165;
 constexpr float kTopGap = 10;
 
-template <class Hand, class Pairs>
-void makeSide(std::shared_ptr<HandCardsNodeBase>& hand, std::shared_ptr<PairListNode>& pairs) {
-  hand = HandCardsNodeBase::create<Hand>();
-  pairs = PairListNode::create<Pairs>();
-}
-
 }  // namespace
 
 std::shared_ptr<TestHandCardsNode> TestHandCardsNode::create(int direction) {
@@ -41,12 +32,8 @@ std::shared_ptr<TestHandCardsNode> TestHandCardsNode::create(int direction) {
 TestHandCardsNode::TestHandCardsNode(int direction) : direction_(direction) {}
 
 void TestHandCardsNode::makeViews() {
-  switch (direction_) {
-    case kLeftIndex: makeSide<LeftHandCardsNode, LeftPairListNode>(hand_, pairs_); break;
-    case kRightIndex: makeSide<RightHandCardsNode, RightPairListNode>(hand_, pairs_); break;
-    case kTopIndex: makeSide<TopHandCardsNode, TopPairListNode>(hand_, pairs_); break;
-    default: makeSide<BottomHandCardsNode, BottomPairListNode>(hand_, pairs_); break;
-  }
+  hand_ = std::static_pointer_cast<HandCardsNodeBase>(ViewRegistry::createView(SeatSideViews::handViewName(direction_)));
+  pairs_ = std::static_pointer_cast<PairListNode>(ViewRegistry::createView(SeatSideViews::pairViewName(direction_)));
 }
 
 void TestHandCardsNode::buildContent() {

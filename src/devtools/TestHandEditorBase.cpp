@@ -22,6 +22,7 @@ constexpr float kFieldWidth = 96;
 constexpr float kFieldHeight = 40;
 constexpr float kEdgeButtonWidth = 150;
 constexpr float kArrowSide = 60;
+constexpr int kFieldTypingLimit = 5;
 
 }  // namespace
 
@@ -78,6 +79,8 @@ void TestHandEditorBase::buildFields() {
     fields_[f] = getEditbox(pf::Size(kFieldWidth - 8, kFieldHeight));
     fields_[f]->setPosition(4, kFieldHeight / 2);
     fields_[f]->setText(kFieldTexts[f]);
+    // Typing stops at five characters; the readouts of a drag or a frame ("-123.45") stay whole.
+    fields_[f]->setTypingLimit(kFieldTypingLimit);
     fields_[f]->registerEventHandler([weak](const std::string& event, pf::EditBox& edit) {
       if (auto self = weak.lock()) self->onEdit(event, edit);
     });
@@ -187,8 +190,11 @@ void TestHandEditorBase::setEditConfig() {
 }
 
 void TestHandEditorBase::onEdit(const std::string& event, pf::EditBox&) {
-  if (event == "changed") changeConfig();
-  else if (event == "ended" || event == "return") setEditConfig();
+  if (event == "changed") {
+    // The tile and adornment editors record without redrawing; a typed value shows at once.
+    changeConfig();
+    updateHand();
+  } else if (event == "ended" || event == "return") setEditConfig();
 }
 
 TestHandFrame TestHandEditorBase::frameOf(const pf::Table& f) {

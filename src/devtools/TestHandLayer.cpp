@@ -32,6 +32,8 @@ TestHandLayer::TestHandLayer(std::vector<TestHandEntry> entries) : entries_(std:
 void TestHandLayer::loadAtlases() {
   for (const TestHandEntry& e : entries_) {
     KitAtlas::addPlist(e.plistFile);
+    // The template atlas names its own texture: this build's textures are PNG files beside their
+    // atlases, not compressed textures named after them.
     pf::SpriteFrameCache::getInstance().addSpriteFramesWithFile(e.tempPlist);
   }
 }

@@ -3,10 +3,9 @@
 #include "services/configs/IdConfig.h"
 #include "table/seat/SeatOutData.h"
 #include "ui/uikit/KitAtlas.h"
-#include "ui/views/game/seat/bottom/BottomOutCardsNode.h"
-#include "ui/views/game/seat/left/LeftOutCardsNode.h"
-#include "ui/views/game/seat/right/RightOutCardsNode.h"
-#include "ui/views/game/seat/top/TopOutCardsNode.h"
+#include "ui/uikit/ViewRegistry.h"
+#include "ui/views/game/seat/OutCardsNodeBase.h"
+#include "ui/views/game/seat/SeatSideViews.h"
 #include "devtools/TestTableArt.h"
 
 namespace mj {
@@ -25,13 +24,7 @@ void TestOutCardsNode::buildContent() {
 }
 
 void TestOutCardsNode::addArea(int direction) {
-  std::shared_ptr<OutCardsNodeBase> area;
-  switch (direction) {
-    case kLeftIndex: area = OutCardsNodeBase::create<LeftOutCardsNode>(); break;
-    case kRightIndex: area = OutCardsNodeBase::create<RightOutCardsNode>(); break;
-    case kTopIndex: area = OutCardsNodeBase::create<TopOutCardsNode>(); break;
-    default: area = OutCardsNodeBase::create<BottomOutCardsNode>(); break;
-  }
+  auto area = std::static_pointer_cast<OutCardsNodeBase>(ViewRegistry::createView(SeatSideViews::outViewName(direction)));
   OutCardsNodeBase::OutDataArr outs;
   for (int i = 0; i < kDiscards; ++i) outs.push_back(std::make_shared<SeatOutData>(kDiscardTile, 0));
   area->resetData(outs, CardData::createArr(std::vector<int>(kWins, kWinTile)), kBreakpoint, false);

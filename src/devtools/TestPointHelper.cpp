@@ -6,6 +6,7 @@
 #include "ui/uikit/AppContext.h"
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/ScreenContext.h"
+#include "ui/uikit/ViewRegistry.h"
 
 namespace mj {
 
@@ -89,7 +90,7 @@ void TestPointHelper::buildTip() {
   descLabel_->setAnchorPoint(pf::Vec2(0, 0));
   descLabel_->setPosition(33, 80);
   frame_->addChild(descLabel_, 1);
-  handNode_ = NodeBase::create<HandAndPairNode>();
+  handNode_ = std::dynamic_pointer_cast<HandAndPairNode>(ViewRegistry::createView(HandAndPairNode::kViewName));
   handNode_->setName("HandAndPairNode");
   handNode_->setScale(kHandWidth / kDesignWidth);
   handNode_->setPosition(25, 15);

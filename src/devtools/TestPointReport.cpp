@@ -89,7 +89,7 @@ std::vector<int> TestPointReport::numArrWithStr(const std::string& text, int max
     std::size_t comma = text.find(',', start);
     if (comma == std::string::npos) comma = text.size();
     const double value = numberOf(text.substr(start, comma - start));
-    // Fractions and ids past the last tile name no tile of the rules engine.
+    // Fractions and ids past the flowers name no tile of the rules engine.
     if (value >= 1 && value == std::floor(value) && (maxId <= 0 || value <= maxId)) ids.push_back(static_cast<int>(value));
     start = comma + 1;
   }

@@ -35,10 +35,12 @@ class TestPointReport {
   static constexpr const char* kNoWin = "没法胡";
   static constexpr const char* kSpecialTitle = "====特殊牌型====";
   static constexpr int kLastTileId = 34;
+  // The flowers and seasons follow the honours; no tile has a higher id.
+  static constexpr int kLastCardId = 42;
 
   // The positive whole numbers of a list split at ASCII commas; every other piece is dropped, and
   // with `maxId` also ids above it.
-  static std::vector<int> numArrWithStr(const std::string& text, int maxId = kLastTileId);
+  static std::vector<int> numArrWithStr(const std::string& text, int maxId = kLastCardId);
 
   static TestPointOutcome score(TestPointFamily family, const TestPointInput& input);
   // The scoring report of a hand whose last tile is the winning one.

@@ -87,7 +87,8 @@ TEST_F(TestPointReportTest, TheParserKeepsOnlyPositiveWholeTileIds) {
       {"1，2，3", {}},  // full-width commas make one piece that is no number
       {"", {}},
       {" 7 , 8 ,", {7, 8}},
-      {"2.5,35,34,1", {34, 1}},
+      {"2.5,35,34,1", {35, 34, 1}},  // flowers are tiles too
+      {"42,43", {42}},
       {"5abc,3", {3}},
   };
   for (const auto& c : cases) EXPECT_EQ(TestPointReport::numArrWithStr(c.text), c.ids) << c.text;
@@ -163,6 +164,15 @@ TEST_F(TestPointReportTest, ThirteenTilesCannotWinNorWait) {
   for (Family family : {Family::kGuoBiao, Family::kSiChuan}) {
     EXPECT_EQ(TestPointReport::score(family, {"", "", "", "", hand}).text, "没法胡\n\n");
     EXPECT_EQ(TestPointReport::ting(family, hand).text, "没法胡\n\n");
+  }
+}
+
+TEST_F(TestPointReportTest, AFlowerInTheHandBoxIsAHandTileThatCannotWin) {
+  for (Family family : {Family::kGuoBiao, Family::kSiChuan}) {
+    const TestPointOutcome scored = TestPointReport::score(family, {"", "", "", "", "35"});
+    EXPECT_FALSE(scored.stopped()) << scored.toast;
+    EXPECT_EQ(scored.text, "没法胡\n\n");
+    EXPECT_EQ(TestPointReport::ting(family, "35").text, "没法胡\n\n");
   }
 }
 

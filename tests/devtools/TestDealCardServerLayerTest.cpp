@@ -67,6 +67,23 @@ TEST_F(TestDealCardServerLayerTest, TheTesterAsksForTheRawPositionAndShowsEachAn
   EXPECT_NE(dialog->getMessageLabel()->getString().value_or("").find("====特殊牌型===="), std::string::npos);
 }
 
+TEST_F(TestDealCardServerLayerTest, AnAnswerWithoutNameIdOrTilesShowsNilAndLeavesNothingToScore) {
+  ASSERT_TRUE(login().quickLoginRegister().ok);
+  enterStoreScreen();
+  deals->answerBare(2);
+  auto layer = open("test.TestDealCardServerSiChuanLayer");
+  ASSERT_NE(layer, nullptr);
+  ASSERT_TRUE(framesUntil([&] { return layer->getLabel()->getString() == "model1_1"; }));
+  layer->nextOnClicked();
+  ASSERT_TRUE(framesUntil([&] { return layer->getLabel()->getString() == "nil_nil"; }))
+      << layer->getLabel()->getString();
+  EXPECT_TRUE(layer->getCardDataArr().empty()) << "the answer replaces the tiles shown";
+  layer->settleOnClicked();
+  frames(0.1);
+  EXPECT_EQ(layer->getResultDialog(), nullptr);
+  EXPECT_EQ(testsupport::toastTexts(*app_->getController()), (std::vector<std::string>{"无牌可算"}));
+}
+
 TEST_F(TestDealCardServerLayerTest, EachTesterSendsItsHallAndAFailedSendToasts) {
   ASSERT_TRUE(login().quickLoginRegister().ok);
   enterStoreScreen();

@@ -137,6 +137,23 @@ TEST_F(HandPartEditors, TheAdornmentEditorWritesNoFrameTimeAndStepsToTheNextHand
   EXPECT_FALSE(editor->isChanged());
 }
 
+// A typed coordinate moves the piece at once, so the next arrow starts from it.
+TEST_F(HandPartEditors, ATypedCoordinateMovesThePieceAtOnce) {
+  auto check = [&](const auto& editor, const pf::Node& piece, const char* which) {
+    retype(editor->field(TestHandEditorBase::kXField), "-40");
+    retype(editor->field(TestHandEditorBase::kYField), "25");
+    EXPECT_FLOAT_EQ(piece.getPositionX(), -40) << which;
+    EXPECT_FLOAT_EQ(piece.getPositionY(), 25) << which;
+    press(*editor, "右");
+    EXPECT_FLOAT_EQ(editor->record(1).posX, -39) << which;
+    EXPECT_FLOAT_EQ(editor->record(1).posY, 25) << which;
+  };
+  auto tile = open(TestHandCardLayer::create({cardEntry()}));
+  check(tile, *tile->getTileHolder(), "tile");
+  auto adornEditor = open(TestHandAdornLayer::create({{kHandPath, 1, 9, {adorn("jz_jin")}}}));
+  check(adornEditor, *adornEditor->getAdornSprite(), "adornment");
+}
+
 // Each arrow moves the piece one point and records it, in the tile editor and the adornment editor alike.
 TEST_F(HandPartEditors, TheArrowsNudgeThePieceOnePointAndRecordIt) {
   struct Case {

@@ -156,6 +156,20 @@ TEST_F(TestHandLayerTest, FrameAndEntryStepsStopAtTheEndsAndDisableThemselves) {
   EXPECT_NE(savedText(single).find("posX = 5.00"), std::string::npos);
 }
 
+TEST_F(TestHandLayerTest, TypingStopsAtFiveCharactersWhileReadoutsStayWhole) {
+  auto editor = openEditor();
+  retype(editor->field(TestHandLayer::kXField), "-123.45");
+  EXPECT_EQ(editor->field(TestHandLayer::kXField).getText(), "-123.");
+  EXPECT_FLOAT_EQ(editor->record(editor->getCurrentFrame()).posX, -123);
+  retype(editor->field(TestHandLayer::kYField), "-987");
+  press(*editor, "下");
+  EXPECT_EQ(editor->field(TestHandLayer::kYField).getText(), "-988") << "an arrow writes past the typing limit";
+  retype(editor->field(TestHandLayer::kXField), "-1234");
+  press(*editor, "右");
+  EXPECT_EQ(editor->field(TestHandLayer::kXField).getText(), "-1233.00");
+  EXPECT_FLOAT_EQ(editor->record(editor->getCurrentFrame()).posX, -1233);
+}
+
 TEST_F(TestHandLayerTest, ADragDuringThePreviewRecordsTheFrameAndThePreviewGoesOn) {
   auto editor = openEditor();
   press(*editor, TestHandLayer::kPlayTitle);

@@ -183,7 +183,9 @@ TEST_F(TestPointHelperTest, TheRowsGoOnAcrossOpeningsAndWrapToTheFirst) {
   TestPointHelper::rowIndex() = static_cast<int>(rows.size());
   again->showNext();
   EXPECT_EQ(again->getTitleLabel()->getString(), "胡\n" + rows[0].name) << "after the last row comes the first";
+  ASSERT_NE(again->getHandNode(), nullptr) << "the demo hand is the view the factory makes by name";
   EXPECT_EQ(again->getHandNode()->getName(), "HandAndPairNode");
+  EXPECT_NE(std::dynamic_pointer_cast<HandAndPairNode>(ViewRegistry::createView(HandAndPairNode::kViewName)), nullptr);
 }
 
 }  // namespace

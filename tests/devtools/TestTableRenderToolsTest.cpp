@@ -15,6 +15,9 @@
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "table/seat/SeatPlayerCardsData.h"
+#include "ui/uikit/GridViewLayer.h"
+#include "ui/uikit/ViewRegistry.h"
+#include "ui/views/game/seat/SeatSideViews.h"
 #include "ui/views/game/seat/bottom/BottomHandCardsNode.h"
 #include "ui/views/game/seat/left/LeftPlayerCardsNode.h"
 #include "ui/views/game/seat/right/RightPlayerCardsNode.h"
@@ -193,6 +196,34 @@ TEST_F(Tools, TheWinTileAnimationShowsOnlyWhenTheDrawnSlotHeldATileAtOneSecond) 
     EXPECT_EQ(countAnims(*tool->getHandView()->getDrawCardNode()) > before, std::string(text) == "1,2,3,4,5") << text;
     tool->removeFromParent();
   }
+}
+
+// The windows build the side views and the grids as the view factory makes them by name.
+TEST_F(Tools, TheSideViewsAndGridsComeFromTheViewFactoryByName) {
+  const struct {
+    int side;
+    const char* hand;
+    const char* pairs;
+    const char* outs;
+  } sides[] = {
+      {kBottomIndex, "game.seat.bottom.BottomHandCardsNode", "game.seat.bottom.BottomPairListNode",
+       "game.seat.bottom.BottomOutCardsNode"},
+      {kRightIndex, "game.seat.right.RightHandCardsNode", "game.seat.right.RightPairListNode",
+       "game.seat.right.RightOutCardsNode"},
+      {kTopIndex, "game.seat.top.TopHandCardsNode", "game.seat.top.TopPairListNode", "game.seat.top.TopOutCardsNode"},
+      {kLeftIndex, "game.seat.left.LeftHandCardsNode", "game.seat.left.LeftPairListNode",
+       "game.seat.left.LeftOutCardsNode"},
+  };
+  for (const auto& s : sides) {
+    auto hand = std::dynamic_pointer_cast<HandCardsNodeBase>(ViewRegistry::createView(s.hand));
+    ASSERT_NE(hand, nullptr) << s.hand;
+    EXPECT_EQ(hand->getDirection(), s.side) << s.hand;
+    EXPECT_NE(std::dynamic_pointer_cast<PairListNode>(ViewRegistry::createView(s.pairs)), nullptr) << s.pairs;
+    auto outs = std::dynamic_pointer_cast<OutCardsNodeBase>(ViewRegistry::createView(s.outs));
+    ASSERT_NE(outs, nullptr) << s.outs;
+    EXPECT_EQ(outs->getDirection(), s.side) << s.outs;
+  }
+  EXPECT_NE(std::dynamic_pointer_cast<GridViewLayer>(ViewRegistry::createView("public.GridViewLayer")), nullptr);
 }
 
 TEST_F(Tools, EachSideHasItsHandWindowAndTheTopDiscardWindowShowsAllFour) {

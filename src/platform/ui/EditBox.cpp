@@ -133,6 +133,7 @@ void EditBox::insertText(const std::string& utf8) {
   std::size_t count = Utf8::length(text_);
   for (const std::string& c : Utf8::split(utf8)) {
     if (maxLength_ > 0 && count >= static_cast<std::size_t>(maxLength_)) break;
+    if (typingLimit_ > 0 && count >= static_cast<std::size_t>(typingLimit_)) break;
     if (!accepts(c)) continue;
     text_ += c;
     ++count;

@@ -42,6 +42,8 @@ class EditBox : public Widget {
   // Characters, not bytes; 0 or less for no limit.
   void setMaxLength(int maxLength);
   int getMaxLength() const { return maxLength_; }
+  // A limit on what the keyboard adds only: texts the program sets stay whole. 0 or less for none.
+  void setTypingLimit(int limit) { typingLimit_ = limit; }
   void setInputMode(EditBoxInputMode mode) { inputMode_ = mode; }
   EditBoxInputMode getInputMode() const { return inputMode_; }
   void setInputFlag(EditBoxInputFlag flag);
@@ -74,6 +76,7 @@ class EditBox : public Widget {
   std::string text_;
   std::string placeHolder_;
   int maxLength_ = 0;
+  int typingLimit_ = 0;
   EditBoxInputMode inputMode_ = EditBoxInputMode::SingleLine;
   EditBoxReturnType returnType_ = EditBoxReturnType::Default;
   bool password_ = false;

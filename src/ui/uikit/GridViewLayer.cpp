@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "ui/uikit/ViewRegistry.h"
 #include "ui/uikit/extensions/EngineCompat.h"
 
 namespace mj {
+
+void GridViewLayer::registerView() {
+  ViewRegistry::registerView(kViewName, [](const ViewRegistry::Args&) -> pf::NodePtr { return NodeBase::create<GridViewLayer>(); });
+}
 
 namespace {
 constexpr int kAllAtOnce = -1;

@@ -32,6 +32,9 @@ struct GridViewHolder {
 // fits it is the container's place inside the scroll view's inner container.
 class GridViewLayer : public NodeBase {
  public:
+  static constexpr const char* kViewName = "public.GridViewLayer";
+  static void registerView();
+
   struct Shape {
     int rows = 0;
     int columns = 0;

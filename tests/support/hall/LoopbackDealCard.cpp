@@ -20,6 +20,7 @@ pf::Table LoopbackDealCard::answer(const LoopbackGameServer::Received& request) 
   const int id = pf::TableReader::fieldOr(request.record, "id", 0);
   askedIds_.push_back(id);
   askedHalls_.push_back(pf::TableReader::fieldOr(request.record, "hallId", 0));
+  if (bareId_ == id) return {{"code", 200}};
   return {{"code", 200}, {"id", id}, {"name", "model" + std::to_string(id)}, {"cards", cardsOf(id)}};
 }
 

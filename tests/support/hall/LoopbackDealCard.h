@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,15 @@ class LoopbackDealCard {
   const std::vector<int>& getAskedHalls() const { return askedHalls_; }
   // The tiles of the model of an id: a hand of 14 that depends on the id.
   static std::vector<int> cardsOf(int id);
+  // The model of this id is answered with the result code alone.
+  void answerBare(int id) { bareId_ = id; }
 
  private:
   pf::Table answer(const LoopbackGameServer::Received& request);
 
   std::vector<int> askedIds_;
   std::vector<int> askedHalls_;
+  std::optional<int> bareId_;
 };
 
 }  // namespace testsupport

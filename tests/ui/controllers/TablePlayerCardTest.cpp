@@ -97,16 +97,16 @@ TEST_F(TablePlayerCardTest, AHeadOpensTheCardWithTheButtonTheFriendListCallsForA
     auto card = touchHead(c.uid);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getUid(), c.uid);
-    EXPECT_EQ(card->getCard()->getContentSize().height, c.height);
+    EXPECT_EQ(card->getRootNode()->getContentSize().height, c.height);
     EXPECT_EQ(buttonTitles(*card), c.buttons);
     EXPECT_EQ(card->getGoldLabel()->getString(), "金    币");
     EXPECT_EQ(card->getBlockLayer()->getColorLayer()->getOpacity(), 0) << "the table stays in full view";
     if (c.uid == opponents[0]) testsupport::screenshot("table_card_beside_head");
     // A touch on the card keeps it; one on the clear block layer beside it closes it.
-    testsupport::tap(*card->getCard());
+    testsupport::tap(*card->getRootNode());
     frames(0.3);
     EXPECT_EQ(openCard(), card);
-    const pf::Rect box = card->getCard()->getBoundingBox();
+    const pf::Rect box = card->getRootNode()->getBoundingBox();
     const float outsideX = box.origin.x > 100 ? box.origin.x - 40 : box.origin.x + box.size.width + 40;
     testsupport::tapAt(pf::Vec2(outsideX, box.origin.y + box.size.height / 2));
     frames(0.3);
@@ -156,7 +156,7 @@ TEST_F(TablePlayerCardTest, TheStandingsOpenTheSameCardDimmedAndCentred) {
   EXPECT_EQ(card->getGoldLabel()->getString(), "金    币") << "never a single-player card";
   EXPECT_EQ(card->getBlockLayer()->getColorLayer()->getOpacity(), static_cast<std::uint8_t>(kAlertBgColor.a)) << "the usual dimming";
   const pf::Size screen = pf::Director::getInstance().getVisibleSize();
-  EXPECT_EQ(card->getCard()->getPosition(), pf::Vec2(screen.width / 2, screen.height / 2));
+  EXPECT_EQ(card->getRootNode()->getPosition(), pf::Vec2(screen.width / 2, screen.height / 2));
   testsupport::screenshot("arena_standings_player_card");
 }
 

@@ -55,7 +55,7 @@ class PlayerInfoAlertLayer : public AlertLayerBase {
   void close(pf::Node* sender = nullptr) override;
   void blockLayerDidClicked(BlockLayer& layer) override;
 
-  const pf::NodePtr& getCard() const { return card_; }
+  const pf::NodePtr& getRootNode() const { return card_; }
   // The head picture's rounded-square clip; the picture is its child.
   const pf::ClippingNodePtr& getHeadClip() const { return headClip_; }
   const std::vector<VKButtonPtr>& getButtons() const { return buttons_; }

@@ -58,7 +58,7 @@ class PlayerInfoAlertLayerBase : public AlertLayerBase, public FrameCloseTarget 
   void hide(bool animated) override;
   void frameNodeDidClickedClose(NodeBase& frame) override;
 
-  const pf::NodePtr& getCard() const { return card_; }
+  const pf::NodePtr& getRootNode() const { return card_; }
   const VKButtonPtr& getAddButton() const { return addButton_; }
   const VKButtonPtr& getDelButton() const { return delButton_; }
   const pf::NodePtr& getVipBadge() const { return vipBadge_; }

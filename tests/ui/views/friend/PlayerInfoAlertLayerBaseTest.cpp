@@ -51,7 +51,7 @@ class PlayerInfoAlertLayerBaseTest : public testsupport::ScreenFixture {
     enterStore();
   }
   static AlertRootLayer& alerts() { return *runningScene().getController()->getAlertRootLayer(); }
-  static float height(const PlayerInfoAlertLayerBase& card) { return card.getCard()->getContentSize().height; }
+  static float height(const PlayerInfoAlertLayerBase& card) { return card.getRootNode()->getContentSize().height; }
   // Opens the card as a leaderboard row does, over the board, whose atlas is loaded.
   std::shared_ptr<PlayerInfoAlertLayerBase> openFromRow(std::int64_t uid) {
     RankArt::load();

@@ -71,8 +71,8 @@ TEST_F(PlayerInfoAlertLayerTest, TheHeightAndTheButtonsFollowTheFlagsTheTableAnd
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto card = PlayerInfoAlertLayer::create(c.params, std::make_shared<UserData>(player(4100031, c.items)));
-    EXPECT_EQ(card->getCard()->getContentSize().height, c.height);
-    EXPECT_EQ(card->getCard()->getContentSize().width, 515);
+    EXPECT_EQ(card->getRootNode()->getContentSize().height, c.height);
+    EXPECT_EQ(card->getRootNode()->getContentSize().width, 515);
     std::vector<std::string> titles;
     for (const VKButtonPtr& button : card->getButtons()) titles.push_back(button->getName());
     EXPECT_EQ(titles, c.buttons);
@@ -116,7 +116,7 @@ TEST_F(PlayerInfoAlertLayerTest, AButtonHidesTheCardBeforeItsActionAndTheBackKey
   card->setHeadCellRect(pf::Rect(60, 250, 100, 100));
   settle();
   testsupport::screenshot("player_card_beside_head");
-  EXPECT_GE(card->getCard()->getPositionX() - 515 / 2.0f, 160) << "right of the head, where there is more room";
+  EXPECT_GE(card->getRootNode()->getPositionX() - 515 / 2.0f, 160) << "right of the head, where there is more room";
   card->buttonTitled("加为好友")->getClickedListener()(*card->buttonTitled("加为好友"), false);
   EXPECT_EQ(target->asked, (std::vector<std::string>{"add:4100032"}));
   EXPECT_TRUE(card->getHiding()) << "hidden before the action ran";
@@ -146,7 +146,7 @@ TEST_F(PlayerInfoAlertLayerTest, TheFriendsWindowHostsTheCardWithTheDeleteButton
   ASSERT_NE(card, nullptr) << "the real card, not a stand-in";
   EXPECT_NE(card->buttonTitled("删除好友"), nullptr);
   EXPECT_EQ(card->getBlockLayer(), nullptr) << "no dimming of its own in the window";
-  EXPECT_GT(card->getCard()->getPositionX(), FriendLayer::kPanelWidth) << "right of the panel";
+  EXPECT_GT(card->getRootNode()->getPositionX(), FriendLayer::kPanelWidth) << "right of the panel";
   testsupport::screenshot("friend_window_player_card");
   card->buttonTitled("删除好友")->getClickedListener()(*card->buttonTitled("删除好友"), false);
   settle();

@@ -2,6 +2,7 @@
 
 #include "ui/views/game/seat/bottom/BottomHandCardsNode.h"
 #include "ui/views/game/seat/bottom/BottomPairListNode.h"
+#include "ui/uikit/ViewRegistry.h"
 
 namespace mj {
 
@@ -17,6 +18,11 @@ HandAndPairNode::HandAndPairNode(std::shared_ptr<BottomHandCardsNode> hand, std:
     addChild(child);
   }
   setContentSize(handCardsNode_->getContentSize());
+}
+
+void HandAndPairNode::registerView() {
+  ViewRegistry::registerView(kViewName,
+                             [](const ViewRegistry::Args&) -> pf::NodePtr { return NodeBase::create<HandAndPairNode>(); });
 }
 
 void HandAndPairNode::resetData(const CardDataArr& tiles, const PairDataArr& melds) {

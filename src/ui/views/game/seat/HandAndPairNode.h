@@ -14,7 +14,10 @@ class BottomPairListNode;
 // own meld row over its left end, for screens away from the live table. It takes no part in play.
 class HandAndPairNode : public NodeBase {
  public:
+  static constexpr const char* kViewName = "game.seat.HandAndPairNode";
+
   HandAndPairNode();
+  static void registerView();
 
   void resetData(const CardDataArr& tiles, const PairDataArr& melds);
   const std::shared_ptr<BottomHandCardsNode>& getHandCardsNode() const { return handCardsNode_; }

@@ -279,7 +279,7 @@ TEST_F(GameHeadNodeTest, VipBadgeHidesAtLevelZeroAndWhereHeadsShowNone) {
 TEST_F(GameManagerPlayerLayerTest, TheSeatCardLiesBesideTheHeadOnItsRoomierSide) {
   // A stranger online without equipment: the 515 x 380 card.
   auto card = SeatPlayerInfoAlertLayer::create(SeatPlayerData::create({{"uid", 4200001}, {"nickname", "邻座"}}), false);
-  ASSERT_EQ(card->getCard()->getContentSize(), pf::Size(515, 380));
+  ASSERT_EQ(card->getRootNode()->getContentSize(), pf::Size(515, 380));
   ASSERT_EQ(pf::Director::getInstance().getVisibleSize(), pf::Size(1138, 640));
   struct Case {
     int direction;
@@ -295,13 +295,13 @@ TEST_F(GameManagerPlayerLayerTest, TheSeatCardLiesBesideTheHeadOnItsRoomierSide)
     SCOPED_TRACE(c.direction);
     const auto head = SeatManagerPlayerLayer::getHeadNodeRect(c.direction);
     card->setHeadCellRect(pf::Rect(head.x, head.y, head.width, head.height));
-    const pf::Vec2 centre = card->getCard()->getPosition();
+    const pf::Vec2 centre = card->getRootNode()->getPosition();
     EXPECT_NEAR(centre.x - 515 / 2.0f, c.origin.x, 0.01f);
     EXPECT_NEAR(centre.y - 380 / 2.0f, c.origin.y, 0.01f);
   }
   // A tall card growing upwards keeps 44 points free under the top edge.
   card->setHeadCellRect(pf::Rect(100, 250, 90, 90));
-  EXPECT_FLOAT_EQ(card->getCard()->getPositionY() + 380 / 2.0f, 640 - 44);
+  EXPECT_FLOAT_EQ(card->getRootNode()->getPositionY() + 380 / 2.0f, 640 - 44);
 }
 
 }  // namespace

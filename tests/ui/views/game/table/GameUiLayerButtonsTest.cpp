@@ -128,14 +128,14 @@ TEST_F(GameUiLayerButtonsTest, AHeadTapOpensThePlayersCardBesideTheHeadAndAnEmpt
     // A single-player table: beans, no badge, intimacy, title or buttons; the robots' friend flag
     // still keeps the button row's room, the own card has none.
     const bool own = head->getData()->isSelf();
-    EXPECT_EQ(card.getCard()->getContentSize().height, own ? 220 : 280);
+    EXPECT_EQ(card.getRootNode()->getContentSize().height, own ? 220 : 280);
     EXPECT_EQ(card.getGoldLabel()->getString(), "金    豆");
     EXPECT_TRUE(card.getButtons().empty());
     EXPECT_EQ(card.getVipBadge(), nullptr);
     EXPECT_EQ(card.getIntimacyRow(), nullptr);
     EXPECT_EQ(card.getTitleRow(), nullptr);
     const pf::Rect headBox = screenBox(*head);
-    const pf::Rect cardBox = screenBox(*card.getCard());
+    const pf::Rect cardBox = screenBox(*card.getRootNode());
     const bool leftOf = std::abs(cardBox.origin.x + cardBox.size.width - headBox.origin.x) < 1;
     const bool rightOf = std::abs(cardBox.origin.x - (headBox.origin.x + headBox.size.width)) < 1;
     EXPECT_TRUE(leftOf || rightOf) << "the card touches the head's side";
@@ -151,13 +151,13 @@ TEST_F(GameUiLayerButtonsTest, AHeadTapOpensThePlayersCardBesideTheHeadAndAnEmpt
   step(0.01f);
   ASSERT_TRUE(onlyOpen<SeatPlayerInfoAlertLayer>());
   const auto& card = dynamic_cast<SeatPlayerInfoAlertLayer&>(*open().front());
-  tabletest::tap(*card.getCard());
+  tabletest::tap(*card.getRootNode());
   step(0.3f);
   EXPECT_TRUE(onlyOpen<SeatPlayerInfoAlertLayer>()) << "a touch on the card keeps it";
   ASSERT_NE(card.getBlockLayer(), nullptr);
   ASSERT_NE(card.getBlockLayer()->getColorLayer(), nullptr);
   EXPECT_EQ(card.getBlockLayer()->getColorLayer()->getOpacity(), 0) << "the table stays in full view";
-  const pf::Rect box = screenBox(*card.getCard());
+  const pf::Rect box = screenBox(*card.getRootNode());
   testsupport::tapAt(pf::Vec2(box.origin.x > 100 ? box.origin.x - 40 : box.origin.x + box.size.width + 40, box.getMidY()));
   step(0.3f);
   EXPECT_TRUE(open().empty()) << "a touch outside closes the card";
