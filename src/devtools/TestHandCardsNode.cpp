@@ -22,6 +22,9 @@ constexpr float kScaleBase = 1136;  // the own row's scale base, not the design 
 constexpr float kSideInset = 50;
 constexpr float kSideBottom = 165;
 constexpr float kTopGap = 10;
+constexpr float kRowGap = 10;
+constexpr float kRowLeast = 38;
+constexpr float kColumnLift = 16;
 
 }  // namespace
 
@@ -95,14 +98,8 @@ void TestHandCardsNode::placeHolder() {
 void TestHandCardsNode::buildControls() {
   const pf::Size screen = pf::Director::getInstance().getWinSize();
   std::weak_ptr<TestHandCardsNode> weak = std::static_pointer_cast<TestHandCardsNode>(shared_from_this());
-  float y = screen.height / 2 + 190;
-  auto place = [&](const pf::NodePtr& node) {
-    node->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
-    const float h = std::max(node->getContentSize().height, 38.0f);
-    node->setPosition(screen.width / 2, y - h / 2);
-    addChild(node, 3);
-    y -= h + 10;
-  };
+  std::vector<pf::NodePtr> column;
+  auto place = [&](const pf::NodePtr& node) { column.push_back(node); };
   drawButton_ = getButton(kDrawTitle, 32, 200, 44);
   drawButton_->setClickedListener([weak](VKButton&, bool) {
     if (auto self = weak.lock()) self->hand_->runDrawAction();
@@ -129,10 +126,27 @@ void TestHandCardsNode::buildControls() {
     if (auto self = weak.lock()) self->updatePairs(text);
   });
   place(pairsRow_.node);
-  auto hint = pf::Text::create(TestCardText::kPairHint, "", 26);
-  place(hint);
+  hint_ = pf::Text::create(TestCardText::kPairHint, "", 26);
+  place(hint_);
+  layOutColumn(column, screen);
   updateCards(kDefaultCards);
   updatePairs(kDefaultPairs);
+}
+
+// The controls stand centred on the screen, raised a little so that the hint stays clear of the
+// bottom side's melds, whose concealed kong lays a fourth tile on top.
+void TestHandCardsNode::layOutColumn(const std::vector<pf::NodePtr>& column, const pf::Size& screen) {
+  auto heightOf = [](const pf::NodePtr& node) { return std::max(node->getContentSize().height, kRowLeast); };
+  float total = 0;
+  for (const auto& node : column) total += heightOf(node) + kRowGap;
+  float y = screen.height / 2 + kColumnLift + (total - kRowGap) / 2;
+  for (const auto& node : column) {
+    const float h = heightOf(node);
+    node->setAnchorPoint(pf::Vec2(0.5f, 0.5f));
+    node->setPosition(screen.width / 2, y - h / 2);
+    addChild(node, 3);
+    y -= h + kRowGap;
+  }
 }
 
 void TestHandCardsNode::updateCards(const std::string& text) { hand_->setHandCardDataArr(TestCardText::parseCards(text)); }

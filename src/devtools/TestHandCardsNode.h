@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/views/game/seat/HandCardsNodeBase.h"
 #include "ui/views/game/seat/PairListNode.h"
@@ -43,6 +44,7 @@ class TestHandCardsNode : public TestLayerBase {
   const TestSwitchRow& getTouchRow() const { return touchRow_; }
   const TestInputRow& getCardsRow() const { return cardsRow_; }
   const TestInputRow& getPairsRow() const { return pairsRow_; }
+  const pf::NodePtr& getHintLabel() const { return hint_; }
 
  protected:
   void buildContent() override;
@@ -51,6 +53,7 @@ class TestHandCardsNode : public TestLayerBase {
   void makeViews();
   void placeHolder();
   void buildControls();
+  void layOutColumn(const std::vector<pf::NodePtr>& column, const pf::Size& screen);
   void askForAnimations();
 
   int direction_;
@@ -60,6 +63,7 @@ class TestHandCardsNode : public TestLayerBase {
   VKButtonPtr drawButton_;
   TestSwitchRow showRow_, standRow_, touchRow_;
   TestInputRow cardsRow_, pairsRow_;
+  pf::NodePtr hint_;
 };
 
 }  // namespace mj

@@ -2,6 +2,7 @@
 // grids, the open-hands switch, and each side's hand, meld and discard windows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "services/utils/UserDefaultManager.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/VKData.h"
+#include "support/ScreenBox.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "table/seat/SeatPlayerCardsData.h"
@@ -183,6 +185,27 @@ TEST_F(Tools, AHandWindowShowsTheTypedHandAndMelds) {
   EXPECT_FALSE(hand.isCardShowState());
   testsupport::tap(*tool->getStandRow().switchButton);
   EXPECT_FALSE(hand.isCardStandState());
+}
+
+// The meld hint is the lowest control; on the own side it must stay readable above the melds,
+// whose concealed kong lays its fourth tile on top.
+TEST_F(Tools, TheControlsOfTheOwnHandWindowStayClearOfItsMelds) {
+  auto tool = open(TestHandCardsNode::create(kBottomIndex));
+  ASSERT_NE(tool->getHintLabel(), nullptr);
+  const float hintBottom = testsupport::screenBox(*tool->getHintLabel()).getMinY();
+  float meldTop = 0;
+  std::function<void(const pf::Node&)> visit = [&](const pf::Node& node) {
+    for (const auto& child : node.getChildren()) {
+      if (!child->isVisible()) continue;
+      if (child->getContentSize().height > 0) meldTop = std::max(meldTop, testsupport::screenBox(*child).getMaxY());
+      visit(*child);
+    }
+  };
+  for (const auto& meld : tool->getPairView()->getPairNodeArr()) {
+    if (meld->getPairData()) visit(*meld);
+  }
+  ASSERT_GT(meldTop, 0.f) << "the default melds are shown";
+  EXPECT_GE(hintBottom, meldTop) << "the hint line is not covered by the melds";
 }
 
 TEST_F(Tools, TheWinTileAnimationShowsOnlyWhenTheDrawnSlotHeldATileAtOneSecond) {

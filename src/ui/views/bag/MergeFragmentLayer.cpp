@@ -24,7 +24,7 @@ constexpr float kButtonOffset = 130;
 constexpr float kFontSize = 24;
 constexpr float kIconScale = 0.8f;
 const pf::Color4B kEnough{0x27, 0x74, 0x00, 255};
-const pf::Color4B kShort{255, 0, 0, 255};
+const pf::Color4B kShort{kRedColor.r, kRedColor.g, kRedColor.b, 255};
 
 }  // namespace
 

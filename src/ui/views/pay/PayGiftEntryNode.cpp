@@ -40,7 +40,8 @@ void PayGiftEntryNode::initLayout() {
   countLabel_->setAnchorPoint(pf::Vec2(0, 0.5f));
   countLabel_->setPosition(icon_->getPositionX() + iconWidth / 2 + kGap, kHeight / 2);
   addChild(countLabel_);
-  if (!entry_.flies) setFinalState();
+  // An extra that does not fly, or brings nothing, stands in its final look from the start.
+  if (!entry_.flies || entry_.count <= 0) setFinalState();
 }
 
 // A VIP line wears the badge of the level before the purchase; the others their flag.

@@ -2,6 +2,7 @@
 // what their buttons send to the loopback bag script.
 #include <gtest/gtest.h>
 
+#include "services/configs/ColorConfig.h"
 #include "services/configs/ToastIdConfig.h"
 #include "services/configs/fromExcel/ToastConfig.h"
 #include "support/ScreenBox.h"
@@ -82,7 +83,10 @@ TEST_F(MergeSaleDialogsTest, AMergeNeedsTheRulesCountAndSendsExactlyIt) {
   ASSERT_NO_FATAL_FAILURE(logInAt(5));
   ASSERT_NO_FATAL_FAILURE(enterBag());
   auto fewer = push<MergeFragmentLayer>(5003, 25);
-  EXPECT_EQ(fewer->getCountLabel()->getTextColor(), pf::Color4B(255, 0, 0, 255));
+  // Too few fragments are written in the client's shared red, both the held and the needed count.
+  const pf::Color4B red(kRedColor.r, kRedColor.g, kRedColor.b, 255);
+  EXPECT_EQ(fewer->getCountLabel()->getTextColor(), red);
+  EXPECT_EQ(fewer->getNeedLabel()->getTextColor(), red);
   EXPECT_EQ(fewer->getNeedLabel()->getString(), "/30");
   testsupport::screenshot("bag_merge_dialog_short");
   tapOn(*fewer->getMergeBtn());

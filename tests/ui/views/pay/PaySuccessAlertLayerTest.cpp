@@ -232,6 +232,19 @@ TEST_F(PaySuccessAlertLayerTest, AnOrderWithoutNormalLinesShowsZeroAndAnEmptyGri
   EXPECT_EQ(package->getGoldDrop(), nullptr);
 }
 
+// An extra of nothing has nothing to fly: it stands in its final look from the first frame, and the
+// count never rolls.
+TEST_F(PaySuccessAlertLayerTest, AnExtraOfCountZeroIsFinalAtOnceWithoutARoll) {
+  const auto dialog = open(paid(goods(ItemId::kGold, lines({{ItemId::kGold, 10000}})),
+                                {{"items", lines({{ItemId::kGold, 10000}})}, {"firstItems", lines({{ItemId::kGold, 0}})}}));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->getEntryNodes().size(), 1u);
+  EXPECT_TRUE(dialog->getEntryNodes()[0]->getIsFinal()) << "final as the dialog opens, not when its flight would start";
+  run(1.5f);
+  EXPECT_TRUE(dialog->getEntryNodes()[0]->getIsFinal());
+  EXPECT_EQ(countOf(*dialog), "10000");
+}
+
 // A first purchase of a player without VIP standing: one extra, flying.
 TEST_F(PaySuccessAlertLayerTest, ScreenshotsOfASingleGoodsMidFlightAndOfAPackage) {
   const auto single = open(paid(goods(ItemId::kGold, lines({{ItemId::kGold, 10000}})),
