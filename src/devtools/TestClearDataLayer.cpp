@@ -2,6 +2,7 @@
 
 #include "launch/models/regeng/RegengInstaller.h"
 #include "platform/engine/Director.h"
+#include "platform/files/FileUtils.h"
 #include "platform/render/LayerColor.h"
 #include "services/AppServices.h"
 #include "services/utils/AppMiddleManager.h"
@@ -35,8 +36,9 @@ VKButtonPtr TestClearDataLayer::newButton(const std::string& title, float fontSi
 
 std::string TestClearDataLayer::userDataFolder() { return gAppMiddleMgr().device_getUserDataSavePath(); }
 
+// The launcher reads its updates from the writable folder, which a phone's user-data folder need not be.
 std::string TestClearDataLayer::regengFolder() {
-  return userDataFolder() + launch::RegengInstaller::kRegengDir;
+  return pf::FileUtils::getInstance().getWritablePath() + launch::RegengInstaller::kRegengDir;
 }
 
 void TestClearDataLayer::buildContent() {
@@ -85,7 +87,10 @@ void TestClearDataLayer::clearAll() {
 }
 
 void TestClearDataLayer::clearRegeng() {
-  if (!TestDataCleaner::removeFolderInside(userDataFolder(), launch::RegengInstaller::kRegengDir)) toast("没有热更新文件夹");
+  if (!TestDataCleaner::removeFolderInside(pf::FileUtils::getInstance().getWritablePath(),
+                                           launch::RegengInstaller::kRegengDir)) {
+    toast("没有热更新文件夹");
+  }
 }
 
 }  // namespace mj

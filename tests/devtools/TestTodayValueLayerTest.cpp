@@ -8,6 +8,7 @@
 
 #include "platform/files/FileUtils.h"
 #include "services/ManagerRegistry.h"
+#include "services/utils/AppMiddleManager.h"
 #include "services/utils/DebugSwitches.h"
 #include "services/utils/LocalDataKeys.h"
 #include "services/utils/OnlineParamManager.h"
@@ -23,6 +24,7 @@
 #include "table/ai/AiKParamsManager.h"
 #include "ui/controllers/ControllerBase.h"
 #include "ui/uikit/AlertRootLayer.h"
+#include "devtools/TestClearDataLayer.h"
 #include "devtools/TestConfigLayer.h"
 #include "devtools/TestDataCleaner.h"
 #include "devtools/TestKeySets.h"
@@ -130,6 +132,31 @@ TEST_F(TestDayToolsTest, TheReviewSwitchesExcludeEachOtherAndTheTimeOutIsStoredO
   testsupport::pressBackKey();
   settle();
   EXPECT_EQ(VKData()[kDebugButongguoTime], 120);
+}
+
+// On a phone the bridge names a user-data folder of its own; the hot-update folder is still the
+// one the launcher reads updates from, inside the writable folder, and that is what goes.
+TEST_F(TestDayToolsTest, ClearingTheHotUpdateRemovesTheLaunchersUpdateFolder) {
+  namespace fs = std::filesystem;
+  struct PhoneBridge : AppMiddleManager {
+    std::string folder;
+    std::string device_getUserDataSavePath() override { return folder; }
+  };
+  testsupport::TempDir phoneData;
+  auto bridge = std::make_unique<PhoneBridge>();
+  bridge->folder = phoneData.str();
+  setAppMiddleMgr(std::move(bridge));
+  const fs::path updates = fs::path(pf::FileUtils::getInstance().getWritablePath()) / "regeng";
+  fs::create_directories(updates / "res");
+  std::ofstream(updates / "res" / "hall.png") << "x";
+  fs::create_directories(phoneData.path() / "regeng");
+
+  auto tool = open(TestClearDataLayer::create());
+  EXPECT_EQ(TestClearDataLayer::regengFolder(), (updates / "").string());
+  testsupport::tap(*tool->getClearRegengButton());
+  settle();
+  EXPECT_FALSE(fs::exists(updates)) << "the launcher's update folder is cleared";
+  EXPECT_TRUE(fs::exists(phoneData.path() / "regeng")) << "the user-data folder holds no updates";
 }
 
 // Clearing removes only a folder that is the app's own, never the root, the home folder or a folder

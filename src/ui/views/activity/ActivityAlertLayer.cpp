@@ -1,7 +1,5 @@
 #include "ui/views/activity/ActivityAlertLayer.h"
 
-#include <ctime>
-
 #include "platform/base/TableReader.h"
 #include "platform/engine/ActionInstant.h"
 #include "platform/engine/ActionInterval.h"
@@ -18,6 +16,7 @@
 #include "services/utils/Log.h"
 #include "services/utils/MsgManager.h"
 #include "services/utils/TodayManager.h"
+#include "services/utils/VKTime.h"
 #include "ui/uikit/AppContext.h"
 #include "ui/views/activity/ActivityTargets.h"
 #include "ui/views/pay/PayTargets.h"
@@ -94,8 +93,8 @@ void ActivityAlertLayer::onEnterTransitionFinish() {
 
 void ActivityAlertLayer::onExitTransitionStart() {
   unregAllMsg(this);
-  const long long seconds = static_cast<long long>(std::time(nullptr)) - stTime_;
-  gMgr().getSTManager()->stAlertDuration("活动", seconds);
+  // The opening was noted on the device clock; the duration is read on the same clock.
+  gMgr().getSTManager()->stAlertDuration("活动", VKTime::getDeviceTime() - stTime_);
   AlertLayerBase::onExitTransitionStart();
 }
 

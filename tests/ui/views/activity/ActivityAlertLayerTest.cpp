@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/base/Json.h"
@@ -15,7 +16,10 @@
 #include "services/models/pay/OrderData.h"
 #include "services/models/pay/OrderStatus.h"
 #include "services/utils/MsgManager.h"
+#include "services/models/st/STManager.h"
+#include "services/configs/VKEventKeyConfig.h"
 #include "services/utils/TodayManager.h"
+#include "services/utils/VKTime.h"
 #include "ui/views/activity/ActivityAlertLayer.h"
 #include "support/CapturedLog.h"
 #include "ui/views/activity/ActivityScreenFixture.h"
@@ -205,6 +209,29 @@ TEST_F(ActivityAlertLayerTest, AnEmptyListShowsNoPageAndLogsAnError) {
   EXPECT_FALSE(centre->getSelectedTabId().has_value());
   EXPECT_TRUE(centre->getTabMenuNode()->getCellList().empty());
   EXPECT_NE(log.text().find("ERROR ActivityAlertLayer"), std::string::npos) << log.text();
+}
+
+// The time statistic counts the seconds the centre stood open on the device's clock, the clock its
+// opening was noted on.
+TEST_F(ActivityAlertLayerTest, TheDurationStatisticCountsTheSecondsTheCentreWasOpen) {
+  ASSERT_NO_FATAL_FAILURE(logInOnPlainScreen());
+  model().listed = {tab(kExchangeCodeId, "兑换码")};
+  STManager& st = *gMgr().getSTManager();
+  st.startSendEventScheduler();  // events stay queued where the test reads them
+  auto now = std::make_shared<std::int64_t>(1'800'000'000);
+  VKTime::setDeviceClock([now] { return *now; });
+  auto centre = openCentre();
+  ASSERT_NE(centre, nullptr);
+  st.clearAllEvent();
+  *now += 7;
+  centre->hide(false);
+  frames(0.2);
+  std::vector<std::string> durations;
+  for (const auto& event : st.getAllEvent()) {
+    if (event.id == kLEAlertDuration) durations.push_back(event.label);
+  }
+  ASSERT_EQ(durations.size(), 1u);
+  EXPECT_NE(durations[0].find(";活动;7;"), std::string::npos) << durations[0];
 }
 
 // The questionnaire's red point goes 0.3 s after its first showing and at once on later ones.
