@@ -1,6 +1,5 @@
 #include "ui/views/detail/DetailedInfoHeadNode.h"
 
-
 #include "services/ManagerRegistry.h"
 #include "services/configs/ButtonIdConfig.h"
 #include "services/configs/IdConfig.h"
