@@ -82,6 +82,7 @@ TEST_F(ControllerRewardsTest, ARewardDialogInFrontHoldsTheNextBack) {
   EXPECT_FALSE(rewards().showLevelUp()) << "the award dialog is open";
   sendMsg(EVENT_DID_LEVEL_UP);  // the bus row asks the same
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kGainAward}));
+  step(1.05f);  // the award swallows the back key during its first second
   pressBack();  // the award closes: the level-up follows
   EXPECT_EQ(dialogs(), (std::vector<int>{AlertId::kLevelUp}));
   newTitle(101);

@@ -30,8 +30,7 @@ void BagTabCell::build() {
   setContentSize(size);
   setAnchorPoint(pf::Vec2(0.5f, 0.5f));
   auto normal = face(kNormalImage);
-  auto pressed = face(kNormalImage);
-  pressed->setColor(pf::Color3B(200, 200, 200));
+  auto pressed = face(kSelectedImage);
   auto selected = face(kSelectedImage);
   for (const auto& node : {normal, pressed, selected}) addChild(node);
   setNormalBackground(normal);

@@ -11,8 +11,8 @@ namespace mj {
 class BagTabCell;
 using BagTabCellPtr = std::shared_ptr<BagTabCell>;
 
-// One tab of the bag's tab column: a mirrored tab face (normal, pressed, selected), the tab's icon
-// when it names one, and its caption. Drags pass through.
+// One tab of the bag's tab column: a mirrored tab face (resting, or raised while pressed and when
+// selected), the tab's icon when it names one, and its caption. Drags pass through.
 class BagTabCell : public VKButton {
  public:
   static constexpr float kWidth = 110;

@@ -54,7 +54,12 @@ bool RankPageParts::showPlayerCard(RankPlayerData& player) {
   auto alerts = shown ? shown->getAlertRootLayer() : nullptr;
   if (!alerts) return false;
   pf::Table params{{"uid", player.getUid()}, {"table", player.getPlayerInfoAlertLayerTable()}};
-  if (player.getUserData()) params["playerData"] = player.getUserData()->toTable();
+  if (const auto& user = player.getUserData()) {
+    // The card shows the worn equipment and the intimacy too, which the record's plain form leaves out.
+    pf::Table record = user->toTable();
+    record.update(user->getProperties({"equips", "intimacy"}));
+    params["playerData"] = std::move(record);
+  }
   alerts->openView("PlayerInfoAlertLayerBase", {std::nullopt, params, nullptr}, true);
   return true;
 }

@@ -73,8 +73,9 @@ void GainAwardAlertLayer::registerView() {
 GainAwardAlertLayer::GainAwardAlertLayer(const AlertViewArgs& args) : AlertLayerBase(args.params) {
   setId(args.id);
   const pf::Table& awards = pf::TableReader::field(args.params, "awards");
-  awardGiven_ = awards.is_object();
-  if (awardGiven_) data_ = AwardData::create(awards);
+  // Any award given, whatever its shape, plays the sequence: one without items still needs the button.
+  awardGiven_ = !awards.is_null();
+  data_ = AwardData::create(awards);
 }
 
 void GainAwardAlertLayer::show(bool, float) {}

@@ -233,16 +233,18 @@ void ReliefAlertLayer::showItem(const ItemDataPtr& item, int box, bool glow) {
     shine->runAction(pf::RepeatForever::create(pf::RotateBy::create(kGlowTurnSeconds, 360)));
     getRootNode()->addChild(shine, kContentDepth);
   }
-  // The catalogue's name in its quality's colour; an item it does not know shows no name.
+  // The catalogue's name in its quality's own colour (that of the item's frame); an item it does not
+  // know shows no name.
   const ItemDataPtr row = item ? gMgr().getItemManager()->getItemConfigDataWithId(item->getId()) : nullptr;
   if (!row || row->getName().empty()) return;
   auto name = pf::Label::createWithSystemFont(row->getName(), "", kNameFontSize);
   const auto quality = gMgr().getItemManager()->getItemQualityDataWithId(row->getQuality());
-  const auto colour = quality ? quality->getFontColorData() : std::nullopt;
+  const auto colour = quality ? quality->getColorData() : std::nullopt;
   name->setTextColor(colour ? pf::Color4B(colour->r, colour->g, colour->b, 255) : kNameDefaultColor);
   name->setAnchorPoint(pf::Vec2(0.5f, 1));
   name->setPosition(at.x, at.y - ItemNode::kSize * kItemScale / 2 - kNameGap);
   getRootNode()->addChild(name, kContentDepth + 1);
+  shownNames_.push_back(std::move(name));
 }
 
 void ReliefAlertLayer::onClickedAutoSelect() { onOpenGiftBox(awarded_); }

@@ -56,6 +56,8 @@ class ReliefAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   const std::vector<VKButtonPtr>& getGiftBoxes() const { return giftBoxes_; }
   // The amounts the opened boxes show, from the left; empty before opening.
   const std::vector<std::shared_ptr<ItemNode>>& getShownItems() const { return shownItems_; }
+  // The catalogue names under the shown amounts, from the left; an unknown item has none.
+  const std::vector<pf::LabelPtr>& getShownNames() const { return shownNames_; }
   // The box under the glow, from 1; none before opening.
   std::optional<int> getOpenedBox() const { return openedBox_; }
   const VKButtonPtr& getBottomButton() const { return bottomButton_; }
@@ -86,6 +88,7 @@ class ReliefAlertLayer : public AlertLayerBase, public FrameCloseTarget {
   RichLabelPtr countLabel_;
   std::vector<VKButtonPtr> giftBoxes_;
   std::vector<std::shared_ptr<ItemNode>> shownItems_;
+  std::vector<pf::LabelPtr> shownNames_;
   std::optional<int> openedBox_;
   VKButtonPtr bottomButton_;
 };

@@ -172,6 +172,31 @@ TEST_F(BagGridTest, TheTabColumnScrollsOnlyWhenTheTabsDoNotFit) {
   gMgr().getBagManager()->reloadConfig();
 }
 
+// A tab held down shows the raised face that the selected tab wears, not a darkened resting one.
+TEST_F(BagGridTest, AHeldTabShowsTheRaisedFace) {
+  ASSERT_NO_FATAL_FAILURE(logInAt(5));
+  ASSERT_NO_FATAL_FAILURE(enterBag());
+  BagTabCellPtr held, selected;
+  for (const auto& cell : root().getTabMenuNode()->getCells()) {
+    if (cell->getData()->getTId() == 1) held = cell;
+    if (cell->getData()->getTId() == root().getSelectedTabId()) selected = cell;
+  }
+  ASSERT_TRUE(held && selected && held != selected);
+  // A point of the face clear of the icon and the caption.
+  const pf::Vec2 onFace(12, BagTabCell::kHeight / 2);
+  auto& touches = pf::Director::getInstance().getEventDispatcher();
+  touches.dispatchTouch(pf::TouchPhase::Began, 0, held->convertToWorldSpace(pf::Vec2(BagTabCell::kWidth / 2, BagTabCell::kHeight / 2)));
+  frames(0.05);
+  const pf::Image shot = testsupport::screenshot("bag_tab_held");
+  auto faceAt = [&shot, &onFace](const pf::Node& cell) {
+    const pf::Vec2 at = cell.convertToWorldSpace(onFace);
+    return shot.pixel(static_cast<int>(at.x), shot.height() - 1 - static_cast<int>(at.y));
+  };
+  EXPECT_EQ(faceAt(*held), faceAt(*selected));
+  touches.dispatchTouch(pf::TouchPhase::Cancelled, 0, held->convertToWorldSpace(pf::Vec2(0, 0)));
+  frames(0.05);
+}
+
 // The cells' icons come from the image server: a served picture shows in the cell, and a missing
 // one leaves the default icon.
 TEST_F(BagGridTest, CellIconsComeFromTheImageServer) {

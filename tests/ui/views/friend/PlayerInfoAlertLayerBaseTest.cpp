@@ -16,6 +16,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/views/friend/FriendViews.h"
 #include "ui/views/rank/RankArt.h"
+#include "ui/views/rank/RankPageParts.h"
 #include "support/Screenshot.h"
 #include "support/ScreenFixture.h"
 
@@ -120,6 +121,24 @@ TEST_F(PlayerInfoAlertLayerBaseTest, ARowFillsWithDashesUntilTheDetailOfItsPlaye
   EXPECT_EQ(card->getGrid()->getContentSize().width, 198);
   EXPECT_FLOAT_EQ(card->getGrid()->getPositionX(), (512 - 198) / 2.0f);
   EXPECT_EQ(card->getGrid()->getChildren().size(), 3u);
+}
+
+// A row keeps the detail record once it arrived; the card opened from the row again shows that
+// record whole, the worn equipment and the intimacy included.
+TEST_F(PlayerInfoAlertLayerBaseTest, ARowThatHoldsTheDetailOpensTheCardWithItsEquipment) {
+  RankArt::load();
+  auto row = RankPlayerData::create({{"uid", 4100042}, {"nickname", "榜上有名"}, {"sex", 1}, {"lv", 21}});
+  row->setUserData(std::make_shared<UserData>(record(4100042, 3)));
+  ASSERT_TRUE(RankPageParts::showPlayerCard(*row));
+  settle();
+  auto card = std::dynamic_pointer_cast<PlayerInfoAlertLayerBase>(alerts().getAlertArr().back());
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->getUid(), 4100042);
+  EXPECT_EQ(height(*card), 434);
+  ASSERT_NE(card->getGrid(), nullptr) << "the held record's equipment";
+  EXPECT_EQ(card->getGrid()->getChildren().size(), 3u);
+  EXPECT_EQ(card->valueOf("intimacy"), "6");
+  EXPECT_EQ(card->valueOf("gold"), "8800");
 }
 
 TEST_F(PlayerInfoAlertLayerBaseTest, TheFriendButtonFollowsTheFriendListAndASuccessfulDeletion) {

@@ -122,6 +122,18 @@ TEST_F(ReliefAlertLayerTest, OpeningClaimsTheReliefOnceAndTheConfirmButtonCloses
   EXPECT_EQ(claims, 2);
 }
 
+TEST_F(ReliefAlertLayerTest, TheNamesUnderTheAmountsTakeTheColourOfTheirQuality) {
+  // Beans are of quality 4, whose colour is the purple of the item's frame (7f00ff).
+  const auto dialog = open(1, {2, 3});
+  tap(*dialog->getGiftBoxes()[0]);
+  ASSERT_EQ(dialog->getShownNames().size(), 3u);
+  for (const auto& name : dialog->getShownNames()) {
+    EXPECT_EQ(name->getString(), "金豆");
+    const pf::Color4B colour = name->getTextColor();
+    EXPECT_EQ((std::vector<int>{colour.r, colour.g, colour.b}), (std::vector<int>{0x7f, 0x00, 0xff}));
+  }
+}
+
 TEST_F(ReliefAlertLayerTest, TapsAndTheTimerTogetherClaimOnce) {
   const auto dialog = open(4, {2, 3});
   tap(*dialog->getGiftBoxes()[1]);

@@ -133,6 +133,28 @@ TEST_F(RewardDialogsTest, TheBagNoteNamesRealGoodsBeforePhoneCreditAndIgnoresVip
   }
 }
 
+// A server may send an award that holds nothing in another shape (an empty list, a number): the
+// dialog still plays its title and offers the button, or the player faces a dimmed screen.
+TEST_F(RewardDialogsTest, AnAwardOfAnotherShapeStillOffersTheConfirmButton) {
+  const std::pair<const char*, pf::Table> cases[] = {
+      {"an empty list", pf::Table::array()},
+      {"a number", pf::Table(0)},
+      {"an empty record", pf::Table::object()},
+  };
+  for (const auto& [what, award] : cases) {
+    SCOPED_TRACE(what);
+    auto dialog = std::dynamic_pointer_cast<GainAwardAlertLayer>(openers().showGainAwardAlert(award));
+    ASSERT_NE(dialog, nullptr);
+    play(1.2f);
+    ASSERT_NE(dialog->getConfirmBtn(), nullptr) << "no way out of the dimmed screen";
+    EXPECT_TRUE(dialog->getConfirmBtn()->isVisible());
+    EXPECT_TRUE(dialog->getCells().empty());
+    testsupport::tap(*dialog->getConfirmBtn());
+    play(0.3f);
+    EXPECT_EQ(alerts().getAlertLayerWithId(AlertId::kGainAward), nullptr);
+  }
+}
+
 TEST_F(RewardDialogsTest, TwoAwardsStackAndTheLevelUpWaitsForBoth) {
   auto users = gMgr().getUserManager();
   users->setOldLevel(3);
