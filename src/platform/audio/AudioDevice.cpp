@@ -48,7 +48,10 @@ bool AudioDevice::open(int mixChannels, std::string& error) {
   Uint16 sampleFormat = 0;
   Mix_QuerySpec(&format_.frequency, &sampleFormat, &format_.channels);
   format_.sampleFormat = sampleFormat;
-  openedAt_ = SDL_GetTicks64();
+  mixedBytes_ = 0;
+  Mix_SetPostMix([](void* device, Uint8*, int bytes) {
+    static_cast<AudioDevice*>(device)->mixedBytes_ += static_cast<std::uint64_t>(bytes);
+  }, this);
   open_ = true;
   return true;
 }
@@ -57,6 +60,7 @@ void AudioDevice::close() {
   if (!open_) return;
   open_ = false;
   id_ = 0;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -75,6 +79,10 @@ void AudioDevice::unlock() const {
   if (open_ && id_ != 0) SDL_UnlockAudioDevice(id_);
 }
 
-std::uint64_t AudioDevice::ageMs() const { return open_ ? SDL_GetTicks64() - openedAt_ : 0; }
+std::uint64_t AudioDevice::playedMs() const {
+  const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(format_.frequency) * format_.channels *
+                                       (SDL_AUDIO_BITSIZE(format_.sampleFormat) / 8);
+  return open_ && bytesPerSecond > 0 ? mixedBytes_ * 1000 / bytesPerSecond : 0;
+}
 
 }  // namespace pf

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -32,8 +33,9 @@ class AudioDevice {
   bool isLost() const;
   // Whether a removal notice (device id, capture or output) names this device.
   bool isNamedBy(std::uint32_t deviceId, bool capture) const;
-  // Milliseconds since the device was opened.
-  std::uint64_t ageMs() const;
+  // Milliseconds of sound the device has mixed since it was opened. A device that fails as it
+  // starts has mixed next to nothing however long a loaded machine took to notice.
+  std::uint64_t playedMs() const;
   // Holds the mixing thread off (it may be held again from the same thread) while calls that must
   // be heard as one are made: a track started and paused is never heard in between.
   void lock() const;
@@ -42,8 +44,9 @@ class AudioDevice {
  private:
   bool open_ = false;
   std::uint32_t id_ = 0;  // 0 while the mixer's device is not known
-  std::uint64_t openedAt_ = 0;
   Format format_;
+  // Written by the mixing thread.
+  std::atomic<std::uint64_t> mixedBytes_{0};
 };
 
 }  // namespace pf

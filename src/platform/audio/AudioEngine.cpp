@@ -15,8 +15,8 @@ namespace pf {
 namespace {
 
 constexpr int kChannels = 32;
-// A device lost within this time of opening counts as failing; the tries to reopen a failing one
-// are spaced so, and after so many in a row the game plays mute.
+// A device lost before it has played this much sound counts as failing; the tries to reopen a
+// failing one are spaced so, and after so many in a row the game plays mute.
 constexpr std::uint64_t kShortLifeMs = 2000;
 constexpr std::uint64_t kRetryMs = 1000;
 constexpr int kMostFailures = 3;
@@ -104,7 +104,7 @@ void AudioEngine::deviceRemoved(std::uint32_t deviceId, bool capture) {
 // SDL stopped the device: its channels and music would never end, and nothing would sound again.
 void AudioEngine::deviceLost(const char* how) {
   // A device lost soon after it opened is failing, not merely unplugged once.
-  const bool failing = device_.ageMs() < kShortLifeMs;
+  const bool failing = device_.playedMs() < kShortLifeMs;
   if (!Mix_PlayingMusic()) music_ = MusicState{};  // it had come to its end
   Mix_HaltChannel(-1);
   Mix_HaltMusic();

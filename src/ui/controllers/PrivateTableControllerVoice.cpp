@@ -135,7 +135,8 @@ pf::Table PrivateTableController::speechRoomId() const {
   const auto seats = gMgr().getSeatManager();
   const auto& round = seats ? seats->getSeatData() : nullptr;
   if (!round) return nullptr;
-  return pf::TableReader::field(pf::TableReader::field(round->getRoom(), "room"), "room");
+  // The round's room record is {hall, room, base}: its "room" is the id.
+  return pf::TableReader::field(round->getRoom(), "room");
 }
 
 void PrivateTableController::handleDidSpeechRecordStart(const BusPayload&) {

@@ -11,6 +11,11 @@
 
 #include "platform/engine/EventDispatcher.h"
 #include "services/configs/EventConfig.h"
+#include "services/configs/VKEventKeyConfig.h"
+#include "services/models/st/STManager.h"
+#include "platform/base/TableReader.h"
+#include "table/seat/SeatManager.h"
+#include "table/seat/SeatData.h"
 #include "services/models/speech/SpeechManager.h"
 #include "services/network/ProtoConfig.h"
 #include "services/utils/AppMiddleManager.h"
@@ -219,6 +224,39 @@ TEST_F(PrivateTableVoiceTest, LeavingDiscardsTheRecordingAndTheTimersFindNothing
   EXPECT_FALSE(gMgr().getSpeechManager()->getIsRecording());
   frames(16);  // the limit and the playback timer run out with no table
   EXPECT_EQ(sent(REQUSET_PRIVATE_SPEECH), 0u);
+}
+
+// The recorder's and the upload's statistics carry the room of the round being played.
+TEST_F(PrivateTableVoiceTest, TheSpeechStatisticsNameTheRoomOfTheRound) {
+  constexpr int kFriend3 = PrivateHallFixture::kFriend1 + 2;
+  gVKSTMgr()->startSendEventScheduler();  // events stay queued where the test reads them
+  fillDesk(kHost, {kFriend3});
+  service->setSeries(kHost, 4, 4021, PrivateTableController::kHostPaysAll);
+  ASSERT_TRUE(framesUntil([&] { return table()->getRoomStatus() == static_cast<int>(PrivateRoomStatus::kComfirm); }));
+  service->confirmSeries(kFriend2, true);
+  service->confirmSeries(kFriend3, true);
+  ASSERT_TRUE(gMgr().getPrivateManager()->requestDealSettingInfo(true).ok);
+  ASSERT_TRUE(framesUntil([&] { return gMgr().getSeatManager()->getSeatData() != nullptr; }));
+  const pf::Table roomId = pf::TableReader::field(gMgr().getSeatManager()->getSeatData()->getRoom(), "room");
+  ASSERT_TRUE(roomId.is_number());
+  const std::string room = ";" + roomId.dump();
+  speakFor(2);
+  ASSERT_TRUE(uploads(1));
+  ASSERT_TRUE(framesUntil([] {
+    for (const auto& event : gVKSTMgr()->getAllEvent()) {
+      if (event.id == kLESpeechUpload) return true;
+    }
+    return false;
+  }));
+  for (const int id : {kLESpeechFinish, kLESpeechUpload}) {
+    SCOPED_TRACE(id);
+    std::vector<std::string> labels;
+    for (const auto& event : gVKSTMgr()->getAllEvent()) {
+      if (event.id == id) labels.push_back(event.label);
+    }
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_NE(labels[0].find(room + ";"), std::string::npos) << labels[0];
+  }
 }
 
 }  // namespace

@@ -103,6 +103,12 @@ pf::Table UserData::toTable() const {
   return table;
 }
 
+pf::Table UserData::toCardTable() const {
+  pf::Table table = toTable();
+  table.update(getProperties({"equips", "intimacy"}));
+  return table;
+}
+
 long long UserData::numberField(const std::string& name) const {
   const pf::Table& value = getField(name);
   return value.is_number() ? value.get<long long>() : 0;

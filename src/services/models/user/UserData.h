@@ -48,6 +48,8 @@ class UserData : public ModelBase {
   // uid, icon, nickname, sex, title, lv, exp, win, lose, tie, gold, city, vip, wins, curWins,
   // vipLevel, vipNicknameColor, vipPoint, newtitle; empty fields are left out.
   pf::Table toTable() const override;
+  // The plain form with the worn equipment and the intimacy, which the player card shows too.
+  pf::Table toCardTable() const;
   std::string tostring() const override { return tableText(); }
 
   int getUid() const { return intField("uid"); }

@@ -69,10 +69,11 @@ void PrivateManager::onPublishExitRoom(const pf::Table& data) {
     const int leaver = intField(data, "fromuid").value_or(0);
     const auto status = statusField(data, "roomstatus");
     const auto seated = getDeskPlayerData(leaver);
-    if (seated && status && isPausedRoomStatus(*status)) {
+    const bool paused = status && isPausedRoomStatus(*status);
+    if (paused) setIsPause(true);
+    if (seated && paused) {
       // The seat stays his while the room is paused.
       seated->setAtroom(false);
-      setIsPause(true);
       exitPlayerData_ = seated;
     } else {
       exitPlayerData_ = removePlayerData(leaver);

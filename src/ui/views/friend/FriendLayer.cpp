@@ -255,7 +255,7 @@ void FriendLayer::showPlayerInfoAlertLayer(const FriendDataPtr& record, const pf
     if (cardRecord_ && cardRecord_->getUid() == record->getUid()) return;
     removePlayerInfoAlertLayer();
   }
-  pf::Table params{{"isNeedCloseBtn", false}, {"isOutsideBack", true}, {"isSingle", false}, {"playerData", record->toTable()}};
+  pf::Table params{{"isNeedCloseBtn", false}, {"isOutsideBack", true}, {"isSingle", false}, {"playerData", record->toCardTable()}};
   for (const char* flag : {"isNeedAddFriendBtn", "isNeedDelFriendBtn", "isNeedOnSeatBtn", "isNeedUnderSeatBtn",
                            "isNeedAddCardFriendBtn", "isNeedDelCardFriendBtn", "isNeedDisableChatBtn", "isNeedDisableChatingBtn"}) {
     if (options.is_object() && options.contains(flag)) params[flag] = options[flag];

@@ -305,8 +305,9 @@ void XingYunZhuanPanNode::playSelectCellAction(int id) {
         {pf::DelayTime::create(0.3f), pf::Show::create(), pf::FadeIn::create(0.01f),
          pf::Spawn::create({pf::ScaleTo::create(0.5f, scale), pf::FadeOut::create(0.5f)}), pf::ScaleTo::create(0, 1)}));
   }
+  // The state's own timer writes it 0.1 s later, whether or not the wheel is still shown.
   VKData()[lastCellKey()] = cell->getName();
-  runAction(pf::Sequence::create({pf::DelayTime::create(0.1f), pf::CallFunc::create([] { saveVKDataLater(); })}));
+  saveVKDataLater();
   runAction(pf::Sequence::create({pf::DelayTime::create(1), pf::CallFunc::create([this] { finishSpin(); })}));
 }
 

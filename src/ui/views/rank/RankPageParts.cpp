@@ -54,12 +54,7 @@ bool RankPageParts::showPlayerCard(RankPlayerData& player) {
   auto alerts = shown ? shown->getAlertRootLayer() : nullptr;
   if (!alerts) return false;
   pf::Table params{{"uid", player.getUid()}, {"table", player.getPlayerInfoAlertLayerTable()}};
-  if (const auto& user = player.getUserData()) {
-    // The card shows the worn equipment and the intimacy too, which the record's plain form leaves out.
-    pf::Table record = user->toTable();
-    record.update(user->getProperties({"equips", "intimacy"}));
-    params["playerData"] = std::move(record);
-  }
+  if (const auto& user = player.getUserData()) params["playerData"] = user->toCardTable();
   alerts->openView("PlayerInfoAlertLayerBase", {std::nullopt, params, nullptr}, true);
   return true;
 }

@@ -25,10 +25,11 @@ pf::Table unswallowed(pf::Table params) {
 
 }  // namespace
 
+// The plates are stretched to the button's own size, their rounded corners kept.
 void addTabFaces(VKButton& button, const char* normal, const char* on) {
   const pf::Size size = button.getContentSize();
   auto face = [&](const char* frame, bool visible) {
-    auto sprite = CompatDisplay::newSprite(frame);
+    pf::NodePtr sprite = CompatDisplay::newScale9Sprite(frame, std::nullopt, size);
     sprite->setAnchorPoint(pf::Vec2(0, 0.5f));
     sprite->setPosition(0, size.height / 2);
     sprite->setVisible(visible);

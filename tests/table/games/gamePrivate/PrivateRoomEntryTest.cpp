@@ -135,10 +135,13 @@ TEST_F(PrivateRoomEntryTest, LeavingAPausedRoomKeepsASeatedPlayersSeatButNotAnOn
   EXPECT_EQ(rooms->getNoRoomCount(), 1);
 
   rooms->addPlayerData(PrivatePlayerData::create(pf::Table{{"uid", 1000077}, {"position", 5}}));
+  // The paused status pauses the room whoever leaves, an onlooker too.
+  rooms->setIsPause(false);
   server->push(ON_PRIVATE_EXIT_ROOM,
-               {{"fromuid", 1000077}, {"touid", kHost}, {"roomstatus", static_cast<int>(PrivateRoomStatus::kPause)}});
+               {{"fromuid", 1000077}, {"touid", kHost}, {"roomstatus", static_cast<int>(PrivateRoomStatus::kRoundOverPause)}});
   ASSERT_TRUE(stepUntil([&] { return rooms->getWatchPlayerData(1000077) == nullptr; }));
   EXPECT_EQ(rooms->getExitPlayerData()->getUid(), 1000077);
+  EXPECT_TRUE(rooms->getIsPause());
 }
 
 TEST_F(PrivateRoomEntryTest, TheOwnEntryPushSetsOnlyTheHost) {

@@ -14,6 +14,7 @@
 #include "ui/uikit/AlertRootLayer.h"
 #include "ui/uikit/BlockLayer.h"
 #include "ui/views/friend/FriendViews.h"
+#include "ui/views/friend/PlayerInfoAlertLayer.h"
 #include "support/BackKey.h"
 #include "support/DarkInk.h"
 #include "support/Screenshot.h"
@@ -200,13 +201,17 @@ TEST_F(FriendLayerTest, AChatTapOpensOneChatAndTheRowTapAfterItOpensNoCard) {
 }
 
 TEST_F(FriendLayerTest, ARowTapOpensOneCardPerPlayerAndATabSwitchRemovesIt) {
-  hold({{11, true, 1, 0}, {12, false, 1, 0}});
+  hold({{11, true, 1, 7}, {12, false, 1, 0}});
   auto layer = open();
   testsupport::tap(*rowOf(*layer, 11));
   settle();
   const AlertLayerBasePtr card = layer->getPlayerInfoAlertLayer();
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->getParent(), layer.get()) << "a child of the window, not on the dialog stack";
+  // The card shows the friend's intimacy, which the record's plain form leaves out.
+  const auto* shown = dynamic_cast<PlayerInfoAlertLayer*>(card.get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getPlayerData()->getIntimacy(), 7);
   EXPECT_EQ(alerts().getAlertArr().size(), 1u);
   EXPECT_TRUE(rowOf(*layer, 11)->getFace().isSelected());
   // The rows are tapped through the table's own path.

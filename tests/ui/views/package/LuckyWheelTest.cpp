@@ -11,7 +11,9 @@
 #include "services/models/package/PackageManager.h"
 #include "services/models/pay/OrderStatus.h"
 #include "services/utils/LocalDataKeys.h"
+#include "services/utils/GameState.h"
 #include "services/utils/VKData.h"
+#include "support/TempDir.h"
 #include "support/Screenshot.h"
 #include "support/Tap.h"
 #include "ui/controllers/components/PackageAlertProtocal.h"
@@ -169,6 +171,25 @@ TEST_F(LuckyWheelTest, TheSpinEndsWithTheAwardAndIsRemembered) {
   run(0.2f);
   VKData()[kUid] = 79;
   EXPECT_EQ(open(1)->getWheel()->getLitId(), 1);
+}
+
+// The stop reaches the device's state file a tenth of a second after the light stops, even when
+// the wheel is closed at once.
+TEST_F(LuckyWheelTest, TheStopIsWrittenToTheDeviceATenthOfASecondLater) {
+  testsupport::TempDir dir;
+  const std::string file = dir.str() + "state.dat";
+  auto values = std::make_shared<pf::Table>(VKData());
+  publishVKData(values, GameState::create("wheel-key", file, "wheel-secret"));
+  auto dialog = open(1);
+  auto& wheel = *dialog->getWheel();
+  tap(*wheel.getPlayButton());
+  spin(0, 80000);  // 8万: cell 3 alone
+  while (!(wheel.getWalk() && wheel.getWalk()->isDone())) step(1.0f / 60);
+  alerts().popAllAlertLayer(false);
+  for (int i = 0; i < 7; ++i) step(1.0f / 60);
+  const auto saved = GameState::create("wheel-key", file, "wheel-secret")->load();
+  ASSERT_TRUE(saved.has_value()) << "nothing written 0.12 s after the stop";
+  EXPECT_EQ(saved->value(XingYunZhuanPanNode::lastCellKey(), std::string()), "cell_3");
 }
 
 TEST_F(LuckyWheelTest, ClosingMidWalkAsksForTheAwardOnceWithoutTheDialog) {

@@ -6,6 +6,8 @@
 #include "services/utils/MsgManager.h"
 #include "ui/uikit/ViewRegistry.h"
 #include "ui/views/rank/RankScreenFixture.h"
+#include "services/models/rankmatch/RankmatchModelData.h"
+#include "support/ScreenBox.h"
 #include "ui/views/rank/RankTabCell.h"
 
 namespace mj::fixture {
@@ -161,6 +163,30 @@ TEST_F(RankAlertLayerTest, ATabWithOnlyATitleShowsOneLineInTheMiddleAndWithASubT
   EXPECT_FLOAT_EQ(two->getTitleLabel()->getPositionY(), middle - 2);
   EXPECT_FLOAT_EQ(two->getSubTitleLabel()->getPositionY(), middle - 2);
   EXPECT_EQ(two->getSubTitleLabel()->getString(), "每周");
+}
+
+// Both kinds of tab button wear their plates at the button's own size, flush with its left edge,
+// in every state; the menu gives them 224 x 100.
+TEST_F(RankAlertLayerTest, EveryTabButtonsPlatesFillTheButton) {
+  auto model = RankmatchModelData::create({{"id", 2}, {"title", "国标麻将"}, {"subTitle", "话费赛"}});
+  model->setUiContentNodeName("test.Counting");
+  ASSERT_NO_FATAL_FAILURE(openWithTabs({tab(1, "竞技场"), model}, 1));
+  for (const int id : {1, 2}) {
+    SCOPED_TRACE(id);
+    const VKButtonPtr cell = cellOf(id);
+    ASSERT_TRUE(cell);
+    const pf::Rect own = testsupport::screenBox(*cell);
+    EXPECT_FLOAT_EQ(own.size.width, 224);
+    EXPECT_FLOAT_EQ(own.size.height, 100);
+    for (const pf::NodePtr& plate : {cell->getNormalBackground(), cell->getOnBackground(), cell->getSelectedBackground()}) {
+      ASSERT_TRUE(plate);
+      const pf::Rect box = testsupport::screenBox(*plate);
+      EXPECT_NEAR(box.getMinX(), own.getMinX(), 0.01f);
+      EXPECT_NEAR(box.getMinY(), own.getMinY(), 0.01f);
+      EXPECT_NEAR(box.size.width, own.size.width, 0.01f);
+      EXPECT_NEAR(box.size.height, own.size.height, 0.01f);
+    }
+  }
 }
 
 }  // namespace
