@@ -27,6 +27,7 @@
 #include "ui/uikit/RichLabel.h"
 #include "ui/views/arena/ArenaAlertOpeners.h"
 #include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
+#include "ui/views/friend/FriendHeadNode.h"
 
 namespace mj {
 namespace {
@@ -197,6 +198,17 @@ TEST_F(ArenaTeamControllerTest, AnInvitedFriendsButtonWaitsTwelveSecondsWhileThe
   seconds(1);
   EXPECT_TRUE(cells[0]->getInviteButton()->getEnabled());
   EXPECT_EQ(cells[0]->getStatusLabel()->getString(), "空闲");
+}
+
+// A friend in the invitation list wears the head the friend screens give him, at 0.9.
+TEST_F(ArenaTeamControllerTest, AFriendsHeadInTheInvitationListIsTheFriendScreensHead) {
+  makeTeam({{kOwn, true}});
+  showLobby();
+  auto cells = lobby().getArenaTeamRootLayer()->getTeamInviteNode()->getListView()->getShownCells();
+  ASSERT_FALSE(cells.empty());
+  const auto& head = cells[0]->getHeadNode();
+  EXPECT_EQ(head->getContentSize(), FriendHeadNode::create()->getContentSize());
+  EXPECT_FLOAT_EQ(head->getScale(), 0.9f);
 }
 
 TEST_F(ArenaTeamControllerTest, ARestoreAnswerDropsTheTeamAndReturnsToTheArenaHomeASecondLater) {

@@ -17,6 +17,9 @@
 #include "ui/scenes/SceneFixture.h"
 #include "services/utils/MsgManager.h"
 #include "ui/views/LoadingRootLayer.h"
+#include "ui/views/arena/ArenaTeamInviteAlertLayer.h"
+#include "ui/uikit/RichLabel.h"
+#include "services/utils/VKData.h"
 #include "support/ResourcePaths.h"
 
 namespace mj {
@@ -97,6 +100,24 @@ TEST_F(ControllerArenaEventsTest, AnInvitationThePlayerCannotTakeIsRefusedWithou
     EXPECT_TRUE(dialogs().empty());
     EXPECT_EQ(arena->answers, std::vector<bool>{false});
   }
+}
+
+// The arena's own push handler announces an invitation without its end time: the dialog counts the
+// full ten seconds and then refuses by itself.
+TEST_F(ControllerArenaEventsTest, ALiveInvitationCountsDownFromTenAndRefusesItself) {
+  VKData()[ArenaManager::kArenaOpenKey] = true;
+  show("StoreScene");
+  arena->onPublishArenaInviteTeam(kInviter);
+  ASSERT_EQ(dialogs(), std::vector<int>{AlertId::kArenaInviteTeam});
+  auto dialog = std::dynamic_pointer_cast<ArenaTeamInviteAlertLayer>(screen().getAlertRootLayer()->getAlertArr().back());
+  ASSERT_NE(dialog, nullptr);
+  step(0.1f);
+  auto* refuse = dynamic_cast<RichLabel*>(dialog->getRefuseButton()->getLabel().get());
+  ASSERT_NE(refuse, nullptr);
+  EXPECT_EQ(refuse->getString().value_or(""), "拒绝(10)");
+  EXPECT_TRUE(arena->answers.empty());
+  for (int i = 0; i < 11 * 8; ++i) step(0.125f);
+  EXPECT_EQ(arena->answers, std::vector<bool>{false});
 }
 
 TEST_F(ControllerArenaEventsTest, AnInvitationOpensItsDialogAndWaitingOnesAreReplayedOnEntry) {

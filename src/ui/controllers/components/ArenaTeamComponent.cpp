@@ -66,7 +66,7 @@ void ArenaTeamComponent::handleOnArenaInviteTeam(const BusPayload& msg) {
   if (shown && shown->getAlertRootLayer()) {
     ArenaAlertOpeners(*shown->getAlertRootLayer())
         .showArenaTeamInviteAlert({{"hallName", room->getHallName()}}, inviter,
-                                  endTime.is_number() ? endTime.get<std::int64_t>() : 0);
+                                  endTime.is_number() ? std::optional(endTime.get<std::int64_t>()) : std::nullopt);
   }
 }
 

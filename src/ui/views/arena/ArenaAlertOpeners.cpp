@@ -39,9 +39,10 @@ NormalAlertLayerPtr ArenaAlertOpeners::showArenaSeatExitAlert() {
 }
 
 AlertLayerBasePtr ArenaAlertOpeners::showArenaTeamInviteAlert(const pf::Table& params, const pf::Table& data,
-                                                              std::int64_t inviteEndTime) {
-  return alerts_.openRowView("ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam,
-                             {{"data", data}, {"inviteEndTime", inviteEndTime}}, params);
+                                                              std::optional<std::int64_t> inviteEndTime) {
+  pf::Table args = {{"data", data}};
+  if (inviteEndTime) args["inviteEndTime"] = *inviteEndTime;
+  return alerts_.openRowView("ArenaTeamInviteAlertLayer", AlertId::kArenaInviteTeam, args, params);
 }
 
 }  // namespace mj

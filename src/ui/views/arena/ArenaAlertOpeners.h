@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "ui/uikit/AlertRootLayer.h"
 
@@ -18,8 +19,9 @@ class ArenaAlertOpeners {
   NormalAlertLayerPtr showArenaMatchingLeaveTeamAlert();
   NormalAlertLayerPtr showArenaGameDidEndLayer();
   NormalAlertLayerPtr showArenaSeatExitAlert();
+  // Without an end time the refusal counts the whole wait of a fresh invitation.
   AlertLayerBasePtr showArenaTeamInviteAlert(const pf::Table& params, const pf::Table& data,
-                                             std::int64_t inviteEndTime);
+                                             std::optional<std::int64_t> inviteEndTime);
 
  private:
   AlertRootLayer& alerts_;

@@ -98,7 +98,7 @@ class ArenaTeamInviteAlertTest : public fixture::SceneFixture {
     const pf::Table inviter{{"fromuid", 9}, {"teamId", "t9"}, {"roomId", 5042}, {"nickname", "阿明"}, {"sex", 1}};
     return std::dynamic_pointer_cast<ArenaTeamInviteAlertLayer>(ArenaAlertOpeners(*screen().getAlertRootLayer())
                                                                     .showArenaTeamInviteAlert({{"hallName", "疯狂血战"}}, inviter,
-                                                                                              endTime.value_or(0)));
+                                                                                              endTime));
   }
   static void setGold(long long gold) {
     gMgr().getUserManager()->setUserData(std::make_shared<UserData>(pf::Table{{"uid", 78}, {"gold", gold}}));

@@ -103,6 +103,24 @@ TEST_F(BagEquipPanelTest, ThePickerListsTheOthersThenTheTakeOffCell) {
 
 // A slot in the right half opens the picker to its left, one in the left half to its right; a slot
 // low on the screen opens it upward.
+// A tap in the picker's box keeps it; a tap outside the box closes it.
+TEST_F(BagEquipPanelTest, OnlyATapOutsideThePickersBoxClosesIt) {
+  script->setCount(kOwn, 3101, 5);
+  ASSERT_NO_FATAL_FAILURE(logInAt(5));
+  ASSERT_NO_FATAL_FAILURE(enterBag());
+  testsupport::tap(slot(kJiezhiPartId));
+  frames(0.5);
+  ASSERT_EQ(dialogIds(), std::vector<int>{AlertId::kEquipPicker});
+  auto picker = open<EquipPickerLayer>();
+  testsupport::tapAt(*picker->getBox(), pf::Vec2(4, 4));  // the box's padding, beside the cells
+  frames(0.3);
+  EXPECT_EQ(dialogIds(), std::vector<int>{AlertId::kEquipPicker});
+  const pf::Vec2 box = picker->getBox()->convertToWorldSpace(pf::Vec2(0, 0));
+  testsupport::tapAt(pf::Vec2(box.x + picker->getBox()->getContentSize().width + 150, box.y + 10));
+  frames(0.3);
+  EXPECT_TRUE(dialogIds().empty());
+}
+
 TEST_F(BagEquipPanelTest, ThePickerOpensAwayFromTheScreenEdge) {
   ASSERT_NO_FATAL_FAILURE(logInAt(5));
   ASSERT_NO_FATAL_FAILURE(enterBag());

@@ -34,8 +34,8 @@ ArenaTeamInviteCell::ArenaTeamInviteCell(const pf::Table& params) : TableViewCel
   plate_ = pf::Sprite::create(kOfflinePlate);
   plate_->setPosition(kWidth / 2, kHeight / 2);
   addChild(plate_, 0);
-  head_ = HeadButtonNode::create<SceneHeadNode>();
-  head_->setEnabled(false);
+  // The friend's head as the friend screens draw it.
+  head_ = FriendHeadNode::create();
   head_->setScale(kHeadScale);
   head_->setPosition(kHeadX, kHeight / 2);
   addChild(head_, 1);

@@ -4,7 +4,7 @@
 #include "services/models/friend/FriendData.h"
 #include "ui/uikit/TableViewCellBase.h"
 #include "ui/uikit/VKButton.h"
-#include "ui/views/public/SceneHeadNode.h"
+#include "ui/views/friend/FriendHeadNode.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 
@@ -47,7 +47,7 @@ class ArenaTeamInviteCell : public TableViewCellBase {
   const pf::LabelPtr& getStatusLabel() const { return statusLabel_; }
   const pf::LabelPtr& getTitleLabel() const { return titleLabel_; }
   const pf::SpritePtr& getPlate() const { return plate_; }
-  const std::shared_ptr<SceneHeadNode>& getHeadNode() const { return head_; }
+  const std::shared_ptr<FriendHeadNode>& getHeadNode() const { return head_; }
 
  private:
   void setInviteEnabled(bool enabled);
@@ -56,7 +56,7 @@ class ArenaTeamInviteCell : public TableViewCellBase {
 
   FriendDataPtr friend_;
   pf::SpritePtr plate_;
-  std::shared_ptr<SceneHeadNode> head_;
+  std::shared_ptr<FriendHeadNode> head_;
   pf::LabelPtr nameLabel_;
   pf::SpritePtr sexBackground_;
   pf::SpritePtr sexMark_;
