@@ -114,15 +114,16 @@ void PackageManager::requestCommonGetInfo() {
 void PackageManager::responseCommonGetInfo(RequestBase& request) {
   if (request.getCode() == NetCode::OK) {
     pf::Table bucket = TableReader::listField(request.getResponseTable(), "bucket");
-    const bool hasBowl = std::any_of(bucket.begin(), bucket.end(), [](const pf::Table& entry) {
-      return TableReader::fieldOr(entry, "pid", 0) == PackageIdConfig::kJuBaoPen;
-    });
+    const auto byEnd = [](const pf::Table& a, const pf::Table& b) { return endOf(a) < endOf(b); };
+    // Every listed kind is followed up, also one the box leaves out: a listed bowl is asked
+    // for even with its switch off, and once.
+    pf::Table listed = bucket;
+    std::stable_sort(listed.begin(), listed.end(), byEnd);
     const bool boxExisted = storageInfo_.is_array();
     applyStorageList(bucket);
-    std::stable_sort(bucket.begin(), bucket.end(), [](const pf::Table& a, const pf::Table& b) { return endOf(a) < endOf(b); });
+    std::stable_sort(bucket.begin(), bucket.end(), byEnd);
     if (!boxExisted) storageInfo_ = bucket;  // the box is the list the answer brought
-    for (const pf::Table& entry : bucket) requestPackageInfo(entry);
-    if (hasBowl) requestJuBaoPenGetInfo();
+    for (const pf::Table& entry : listed) requestPackageInfo(entry);
   } else {
     setStorageInfo(nullptr);
   }

@@ -123,6 +123,33 @@ TEST_F(PackageProfileTest, TheBoxAnswerFillsTheBoxInEndOrderAndArmsTheEndTimers)
   EXPECT_TRUE(packages().getXianLiangPackageAlertInfo().is_null());
 }
 
+// A box answer that lists the bowl asks the bowl's info once, with its switch on or off and
+// whether or not the box already held entries.
+TEST_F(PackageProfileTest, ABoxAnswerListingTheBowlAsksTheBowlOnce) {
+  connectGameServer();
+  gameServer->setAnswer(REQUEST_PACKAGE_JUBAOPEN_GET_INFO, {{"code", 500}});
+  gameServer->setAnswer(REQUEST_PACKAGE_COMMON_GET_INFO,
+                        {{"code", 200},
+                         {"bucket", Table::array({{{"pid", kJuBaoPen}, {"gids", Table::array({{{"gid", 522}}})}},
+                                                  {{"pid", kPoChan}, {"endTimestamp", now() + 300},
+                                                   {"gids", Table::array({{{"gid", 501}}})}}})}});
+  auto& heard = listen(EVENT_RESPONSE_COMMON_GET_INFO);
+  std::size_t expected = 0;
+  for (const bool bowlOpen : {true, false}) {
+    setOnline({{"packageOpenJuBaoPen", bowlOpen}});
+    for (int answer = 0; answer < 2; ++answer) {
+      const std::size_t before = heard.size();
+      packages().requestCommonGetInfo();
+      ASSERT_TRUE(stepUntil([&] { return heard.size() > before; }));
+      ++expected;
+      ASSERT_TRUE(stepUntil([&] { return gameServer->receivedNamed(REQUEST_PACKAGE_JUBAOPEN_GET_INFO).size() >= expected; }));
+      step(0.1f);
+      EXPECT_EQ(gameServer->receivedNamed(REQUEST_PACKAGE_JUBAOPEN_GET_INFO).size(), expected)
+          << "bowl switch " << bowlOpen << ", answer " << answer + 1;
+    }
+  }
+}
+
 TEST_F(PackageProfileTest, ATriggerAnswerAddsTheOfferToTheBoxButNotAQuickCharge) {
   connectGameServer();
   gameServer->setAnswer(REQUEST_PACKAGE_COMMON_TRIGGER, {{"code", 200}, {"endTimestamp", now() + 600}});
