@@ -25,6 +25,7 @@ constexpr const char* kMicImage = "#private_table_mic.png";
 constexpr const char* kMicOffImage = "#private_table_mic_off.png";
 constexpr float kInset = 14;
 constexpr float kPanelWidth = 150;
+// The head at nearly twice a room-list row's (0.62): twice the card-friend head would not fit the panel.
 constexpr float kHeadScale = 1.1f;
 constexpr float kHeadAboveMiddle = 28;
 constexpr float kMicAboveBottom = 48;
